@@ -1,0 +1,47 @@
+#include "estimator/numbertext.h"
+#include "estimator/sectioncalculation.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace estimator;
+
+static void CalculateOneSection(benchmark::State &state)
+{
+    const SectionInputs slab{FootSlab, 0, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("10"),
+                             QStringLiteral("4"), QStringLiteral("5")};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalculateSection(slab));
+}
+BENCHMARK(CalculateOneSection);
+
+static void CalculateOneSectionWithLocaleLookup(benchmark::State &state)
+{
+    // What the panel pays per keystroke: the regional settings are read on each call.
+    const SectionInputs column{ColumnPillar, 1, QStringLiteral("4"), QStringLiteral("10"), QStringLiteral("0"),
+                               QStringLiteral("1.5"), QStringLiteral("5")};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalculateSection(column, numtext::NumberLocale::current()));
+}
+BENCHMARK(CalculateOneSectionWithLocaleLookup);
+
+static void ParseNumberText(benchmark::State &state)
+{
+    const auto nl = numtext::NumberLocale::current();
+    const QString text = QStringLiteral("  107.5200 ");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(numtext::parse(text, nl));
+}
+BENCHMARK(ParseNumberText);
+
+static void WriteFourDecimals(benchmark::State &state)
+{
+    const auto nl = numtext::NumberLocale::current();
+    double value = 107.52;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(numtext::fixed(value, 4, nl));
+        value += 0.0001;
+    }
+}
+BENCHMARK(WriteFourDecimals);
+
+BENCHMARK_MAIN();

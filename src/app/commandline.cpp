@@ -1,0 +1,107 @@
+#include "commandline.h"
+
+#include <QTextStream>
+
+namespace app {
+namespace {
+
+constexpr int kCalculateArguments = 7;
+
+// 1, 2, 3 or slab, block, column; 0 when the text names no shape.
+int shapeCode(const QString &text)
+{
+    const QString name = text.trimmed().toLower();
+    if (name == u"1" || name == u"slab" || name == u"footslab")
+        return estimator::FootSlab;
+    if (name == u"2" || name == u"block" || name == u"blockfill")
+        return estimator::BlockFill;
+    if (name == u"3" || name == u"column" || name == u"columnpillar")
+        return estimator::ColumnPillar;
+    return 0;
+}
+
+// 0, 1 or inches, feet, 8, 12; -1 when the text names no option.
+int sizeOption(const QString &text)
+{
+    const QString name = text.trimmed().toLower();
+    if (name == u"0" || name == u"inches" || name == u"8")
+        return estimator::InchesOrEightInchBlock;
+    if (name == u"1" || name == u"feet" || name == u"12")
+        return estimator::FeetOrTwelveInchBlock;
+    return -1;
+}
+
+CommandLine failure(QString message)
+{
+    CommandLine line;
+    line.action = CommandLine::Action::Error;
+    line.error = std::move(message);
+    return line;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    CommandLine line;
+    if (arguments.isEmpty())
+        return line;
+    const QString &first = arguments.first();
+    if (first == u"--help" || first == u"-h") {
+        line.action = CommandLine::Action::Help;
+    } else if (first == u"--version" || first == u"-v") {
+        line.action = CommandLine::Action::Version;
+    } else if (first == u"--calculate") {
+        if (arguments.size() != 1 + kCalculateArguments)
+            return failure(QStringLiteral("--calculate takes 7 arguments: SHAPE OPTION QUANTITY LENGTH WIDTH HEIGHT WASTE (got %1)")
+                               .arg(arguments.size() - 1));
+        const int shape = shapeCode(arguments.at(1));
+        if (shape == 0)
+            return failure(QStringLiteral("unknown shape \"%1\": use 1 (slab), 2 (block) or 3 (column)").arg(arguments.at(1)));
+        const int option = sizeOption(arguments.at(2));
+        if (option < 0)
+            return failure(QStringLiteral("unknown size option \"%1\": use 0 (inches, 8-inch block) or 1 (feet, 12-inch block)")
+                               .arg(arguments.at(2)));
+        line.action = CommandLine::Action::Calculate;
+        line.section = {shape, option, arguments.at(3), arguments.at(4), arguments.at(5),
+                        arguments.at(6), arguments.at(7)};
+    } else if (first.startsWith(u'-')) {
+        return failure(QStringLiteral("unknown option \"%1\"").arg(first));
+    } else {
+        return failure(QStringLiteral("unexpected argument \"%1\"").arg(first));
+    }
+    if (line.action != CommandLine::Action::Calculate && arguments.size() > 1)
+        return failure(QStringLiteral("%1 takes no arguments").arg(first));
+    return line;
+}
+
+QString usageText()
+{
+    return QStringLiteral(
+        "Usage: slabrook [OPTION]\n"
+        "Estimate concrete for footings, slabs, block walls and columns.\n"
+        "\n"
+        "With no option the program's window opens.\n"
+        "\n"
+        "  --calculate SHAPE OPTION QUANTITY LENGTH WIDTH HEIGHT WASTE\n"
+        "        print the eight figures of one section, one a line: preliminary cubic\n"
+        "        feet and yards, total cubic feet and yards with waste, and the bags of\n"
+        "        40, 60, 80 and 90 lb.\n"
+        "        SHAPE   1 or slab (footing or slab), 2 or block (block fill),\n"
+        "                3 or column (round column or pillar)\n"
+        "        OPTION  0: height in inches (8-inch block), 1: in feet (12-inch block)\n"
+        "        LENGTH and WIDTH in feet; HEIGHT is the thickness, the wall height\n"
+        "        or the diameter; WASTE in percent. Texts are read as typed in the window.\n"
+        "  --help       show this help\n"
+        "  --version    show the version\n"
+        "\n"
+        "Example: slabrook --calculate slab 0 1 10 10 4 5\n");
+}
+
+void printSectionFigures(const estimator::SectionInputs &section, QTextStream &out)
+{
+    for (const QString &figure : estimator::CalculateSection(section))
+        out << figure << u'\n';
+}
+
+} // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "estimator/sectioncalculation.h"
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+namespace app {
+
+struct CommandLine
+{
+    enum class Action { ShowWindow, Calculate, Help, Version, Error };
+    Action action = Action::ShowWindow;
+    estimator::SectionInputs section; // for Calculate
+    QString error;                    // for Error
+};
+
+// Arguments after the program name. The section texts after --calculate are taken as typed,
+// so "-2" is a quantity, not an option.
+CommandLine parseCommandLine(const QStringList &arguments);
+
+QString usageText();
+
+// Prints the eight figures, one a line, exactly as the section calculation writes them.
+void printSectionFigures(const estimator::SectionInputs &section, QTextStream &out);
+
+} // namespace app

@@ -1,0 +1,46 @@
+#include "commandline.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const app::CommandLine line = app::parseCommandLine(arguments);
+
+    if (line.action != app::CommandLine::Action::ShowWindow) {
+        QCoreApplication core(argc, argv); // regional settings, no display needed
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        switch (line.action) {
+        case app::CommandLine::Action::Calculate:
+            app::printSectionFigures(line.section, out);
+            return 0;
+        case app::CommandLine::Action::Help:
+            out << app::usageText();
+            return 0;
+        case app::CommandLine::Action::Version:
+            out << "slabrook " SLABROOK_VERSION "\n";
+            return 0;
+        default:
+            err << "slabrook: " << line.error << "\nTry 'slabrook --help'.\n";
+            return 2;
+        }
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Slabrook"));
+    QApplication::setOrganizationName(QStringLiteral("Fernhollow Software"));
+    QApplication::setApplicationVersion(QStringLiteral(SLABROOK_VERSION));
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("frmTVO"));
+    window.setWindowTitle(QStringLiteral("Slabrook"));
+    window.resize(900, 640);
+    window.show();
+    return application.exec();
+}

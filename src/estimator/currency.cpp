@@ -1,0 +1,43 @@
+#include "currency.h"
+
+#include <cmath>
+
+namespace estimator {
+
+std::optional<Currency> Currency::fromDouble(double value)
+{
+    const double scaled = std::nearbyint(value * 10000.0); // default rounding mode: ties to even
+    constexpr double kLimit = 9223372036854775808.0;       // 2^63
+    if (!(scaled >= -kLimit && scaled < kLimit))
+        return std::nullopt;
+    return Currency(static_cast<std::int64_t>(scaled));
+}
+
+double Currency::toDouble() const
+{
+    constexpr std::int64_t kExactInDouble = std::int64_t(1) << 53;
+    if (m_count > -kExactInDouble && m_count < kExactInDouble)
+        return double(m_count) / 10000.0;
+    return double(static_cast<long double>(m_count) / 10000.0L);
+}
+
+std::optional<Currency> Currency::plus(Currency other) const
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(m_count, other.m_count, &sum))
+        return std::nullopt;
+    return Currency(sum);
+}
+
+QString Currency::toText(QChar decimalPoint) const
+{
+    // Unsigned arithmetic so that the most negative count has a magnitude too.
+    const bool negative = m_count < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(m_count)
+                                             : static_cast<std::uint64_t>(m_count);
+    QString fraction = QString::number(magnitude % 10000).rightJustified(4, u'0');
+    QString text = QString::number(magnitude / 10000) + decimalPoint + fraction;
+    return negative ? u'-' + text : text;
+}
+
+} // namespace estimator

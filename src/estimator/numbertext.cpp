@@ -1,0 +1,285 @@
+#include "numbertext.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+#include <string_view>
+
+namespace estimator::numtext {
+namespace {
+
+// A double as its 15 significant decimal digits and the power of ten of the first digit.
+struct SignificantDigits
+{
+    bool negative = false;
+    std::array<char, 15> digits{};
+    int exponent = 0;
+};
+
+SignificantDigits significantDigits(double value)
+{
+    SignificantDigits result;
+    result.negative = std::signbit(value);
+    std::array<char, 32> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                   std::chars_format::scientific, 14);
+    (void)ec; // 32 characters always hold d.dddddddddddddde+ddd
+    // buffer: d '.' 14 digits 'e' sign exponent
+    result.digits[0] = buffer[0];
+    for (int i = 0; i < 14; ++i)
+        result.digits[i + 1] = buffer[i + 2];
+    std::from_chars(buffer.data() + 17 + (buffer[17] == '+' ? 1 : 0), end, result.exponent);
+    return result;
+}
+
+// Digits of |value| rounded to `decimals` places: integer digits, then fraction digits.
+// Kept on the stack: this runs several times for every keystroke in the entry panel.
+struct DecimalText
+{
+    static constexpr int kCapacity = 400; // 309 integer digits of the largest double, plus decimals
+    bool negative = false;
+    std::array<char, kCapacity> buffer{};
+    int intCount = 0;
+    int fracCount = 0;
+
+    std::string_view integer() const { return {buffer.data(), std::size_t(intCount)}; }
+    std::string_view fraction() const { return {buffer.data() + intCount, std::size_t(fracCount)}; }
+    bool isZero() const
+    {
+        for (int i = 0; i < intCount + fracCount; ++i) {
+            if (buffer[i] != '0')
+                return false;
+        }
+        return true;
+    }
+};
+
+DecimalText roundedDecimal(double value, int decimals)
+{
+    DecimalText out;
+    decimals = std::clamp(decimals, 0, 20);
+    if (!std::isfinite(value) || value == 0.0) {
+        out.buffer[0] = '0';
+        out.intCount = 1;
+        std::fill_n(out.buffer.begin() + 1, decimals, '0');
+        out.fracCount = decimals;
+        return out;
+    }
+    const SignificantDigits sd = significantDigits(value);
+    out.negative = sd.negative;
+    const int pointAt = sd.exponent + 1; // digits before the decimal point
+    // Lay the digits out with the point after `intCount` digits (at least one integer digit).
+    char *all = out.buffer.data() + 1; // one spare place in front for a carry
+    int intCount = std::max(pointAt, 1);
+    int length = 0;
+    if (pointAt <= 0) {
+        length = 1 - pointAt;
+        std::fill_n(all, length, '0');
+    }
+    std::copy(sd.digits.begin(), sd.digits.end(), all + length);
+    length += 15;
+    const int keep = intCount + decimals;
+    bool roundUp = false;
+    if (length > keep) {
+        roundUp = all[keep] >= '5'; // the decimal form is exact here, so 5 is at least half: away from zero
+    } else {
+        std::fill(all + length, all + keep, '0');
+    }
+    length = keep;
+    if (roundUp) {
+        int i = length - 1;
+        while (i >= 0 && all[i] == '9')
+            all[i--] = '0';
+        if (i >= 0) {
+            ++all[i];
+        } else {
+            *--all = '1';
+            ++intCount;
+            ++length;
+        }
+    }
+    // Drop leading zeros of the integer part, keeping one.
+    int lead = 0;
+    while (lead < intCount - 1 && all[lead] == '0')
+        ++lead;
+    std::copy(all + lead, all + length, out.buffer.data());
+    out.intCount = intCount - lead;
+    out.fracCount = decimals;
+    if (out.isZero())
+        out.negative = false;
+    return out;
+}
+
+QString joined(const DecimalText &d, QChar decimalPoint, bool dropZeroInteger = false)
+{
+    QString text;
+    text.reserve(d.intCount + d.fracCount + 2);
+    if (d.negative)
+        text += u'-';
+    const std::string_view integer = d.integer();
+    if (!(dropZeroInteger && integer == "0"))
+        text += QLatin1StringView(integer.data(), qsizetype(integer.size()));
+    if (d.fracCount > 0) {
+        text += decimalPoint;
+        const std::string_view fraction = d.fraction();
+        text += QLatin1StringView(fraction.data(), qsizetype(fraction.size()));
+    }
+    return text;
+}
+
+locale_t cLocale()
+{
+    static const locale_t loc = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return loc;
+}
+
+} // namespace
+
+NumberLocale NumberLocale::fromLocale(const QLocale &locale)
+{
+    NumberLocale nl;
+    nl.locale = locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                 : locale;
+    const QString point = nl.locale.decimalPoint();
+    const QString group = nl.locale.groupSeparator();
+    nl.decimalPoint = point.size() == 1 ? point.at(0) : QChar(u'.');
+    nl.groupSeparator = group.size() == 1 ? group.at(0) : QChar(u',');
+    return nl;
+}
+
+NumberLocale NumberLocale::current()
+{
+    return fromLocale(QLocale());
+}
+
+std::optional<double> parse(QStringView text, const NumberLocale &nl)
+{
+    text = text.trimmed();
+    std::string ascii;
+    ascii.reserve(std::size_t(text.size()));
+    qsizetype i = 0;
+    auto at = [&](qsizetype k) { return k < text.size() ? text[k] : QChar(); };
+    if (at(i) == u'+' || at(i) == u'-')
+        ascii.push_back(char(text[i++].unicode()));
+    int mantissaDigits = 0;
+    while (at(i).isDigit() && at(i).unicode() < 0x80) {
+        ascii.push_back(char(text[i++].unicode()));
+        ++mantissaDigits;
+    }
+    if (at(i) == nl.decimalPoint) {
+        ascii.push_back('.');
+        ++i;
+        while (at(i).isDigit() && at(i).unicode() < 0x80) {
+            ascii.push_back(char(text[i++].unicode()));
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0)
+        return std::nullopt;
+    if (at(i) == u'e' || at(i) == u'E') {
+        ascii.push_back('e');
+        ++i;
+        if (at(i) == u'+' || at(i) == u'-')
+            ascii.push_back(char(text[i++].unicode()));
+        int exponentDigits = 0;
+        while (at(i).isDigit() && at(i).unicode() < 0x80) {
+            ascii.push_back(char(text[i++].unicode()));
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    const double value = strtod_l(ascii.c_str(), nullptr, cLocale());
+    if (!std::isfinite(value))
+        return std::nullopt; // overflow
+    return value;
+}
+
+double valueOrZero(QStringView text, const NumberLocale &nl)
+{
+    return parse(text, nl).value_or(0.0);
+}
+
+QString fixed(double value, int decimals, const NumberLocale &nl)
+{
+    return joined(roundedDecimal(value, decimals), nl.decimalPoint);
+}
+
+QString oneOrTwoDecimals(double value, const NumberLocale &nl)
+{
+    DecimalText d = roundedDecimal(value, 2);
+    if (d.fraction()[1] == '0')
+        d.fracCount = 1;
+    return joined(d, nl.decimalPoint, true);
+}
+
+QString poundsWeight(double value, const NumberLocale &nl)
+{
+    const DecimalText d = roundedDecimal(value, 0);
+    const std::string_view integer = d.integer();
+    const std::size_t n = integer.size();
+    QString text = d.negative ? QStringLiteral("-") : QString();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            text += nl.groupSeparator;
+        text += QLatin1Char(integer[i]);
+    }
+    return text + u" #";
+}
+
+QString currency(double value, const NumberLocale &nl)
+{
+    // The nearest double to the rounded cents prints back as exactly those cents.
+    const DecimalText d = roundedDecimal(value, 2);
+    // Negative amounts carry the locale's minus sign, never accounting parentheses.
+    const std::string cents = std::string(d.integer()) + '.' + std::string(d.fraction());
+    const QString magnitude = nl.locale.toCurrencyString(strtod_l(cents.c_str(), nullptr, cLocale()), QString(), 2);
+    return d.negative ? nl.locale.negativeSign() + magnitude : magnitude;
+}
+
+QString general(double value, const NumberLocale &nl)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return QStringLiteral("0");
+    const SignificantDigits sd = significantDigits(value);
+    std::string digits(sd.digits.begin(), sd.digits.end());
+    digits.erase(digits.find_last_not_of('0') + 1);
+    QString text = sd.negative ? QStringLiteral("-") : QString();
+    const int e = sd.exponent;
+    if (e >= 15 || e < -4) {
+        // 1E-05, 1.5E+15
+        text += QLatin1Char(digits[0]);
+        if (digits.size() > 1)
+            text += nl.decimalPoint + QString::fromLatin1(digits.data() + 1, qsizetype(digits.size() - 1));
+        text += (e < 0 ? u"E-" : u"E+") + QString::number(std::abs(e)).rightJustified(2, u'0');
+        return text;
+    }
+    if (e < 0) {
+        text += u'0' + QString(nl.decimalPoint) + QString(-e - 1, u'0')
+                + QString::fromLatin1(digits.data(), qsizetype(digits.size()));
+        return text;
+    }
+    const std::size_t intDigits = std::size_t(e) + 1;
+    if (digits.size() <= intDigits) {
+        text += QString::fromLatin1(digits.data(), qsizetype(digits.size()))
+                + QString(qsizetype(intDigits - digits.size()), u'0');
+    } else {
+        text += QString::fromLatin1(digits.data(), qsizetype(intDigits)) + nl.decimalPoint
+                + QString::fromLatin1(digits.data() + intDigits, qsizetype(digits.size() - intDigits));
+    }
+    return text;
+}
+
+QString rightAligned18(const QString &text)
+{
+    return text.rightJustified(18, u' ');
+}
+
+} // namespace estimator::numtext

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+// Figures live as texts in boxes, list rows and files. These are the only conversions
+// between numbers and those texts, so that everything written reads back the same.
+namespace estimator::numtext {
+
+// The regional settings the texts follow: the decimal point, digit grouping and currency.
+// A process without regional settings (the "C" locale) is taken as United States English.
+struct NumberLocale
+{
+    QLocale locale;
+    QChar decimalPoint;
+    QChar groupSeparator;
+
+    static NumberLocale current();             // from QLocale(), the system locale unless set
+    static NumberLocale fromLocale(const QLocale &locale);
+};
+
+// Leading and trailing spaces are ignored; then an optional sign, digits with an optional
+// decimal point and an optional exponent. Anything else, the empty text included, and a
+// number beyond the double range give nullopt.
+std::optional<double> parse(QStringView text, const NumberLocale &nl = NumberLocale::current());
+// parse() or 0: a text that is not a number counts as 0.
+double valueOrZero(QStringView text, const NumberLocale &nl = NumberLocale::current());
+
+// Patterns of d decimals ("0.0", "###0.0", "#0.0", "0.0000", "###0.0000", and "###0" with d = 0):
+// the double is first taken to 15 significant digits, then rounded to d decimals with ties
+// away from zero. No grouping; a value that rounds to zero has no sign.
+QString fixed(double value, int decimals, const NumberLocale &nl = NumberLocale::current());
+
+// ".0#": one or two decimals, no integer digit when the magnitude is below 1 (0.7223 gives .72).
+QString oneOrTwoDecimals(double value, const NumberLocale &nl = NumberLocale::current());
+
+// "#,##0 \#": grouped whole number followed by " #" (4680 gives 4,680 #).
+QString poundsWeight(double value, const NumberLocale &nl = NumberLocale::current());
+
+// The named "Currency" pattern in the locale's own form; rounded like fixed() to 2 decimals.
+QString currency(double value, const NumberLocale &nl = NumberLocale::current());
+
+// General form: up to 15 significant digits, no trailing zeros, an exponent ("1E-05",
+// "1.5E+15") outside 1e-5 <= |x| < 1e15.
+QString general(double value, const NumberLocale &nl = NumberLocale::current());
+
+// "@@@@@@@@@@@@@@@@@@": spaces before the text up to 18 characters; a longer text stays whole.
+QString rightAligned18(const QString &text);
+
+} // namespace estimator::numtext

@@ -1,0 +1,59 @@
+#include "pathhelper.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace platform::paths {
+
+bool exists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+bool createFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    QFileInfo info(path);
+    if (info.isDir())
+        return true;
+    return QDir().mkdir(path);
+}
+
+QString fileNamePart(const QString &path, QChar separator)
+{
+    return path.mid(path.lastIndexOf(separator) + 1);
+}
+
+QString folderWithSeparator(const QString &folder, QChar separator)
+{
+    QString result = folder;
+    while (result.endsWith(separator))
+        result.chop(1);
+    return result + separator;
+}
+
+Command splitCommand(const QString &commandLine)
+{
+    const QString trimmed = commandLine.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    if (!trimmed.startsWith(u'"') && QFileInfo(trimmed).isFile())
+        return {trimmed, {}};
+    QStringList parts = QProcess::splitCommand(trimmed);
+    if (parts.isEmpty())
+        return {};
+    Command command;
+    command.program = parts.takeFirst();
+    command.arguments = parts;
+    return command;
+}
+
+QString programBrowseFolder()
+{
+    const QString bin = QStringLiteral("/usr/bin");
+    return QFileInfo(bin).isDir() ? bin : QDir::homePath();
+}
+
+} // namespace platform::paths

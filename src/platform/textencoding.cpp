@@ -1,0 +1,80 @@
+#include "textencoding.h"
+
+#include <QStringDecoder>
+
+#include <array>
+
+namespace platform {
+namespace {
+
+// 0x80..0x9F of Windows-1252; 0 marks the five unassigned bytes, read as the C1 control of the same value.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+char16_t windows1252ToUnicode(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F) {
+        const char16_t mapped = kHighControls[byte - 0x80];
+        return mapped ? mapped : char16_t(byte);
+    }
+    return char16_t(byte);
+}
+
+char unicodeToWindows1252(char16_t unit)
+{
+    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
+        return char(unit);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == unit || (kHighControls[i] == 0 && unit == 0x80 + i))
+            return char(0x80 + i);
+    }
+    return '?';
+}
+
+bool hasMultiByteSequence(const QByteArray &bytes)
+{
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QByteArray encodeWindows1252(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        // A surrogate pair becomes one "?", not two.
+        if (c.isLowSurrogate())
+            continue;
+        out.append(unicodeToWindows1252(c.unicode()));
+    }
+    return out;
+}
+
+QString decodeTextFile(const QByteArray &bytes)
+{
+    QByteArray body = bytes;
+    if (body.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(body.mid(3));
+    if (hasMultiByteSequence(body)) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8.decode(body);
+        if (!utf8.hasError())
+            return decoded;
+    }
+    QString out(body.size(), Qt::Uninitialized);
+    QChar *dst = out.data();
+    for (char c : body)
+        *dst++ = QChar(windows1252ToUnicode(static_cast<unsigned char>(c)));
+    return out;
+}
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Files written by the program are Windows-1252, as older installs wrote them.
+// Characters that code page cannot hold are written as "?".
+QByteArray encodeWindows1252(const QString &text);
+
+// Reads Windows-1252, or UTF-8 when the bytes are valid UTF-8 holding at least one
+// multi-byte sequence (a file saved by a Linux editor). A leading UTF-8 byte order mark is dropped.
+QString decodeTextFile(const QByteArray &bytes);
+
+} // namespace platform

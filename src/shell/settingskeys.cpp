@@ -1,0 +1,16 @@
+#include "settingskeys.h"
+
+namespace shell::settings {
+
+Key recentFile(int index)
+{
+    return {QStringLiteral("Recents"), QString::number(index).rightJustified(4, u'0'), QString()};
+}
+
+Key printColumn(const QString &listName, int column)
+{
+    return {QStringLiteral("Print"), listName + u"_Column" + QString::number(column),
+            QString::number(column)};
+}
+
+} // namespace shell::settings

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// Every setting the program keeps: section, key and the value read when the key is missing.
+namespace shell::settings {
+
+struct Key
+{
+    QString section;
+    QString key;
+    QString fallback;
+};
+
+inline const Key SplashOnOff{QStringLiteral("Splash"), QStringLiteral("OnOff"), QStringLiteral("0")};
+inline const Key TaxPercent{QStringLiteral("Tax"), QStringLiteral("Percent"), QStringLiteral("0")};
+inline const Key WastePercent{QStringLiteral("Waste"), QStringLiteral("Percent"), QStringLiteral("5")};
+inline const Key TruckMin{QStringLiteral("Truck"), QStringLiteral("Min"), QStringLiteral("3")};
+inline const Key TruckMax{QStringLiteral("Truck"), QStringLiteral("Max"), QStringLiteral("9")};
+inline const Key CostTruckYard{QStringLiteral("Cost"), QStringLiteral("TruckYard"), QStringLiteral("0")};
+inline const Key CostBagForty{QStringLiteral("Cost"), QStringLiteral("BagForty"), QStringLiteral("0")};
+inline const Key CostBagSixty{QStringLiteral("Cost"), QStringLiteral("BagSixty"), QStringLiteral("0")};
+inline const Key CostBagEighty{QStringLiteral("Cost"), QStringLiteral("BagEighty"), QStringLiteral("0")};
+inline const Key CostBagNinty{QStringLiteral("Cost"), QStringLiteral("BagNinty"), QStringLiteral("0")};
+inline const Key MeasurementInchesFeet{QStringLiteral("Measurement"), QStringLiteral("InchesFeet"), QStringLiteral("0")};
+inline const Key CalculatorCommand{QStringLiteral("Calculator"), QStringLiteral("Calc"), QStringLiteral("calc.exe")};
+inline const Key PrintGrid{QStringLiteral("Print"), QStringLiteral("Grid"), QStringLiteral("1")};
+inline const Key PrintSize{QStringLiteral("Print"), QStringLiteral("Size"), QStringLiteral("6")};
+inline const Key MixRangeValue{QStringLiteral("MYO"), QStringLiteral("RangeValue"), QStringLiteral("0")};
+
+// The section under which the window placement and the printer choice are kept.
+inline const QString ProgramSection = QStringLiteral("Slabrook");
+
+// The fixed keys, for code that walks all of them.
+inline const std::array<const Key *, 15> FixedKeys = {
+    &SplashOnOff, &TaxPercent, &WastePercent, &TruckMin, &TruckMax, &CostTruckYard,
+    &CostBagForty, &CostBagSixty, &CostBagEighty, &CostBagNinty, &MeasurementInchesFeet,
+    &CalculatorCommand, &PrintGrid, &PrintSize, &MixRangeValue,
+};
+
+// The recent-files list: keys "0000" to "0020", a single space for an empty place.
+inline constexpr int RecentPlaces = 21;
+Key recentFile(int index);
+
+// Whether column `column` (from 1) of the list `listName` ("lsvJS", "lvwMx") is printed:
+// the column's number when printed, "0" when not.
+Key printColumn(const QString &listName, int column);
+
+} // namespace shell::settings

@@ -1,0 +1,84 @@
+#include "settingsstore.h"
+
+#include "platform/pathhelper.h"
+#include "platform/profilefile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace shell {
+
+namespace {
+const QString kCompany = QStringLiteral("Fernhollow Software");
+const QString kProduct = QStringLiteral("Slabrook");
+} // namespace
+
+SettingsStore::SettingsStore(QString appDataFolder, QString programIniFile)
+    : m_appDataFolder(std::move(appDataFolder)), m_programIniFile(std::move(programIniFile))
+{
+}
+
+SettingsStore SettingsStore::ResolveDataFolder()
+{
+    return ResolveDataFolder(QCoreApplication::applicationDirPath(),
+                             QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
+                             qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME"));
+}
+
+SettingsStore SettingsStore::ResolveDataFolder(const QString &programFolder, const QString &programName,
+                                               const QString &xdgDataHome, const QString &home)
+{
+    QString dataHome;
+    // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
+    if (QDir::isAbsolutePath(xdgDataHome))
+        dataHome = xdgDataHome;
+    else if (QDir::isAbsolutePath(home))
+        dataHome = home + u"/.local/share";
+
+    QString folder = QDir::cleanPath(programFolder);
+    if (!dataHome.isEmpty())
+        folder = QDir::cleanPath(dataHome + u'/' + kCompany + u'/' + kProduct);
+    return SettingsStore(folder, folder + u'/' + programName + u".ini");
+}
+
+QString SettingsStore::jobsFolder() const
+{
+    return m_appDataFolder + u"/Jobs";
+}
+
+QString SettingsStore::mixesFolder() const
+{
+    return m_appDataFolder + u"/Mixes";
+}
+
+bool SettingsStore::EnsureDataFolders() const
+{
+    if (!platform::paths::exists(m_appDataFolder))
+        QDir().mkpath(m_appDataFolder);
+    bool ok = QFileInfo(m_appDataFolder).isDir();
+    for (const QString &folder : {jobsFolder(), mixesFolder()}) {
+        if (!platform::paths::exists(folder))
+            ok = platform::paths::createFolder(folder) && ok;
+    }
+    return ok;
+}
+
+QString SettingsStore::ReadIniValue(const QString &section, const QString &key, const QString &fallback) const
+{
+    QString value = platform::readProfileString(m_programIniFile, section, key, fallback);
+    const qsizetype nul = value.indexOf(QChar(0));
+    return nul >= 0 ? value.left(nul) : value.trimmed();
+}
+
+bool SettingsStore::WriteIniValue(const QString &section, const QString &key, const QString &value) const
+{
+    return platform::writeProfileString(m_programIniFile, section, key, value);
+}
+
+bool SettingsStore::RemoveIniValue(const QString &section, const QString &key) const
+{
+    return platform::removeProfileKey(m_programIniFile, section, key);
+}
+
+} // namespace shell

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "settingskeys.h"
+
+#include <QString>
+
+namespace shell {
+
+// The per-user data folder, the settings file in it, and the routines every window
+// reads and writes its settings through. Each call opens, uses and closes the file.
+class SettingsStore
+{
+public:
+    SettingsStore(QString appDataFolder, QString programIniFile);
+
+    // $XDG_DATA_HOME (or ~/.local/share), "Fernhollow Software", "Slabrook"; the program
+    // folder when no data location can be found. The settings file is named after the executable.
+    static SettingsStore ResolveDataFolder();
+    static SettingsStore ResolveDataFolder(const QString &programFolder, const QString &programName,
+                                           const QString &xdgDataHome, const QString &home);
+
+    const QString &AppDataFolder() const { return m_appDataFolder; }
+    const QString &ProgramIniFile() const { return m_programIniFile; }
+    QString jobsFolder() const;
+    QString mixesFolder() const;
+
+    // Creates the data folder (with its parents), then "Jobs" and "Mixes"; false when one is missing afterwards.
+    bool EnsureDataFolders() const;
+
+    // The value, trimmed, without surrounding quotes, at most 254 characters, cut before a NUL;
+    // `fallback` when the file, section or key is missing.
+    QString ReadIniValue(const QString &section, const QString &key, const QString &fallback) const;
+    // Replaces the file atomically; a failure leaves the old file whole and is only returned.
+    bool WriteIniValue(const QString &section, const QString &key, const QString &value) const;
+    bool RemoveIniValue(const QString &section, const QString &key) const;
+
+    QString read(const settings::Key &key) const { return ReadIniValue(key.section, key.key, key.fallback); }
+    bool write(const settings::Key &key, const QString &value) const
+    {
+        return WriteIniValue(key.section, key.key, value);
+    }
+
+private:
+    QString m_appDataFolder;
+    QString m_programIniFile;
+};
+
+} // namespace shell

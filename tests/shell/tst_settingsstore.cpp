@@ -1,0 +1,117 @@
+#include "shell/settingsstore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace shell;
+
+class SettingsStoreTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    SettingsStore store() const
+    {
+        return SettingsStore(m_dir.path(), m_dir.filePath(QStringLiteral("slabrook.ini")));
+    }
+
+private Q_SLOTS:
+    void init() { QFile::remove(m_dir.filePath(QStringLiteral("slabrook.ini"))); }
+
+    void resolveDataFolder_data()
+    {
+        QTest::addColumn<QString>("xdg");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("XDG_DATA_HOME set") << "/x/data" << "/home/ann" << "/x/data/Fernhollow Software/Slabrook";
+        QTest::newRow("XDG_DATA_HOME unset") << "" << "/home/ann" << "/home/ann/.local/share/Fernhollow Software/Slabrook";
+        QTest::newRow("relative XDG_DATA_HOME ignored") << "data" << "/home/ann" << "/home/ann/.local/share/Fernhollow Software/Slabrook";
+        QTest::newRow("no data location: program folder") << "" << "" << "/opt/slabrook/bin";
+    }
+
+    void resolveDataFolder()
+    {
+        QFETCH(QString, xdg);
+        QFETCH(QString, home);
+        QFETCH(QString, folder);
+        const auto resolved = SettingsStore::ResolveDataFolder(QStringLiteral("/opt/slabrook/bin/"),
+                                                               QStringLiteral("slabrook"), xdg, home);
+        QCOMPARE(resolved.AppDataFolder(), folder);
+        QCOMPARE(resolved.ProgramIniFile(), QString(folder + u"/slabrook.ini"));
+        QCOMPARE(resolved.jobsFolder(), QString(folder + u"/Jobs"));
+        QCOMPARE(resolved.mixesFolder(), QString(folder + u"/Mixes"));
+    }
+
+    void noSettingsFileGivesEveryDefault()
+    {
+        const auto s = store();
+        QCOMPARE(s.read(settings::TaxPercent), QStringLiteral("0"));
+        QCOMPARE(s.read(settings::WastePercent), QStringLiteral("5"));
+        QCOMPARE(s.read(settings::TruckMin), QStringLiteral("3"));
+        QCOMPARE(s.read(settings::TruckMax), QStringLiteral("9"));
+        for (const auto *price : {&settings::CostTruckYard, &settings::CostBagForty, &settings::CostBagSixty,
+                                  &settings::CostBagEighty, &settings::CostBagNinty})
+            QCOMPARE(s.read(*price), QStringLiteral("0"));
+        QCOMPARE(s.read(settings::MeasurementInchesFeet), QStringLiteral("0"));
+        QCOMPARE(s.read(settings::SplashOnOff), QStringLiteral("0"));
+        QCOMPARE(s.read(settings::PrintGrid), QStringLiteral("1"));
+        QCOMPARE(s.read(settings::PrintSize), QStringLiteral("6"));
+        QCOMPARE(s.read(settings::CalculatorCommand), QStringLiteral("calc.exe"));
+        QCOMPARE(s.read(settings::MixRangeValue), QStringLiteral("0"));
+        for (int i = 0; i < settings::RecentPlaces; ++i)
+            QCOMPARE(s.read(settings::recentFile(i)), QString());
+        QVERIFY(!QFile::exists(s.ProgramIniFile()));
+    }
+
+    void dynamicKeys()
+    {
+        QCOMPARE(settings::recentFile(0).key, QStringLiteral("0000"));
+        QCOMPARE(settings::recentFile(20).key, QStringLiteral("0020"));
+        const auto column = settings::printColumn(QStringLiteral("lsvJS"), 2);
+        QCOMPARE(column.section, QStringLiteral("Print"));
+        QCOMPARE(column.key, QStringLiteral("lsvJS_Column2"));
+        QCOMPARE(column.fallback, QStringLiteral("2"));
+    }
+
+    void valuesRoundTripTrimmedAndCut()
+    {
+        const auto s = store();
+        QVERIFY(s.write(settings::TaxPercent, QStringLiteral("  8.25  ")));
+        QCOMPARE(s.read(settings::TaxPercent), QStringLiteral("8.25"));
+        QVERIFY(s.write(settings::recentFile(3), QStringLiteral(" ")));
+        QCOMPARE(s.read(settings::recentFile(3)), QString());
+        QVERIFY(s.write(settings::CalculatorCommand, QString(300, u'c')));
+        QCOMPARE(s.read(settings::CalculatorCommand), QString(254, u'c'));
+        QVERIFY(s.WriteIniValue(QStringLiteral("A"), QStringLiteral("Nul"), QStringLiteral("ab") + QChar(0) + u"cd"));
+        QCOMPARE(s.ReadIniValue(QStringLiteral("a"), QStringLiteral("nul"), QString()), QStringLiteral("ab"));
+        QVERIFY(s.RemoveIniValue(QStringLiteral("Tax"), QStringLiteral("Percent")));
+        QCOMPARE(s.read(settings::TaxPercent), QStringLiteral("0"));
+    }
+
+    void ensureDataFoldersCreatesParents()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("share/Fernhollow Software/Slabrook"));
+        const SettingsStore s(folder, folder + u"/slabrook.ini");
+        QVERIFY(s.EnsureDataFolders());
+        QVERIFY(QFileInfo(s.jobsFolder()).isDir());
+        QVERIFY(QFileInfo(s.mixesFolder()).isDir());
+        QVERIFY(s.EnsureDataFolders()); // nothing to do the second time
+    }
+
+    void unwritableFolderKeepsRunning()
+    {
+        // The data folder is a file: nothing can be created or written, and nothing crashes.
+        const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const SettingsStore s(blocker + u"/Slabrook", blocker + u"/Slabrook/slabrook.ini");
+        QVERIFY(!s.EnsureDataFolders());
+        QVERIFY(!s.write(settings::TaxPercent, QStringLiteral("8")));
+        QCOMPARE(s.read(settings::TaxPercent), QStringLiteral("0"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsStoreTest)
+#include "tst_settingsstore.moc"
