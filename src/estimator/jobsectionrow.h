@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace estimator {
+
+// The nine columns of the job section list, in order.
+enum JobColumn : int {
+    DescriptionColumn, QuantityColumn, DimensionsColumn, TotalCubicFeetColumn, TotalCubicYardsColumn,
+    Bags40Column, Bags60Column, Bags80Column, Bags90Column, JobColumnCount
+};
+
+// One section of the job as the list shows it: every value is text, as typed or as formatted.
+struct JobSectionRow
+{
+    std::array<QString, JobColumnCount> cells; // the row's text is the Description cell
+    QString shapeTag;      // row tag: "1", "2" or "3" (ShapeCode) as added or read
+    QString iconKey;       // "footslab", "blockfill" or "columnpillar"
+    QString sizeOptionTag; // tag of the Total Cubic Feet cell: "0" or "1"
+    QString wasteTag;      // tag of the Total Cubic Yards cell: the waste percent, trimmed
+
+    const QString &description() const { return cells[DescriptionColumn]; }
+
+    friend bool operator==(const JobSectionRow &, const JobSectionRow &) = default;
+};
+
+// The row icon for a shape tag; anything but "2" and "3" is a slab.
+QString iconKeyForShape(const QString &shapeTag);
+
+} // namespace estimator

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "prompts.h"
+
+namespace platform {
+
+// The real questions: message boxes, input boxes and file dialogs of Qt Widgets.
+class WidgetPrompts final : public Prompts
+{
+public:
+    Answer ask(QWidget *parent, const QString &title, const QString &text, Buttons buttons,
+               Answer defaultAnswer, Icon icon) override;
+    std::optional<QString> inputText(QWidget *parent, const QString &title, const QString &prompt,
+                                     const QString &defaultText) override;
+    QString openFileName(QWidget *parent, const FileDialog &dialog) override;
+    QString saveFileName(QWidget *parent, const FileDialog &dialog) override;
+    void beep() override;
+    void setBusy(bool busy) override;
+    void setClipboardText(const QString &text) override;
+};
+
+} // namespace platform

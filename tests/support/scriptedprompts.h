@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/prompts.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <deque>
+
+// Answers questions from a queue and records everything asked, so that window tests never
+// wait on a modal loop. An unexpected question answers Cancel (or nullopt / an empty path).
+class ScriptedPrompts final : public platform::Prompts
+{
+public:
+    struct Asked
+    {
+        QString title;
+        QString text;
+        Buttons buttons;
+        Answer defaultAnswer;
+        Icon icon;
+    };
+
+    std::deque<Answer> answers;
+    std::deque<std::optional<QString>> inputs;
+    std::deque<QString> fileNames;
+
+    QList<Asked> asked;
+    QStringList inputPrompts;   // "title|prompt|default"
+    QList<FileDialog> fileDialogs;
+    int beeps = 0;
+    int busyDepth = 0;
+    int busyCount = 0;
+    QString clipboard;
+
+    Answer ask(QWidget *, const QString &title, const QString &text, Buttons buttons, Answer defaultAnswer,
+               Icon icon) override;
+    std::optional<QString> inputText(QWidget *, const QString &title, const QString &prompt,
+                                     const QString &defaultText) override;
+    QString openFileName(QWidget *, const FileDialog &dialog) override;
+    QString saveFileName(QWidget *, const FileDialog &dialog) override;
+    void beep() override { ++beeps; }
+    void setBusy(bool busy) override;
+    void setClipboardText(const QString &text) override { clipboard = text; }
+};
