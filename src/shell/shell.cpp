@@ -1,0 +1,1 @@
+// The shell library gains its sources with the main window.
