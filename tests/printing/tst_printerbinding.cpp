@@ -1,0 +1,26 @@
+#include "printing/printerbinding.h"
+
+#include "cupsfixture.h"
+
+#include <QTest>
+
+class TestPrinterBinding : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shouldFindThePrivateServersQueues()
+    {
+        QVERIFY2(cupsfixture::available(), "the private print server is not running");
+        QVERIFY(printing::PrinterIsInstalled());
+    }
+
+    void shouldSayNoPrinterWhenTheServiceCannotBeReached()
+    {
+        cupsfixture::ScopedServer dead(cupsfixture::deadServer());
+        QVERIFY(!printing::PrinterIsInstalled());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPrinterBinding)
+#include "tst_printerbinding.moc"
