@@ -1,6 +1,6 @@
 #include "jobsectionmodel.h"
 
-#include <QIcon>
+#include "shapeicons.h"
 
 namespace estimator {
 
@@ -52,7 +52,7 @@ QVariant JobSectionModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(columnAlignment(column));
     case Qt::DecorationRole:
         if (column == DescriptionColumn)
-            return QIcon(u":/icons/" + row.iconKey + u".png");
+            return shapeIcon(row.iconKey);
         return {};
     case IconKeyRole:
         return row.iconKey;

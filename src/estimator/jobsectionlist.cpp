@@ -1,0 +1,223 @@
+#include "jobsectionlist.h"
+
+#include "jobsectionedits.h"
+#include "jobsectionmodel.h"
+#include "platform/prompts.h"
+#include "sectionentrypanel.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace estimator {
+namespace {
+
+// The view forwards the right-button release that opens the "Quantity" pop-up menu.
+class JobListView final : public QTreeView
+{
+public:
+    std::function<void(QPoint)> onRightRelease;
+    using QTreeView::QTreeView;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QTreeView::mouseReleaseEvent(event);
+        if (event->button() == Qt::RightButton && onRightRelease)
+            onRightRelease(event->globalPosition().toPoint());
+    }
+};
+
+} // namespace
+
+JobSectionList::JobSectionList(JobSectionModel &model, SectionEntryPanel &panel, const JobListActions &actions,
+                               platform::Prompts &prompts, QWidget *parent)
+    : QWidget(parent), m_model(model), m_panel(panel), m_actions(actions), m_prompts(prompts)
+{
+    setObjectName(QStringLiteral("JobSectionList"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto *view = new JobListView(this);
+    m_view = view;
+    m_view->setObjectName(QStringLiteral("lsvJS"));
+    m_view->setAccessibleName(QStringLiteral("Job sections"));
+    m_view->setRootIsDecorated(false);
+    m_view->setUniformRowHeights(true);
+    m_view->setAllColumnsShowFocus(true);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setModel(&m_model);
+    m_view->header()->setStretchLastSection(false);
+    const int widths[] = {200, 70, 110, 120, 120, 80, 80, 80, 80};
+    for (int c = 0; c < JobColumnCount; ++c)
+        m_view->setColumnWidth(c, widths[c]);
+    layout->addWidget(m_view, 1);
+
+    auto *arrows = new QVBoxLayout;
+    m_up = new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QString(), this);
+    m_up->setObjectName(QStringLiteral("cmdMU"));
+    m_up->setToolTip(QStringLiteral("Move selected row up"));
+    m_down = new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QString(), this);
+    m_down->setObjectName(QStringLiteral("cmdMD"));
+    m_down->setToolTip(QStringLiteral("Move selected row down"));
+    arrows->addStretch();
+    arrows->addWidget(m_up);
+    arrows->addWidget(m_down);
+    arrows->addStretch();
+    layout->addLayout(arrows);
+
+    m_quantityMenu = new QMenu(QStringLiteral("Quantity"), this);
+    m_quantityMenu->setObjectName(QStringLiteral("Quantity"));
+    m_quantityMenu->addSeparator()->setObjectName(QStringLiteral("mnuQs"));
+    m_quantityMenu->addAction(m_actions.editQuantity);
+    m_quantityMenu->addSeparator()->setObjectName(QStringLiteral("mnuQz"));
+
+    connect(m_up, &QPushButton::clicked, this, &JobSectionList::MoveSectionUp);
+    connect(m_down, &QPushButton::clicked, this, &JobSectionList::MoveSectionDown);
+    connect(m_view, &QTreeView::clicked, this, [this] {
+        if (!m_model.isEmpty())
+            setRowCommandsEnabled(true);
+    });
+    connect(m_view, &QTreeView::doubleClicked, this, &JobSectionList::LoadSectionIntoPanel);
+    view->onRightRelease = [this](QPoint at) {
+        if (!m_model.isEmpty() && selectedRow() >= 0)
+            m_quantityMenu->popup(at);
+    };
+
+    setRowCommandsEnabled(false);
+    updateListCommands();
+}
+
+int JobSectionList::selectedRow() const
+{
+    const QModelIndexList rows = m_view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void JobSectionList::selectRow(int row)
+{
+    if (row < 0) {
+        m_view->clearSelection();
+        return;
+    }
+    const QModelIndex index = m_model.index(row, 0);
+    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void JobSectionList::setRowCommandsEnabled(bool enabled)
+{
+    for (QAction *action : {m_actions.remove, m_actions.moveUp, m_actions.moveDown})
+        action->setEnabled(enabled);
+    m_up->setEnabled(enabled);
+    m_down->setEnabled(enabled);
+}
+
+void JobSectionList::updateListCommands()
+{
+    const bool hasRows = !m_model.isEmpty();
+    m_actions.removeAll->setEnabled(hasRows);
+    m_actions.print->setEnabled(hasRows);
+}
+
+void JobSectionList::AddSection()
+{
+    if (!m_actions.add->isEnabled())
+        return;
+    m_model.appendRow(rowFromPanel(m_panel.section()));
+    m_view->clearSelection();
+    updateListCommands();
+    Q_EMIT jobChanged();
+}
+
+void JobSectionList::RemoveSection()
+{
+    const int row = selectedRow();
+    if (m_model.isEmpty() || row < 0)
+        return;
+    m_model.removeRowAt(row);
+    m_view->clearSelection();
+    setRowCommandsEnabled(false);
+    updateListCommands();
+    Q_EMIT jobChanged();
+}
+
+void JobSectionList::RemoveAllSections()
+{
+    if (m_model.isEmpty())
+        return;
+    const auto answer = m_prompts.ask(this, QStringLiteral("Remove all?"),
+                                      QStringLiteral("Please confirm you want to remove all from list?"),
+                                      platform::Prompts::Buttons::YesNo, platform::Prompts::Answer::No,
+                                      platform::Prompts::Icon::Warning);
+    if (answer != platform::Prompts::Answer::Yes)
+        return;
+    m_model.clear();
+    setRowCommandsEnabled(false);
+    updateListCommands();
+    Q_EMIT jobChanged();
+}
+
+void JobSectionList::moveSelected(int offset)
+{
+    const int row = selectedRow();
+    const int target = row + offset;
+    if (row < 0 || target < 0 || target >= m_model.rowCount())
+        return;
+    // Moving keeps the totals and does not mark the job as changed.
+    const JobSectionRow moved = m_model.row(row);
+    m_model.removeRowAt(row);
+    m_model.insertRow(target, moved);
+    selectRow(target);
+}
+
+void JobSectionList::MoveSectionUp()
+{
+    moveSelected(-1);
+}
+
+void JobSectionList::MoveSectionDown()
+{
+    moveSelected(+1);
+}
+
+void JobSectionList::EditSectionQuantity()
+{
+    const int index = selectedRow();
+    if (index < 0)
+        return;
+    JobSectionRow row = m_model.row(index);
+    const QString prompt = u"Edit Quantity of:\n" + row.description() + u'\n' + row.cells[DimensionsColumn];
+    const auto answer = m_prompts.inputText(this, QStringLiteral("Edit Quantity"), prompt, row.cells[QuantityColumn]);
+    switch (editQuantity(row, answer.value_or(QString()))) {
+    case QuantityEdit::Changed:
+        m_model.replaceRow(index, row);
+        Q_EMIT jobChanged();
+        break;
+    case QuantityEdit::Failed:
+        m_prompts.beep(); // the row keeps its quantity
+        break;
+    case QuantityEdit::Ignored:
+        break;
+    }
+}
+
+void JobSectionList::LoadSectionIntoPanel()
+{
+    const int index = selectedRow();
+    if (m_model.isEmpty() || index < 0)
+        return;
+    JobSectionRow row = m_model.row(index);
+    const PanelSection section = panelFromRow(row);
+    if (row.wasteTag != m_model.row(index).wasteTag)
+        m_model.replaceRow(index, row); // an empty waste tag became "5"
+    m_panel.loadSection(section);
+}
+
+} // namespace estimator

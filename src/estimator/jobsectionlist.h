@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QTreeView;
+
+namespace platform { class Prompts; }
+
+namespace estimator {
+
+class JobSectionModel;
+class SectionEntryPanel;
+
+// The commands that act on the job list; each menu entry and its toolbar twin share one action.
+struct JobListActions
+{
+    QAction *add = nullptr;
+    QAction *remove = nullptr;
+    QAction *removeAll = nullptr;
+    QAction *moveUp = nullptr;
+    QAction *moveDown = nullptr;
+    QAction *print = nullptr;
+    QAction *editQuantity = nullptr; // the "Quantity" pop-up menu's entry
+};
+
+// The lower half of the main window: the job section list with its arrow buttons, the row
+// operations, and the enabling of the row and list commands.
+class JobSectionList final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    JobSectionList(JobSectionModel &model, SectionEntryPanel &panel, const JobListActions &actions,
+                   platform::Prompts &prompts, QWidget *parent = nullptr);
+
+    void AddSection();
+    void RemoveSection();
+    void RemoveAllSections();
+    void MoveSectionUp();
+    void MoveSectionDown();
+    void EditSectionQuantity();
+    void LoadSectionIntoPanel();
+
+    // After the list was emptied or filled from outside (new job, a job file read).
+    void setRowCommandsEnabled(bool enabled);
+    void updateListCommands();
+
+    QTreeView *view() const { return m_view; }
+    QMenu *quantityMenu() const { return m_quantityMenu; }
+    int selectedRow() const; // -1 when none
+
+Q_SIGNALS:
+    // The job's rows or figures changed: the job is marked as changed.
+    void jobChanged();
+
+private:
+    void selectRow(int row);
+    void moveSelected(int offset);
+
+    JobSectionModel &m_model;
+    SectionEntryPanel &m_panel;
+    JobListActions m_actions;
+    platform::Prompts &m_prompts;
+    QTreeView *m_view = nullptr;
+    QPushButton *m_up = nullptr;
+    QPushButton *m_down = nullptr;
+    QMenu *m_quantityMenu = nullptr;
+};
+
+} // namespace estimator

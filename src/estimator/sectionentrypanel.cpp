@@ -1,0 +1,259 @@
+#include "sectionentrypanel.h"
+
+#include "platform/prompts.h"
+#include "platform/selectallonfocus.h"
+#include "shapeicons.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace estimator {
+namespace {
+
+constexpr int kDescriptionLength = 45;
+
+struct ShapeLayout
+{
+    const char16_t *heightCaption;
+    bool widthEnabled;
+    const char16_t *option0;
+    const char16_t *option1;
+};
+
+const ShapeLayout &layoutFor(int shape)
+{
+    static const ShapeLayout slab{u"Height", true, u"Inches", u"Feet"};
+    static const ShapeLayout block{u"Height in feet'", false, u"8\" block", u"12\" block"};
+    static const ShapeLayout column{u"Diameter", false, u"Inches", u"Feet"};
+    return shape == BlockFill ? block : shape == ColumnPillar ? column : slab;
+}
+
+} // namespace
+
+SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prompts, QWidget *parent)
+    : QWidget(parent), m_add(addAction), m_prompts(prompts)
+{
+    setObjectName(QStringLiteral("SectionEntryPanel"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    m_shapes = new QTabBar(this);
+    m_shapes->setObjectName(QStringLiteral("tbsType"));
+    m_shapes->setExpanding(false);
+    m_shapes->setIconSize(QSize(24, 24));
+    m_shapes->addTab(shapeIcon(QStringLiteral("footslab")), QStringLiteral("Foot/Slab"));
+    m_shapes->addTab(shapeIcon(QStringLiteral("blockfill")), QStringLiteral("Block Fill"));
+    m_shapes->addTab(shapeIcon(QStringLiteral("columnpillar")), QStringLiteral("Column/Pillar"));
+    outer->addWidget(m_shapes);
+
+    auto *frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("fraSection"));
+    auto *grid = new QGridLayout(frame);
+    outer->addWidget(frame);
+
+    // Inputs on the left: label above box.
+    grid->addWidget(addLabel(25, QStringLiteral("Description")), 0, 0, 1, 2);
+    m_description = addBox("txtDesp", QString(), false);
+    m_description->setMaxLength(kDescriptionLength);
+    grid->addWidget(m_description, 1, 0, 1, 2);
+    grid->addWidget(addLabel(26, QStringLiteral("Quantity"), QStringLiteral("Total Cubic Yards")), 0, 2);
+    m_quantity = addBox("txtQuantity", QStringLiteral("1"), false, QStringLiteral("Total Cubic Yards"));
+    grid->addWidget(m_quantity, 1, 2);
+
+    grid->addWidget(addLabel(0, QStringLiteral("Length in feet'")), 2, 0);
+    m_length = addBox("txtLength", QStringLiteral("0"), false);
+    grid->addWidget(m_length, 3, 0);
+    m_widthLabel = addLabel(1, QStringLiteral("Width in feet'"));
+    grid->addWidget(m_widthLabel, 2, 1);
+    m_width = addBox("txtWidth", QStringLiteral("0"), false);
+    grid->addWidget(m_width, 3, 1);
+    m_heightLabel = addLabel(2, QStringLiteral("Height"));
+    grid->addWidget(m_heightLabel, 2, 2);
+    m_height = addBox("txtHeight", QStringLiteral("0"), false);
+    grid->addWidget(m_height, 3, 2);
+
+    auto *options = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        m_options[i] = new QRadioButton(i == 0 ? QStringLiteral("Inches") : QStringLiteral("Feet"), frame);
+        m_options[i]->setObjectName(QStringLiteral("optIOF(%1)").arg(i));
+        options->addWidget(m_options[i]);
+        connect(m_options[i], &QRadioButton::clicked, this, &SectionEntryPanel::RecalculateSection);
+    }
+    m_options[0]->setChecked(true);
+    options->addStretch();
+    grid->addLayout(options, 4, 0, 1, 3);
+
+    // Figures on the right.
+    const struct { int label; const char16_t *caption; const char16_t *tip; const char *box; } figures[] = {
+        {3, u"Preliminary CF", u"Preliminary Cubic Feet", "txtPCF"},
+        {4, u"Preliminary CY", u"Preliminary Cubic Yards", "txtPCY"},
+        {6, u"Total CF", u"Total Cubic Feet", "txtTCF"},
+        {7, u"Total CY", u"Total Cubic Yards", "txtTCY"},
+        {16, u"#40 lbs", u"", "txt40"},
+        {15, u"#60 lbs", u"", "txt60"},
+        {14, u"#80 lbs", u"", "txt80"},
+        {17, u"#90 lbs", u"", "txt90"},
+    };
+    for (int i = 0; i < 8; ++i) {
+        const auto &f = figures[i];
+        const QString tip = QString::fromUtf16(f.tip);
+        const int row = (i % 4) * 2;
+        const int column = 4 + i / 4;
+        grid->addWidget(addLabel(f.label, QString::fromUtf16(f.caption), tip), row, column);
+        m_figures[i] = addBox(f.box, QString(), true, tip);
+        m_figures[i]->setAlignment(Qt::AlignRight);
+        grid->addWidget(m_figures[i], row + 1, column);
+    }
+    grid->addWidget(addLabel(5, QStringLiteral("Waste %"), QStringLiteral("Waste percent")), 4, 3);
+    m_waste = addBox("txtWaste", QStringLiteral("5"), false, QStringLiteral("Waste percent"));
+    grid->addWidget(m_waste, 5, 3);
+    grid->setColumnMinimumWidth(3, 70);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(4, 2);
+    grid->setColumnStretch(5, 2);
+
+    for (QLineEdit *box : {m_quantity, m_length, m_width, m_height, m_waste}) {
+        connect(box, &QLineEdit::textChanged, this, &SectionEntryPanel::RecalculateSection);
+        platform::selectAllOnFocus(box);
+    }
+    for (int i = 0; i < 4; ++i)
+        platform::selectAllOnFocus(m_figures[i]);
+    connect(m_shapes, &QTabBar::currentChanged, this, &SectionEntryPanel::ApplyShapeLayout);
+
+    m_add->setEnabled(false);
+}
+
+QLabel *SectionEntryPanel::addLabel(int index, const QString &caption, const QString &toolTip)
+{
+    auto *label = new QLabel(caption, this);
+    label->setObjectName(QStringLiteral("lblDum(%1)").arg(index));
+    label->setToolTip(toolTip);
+    return label;
+}
+
+QLineEdit *SectionEntryPanel::addBox(const char *name, const QString &text, bool readOnly, const QString &toolTip)
+{
+    auto *box = new QLineEdit(text, this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(readOnly);
+    box->setToolTip(toolTip);
+    return box;
+}
+
+int SectionEntryPanel::shape() const
+{
+    return m_shapes->currentIndex() + 1;
+}
+
+int SectionEntryPanel::sizeOption() const
+{
+    return m_options[1]->isChecked() ? FeetOrTwelveInchBlock : InchesOrEightInchBlock;
+}
+
+void SectionEntryPanel::setSizeOption(int option)
+{
+    m_options[option == 0 ? 0 : 1]->setChecked(true);
+    RecalculateSection();
+}
+
+void SectionEntryPanel::RecalculateSection()
+{
+    const auto nl = numtext::NumberLocale::current();
+
+    // The quantity is always a whole number other than 0; writing it runs this again at once.
+    const auto quantity = numtext::parse(m_quantity->text(), nl);
+    if (!quantity) {
+        m_add->setEnabled(false);
+        if (auto *focused = qobject_cast<QLineEdit *>(QApplication::focusWidget()); focused && isAncestorOf(focused)
+            && !focused->isReadOnly() && focused != m_quantity && focused != m_description) {
+            focused->setText(QStringLiteral("0"));
+        }
+        m_prompts.beep();
+        m_quantity->setText(QStringLiteral("1"));
+        return; // the change just made has recalculated the section
+    }
+    if (*quantity == 0) {
+        m_quantity->setText(QStringLiteral("1"));
+        return;
+    }
+    const QString whole = numtext::fixed(std::trunc(*quantity), 0, nl);
+    if (whole != m_quantity->text()) {
+        m_quantity->setText(whole);
+        return;
+    }
+
+    m_add->setEnabled(true);
+    const SectionFigures figures = CalculateSection(
+        {shape(), sizeOption(), whole, m_length->text(), m_width->text(), m_height->text(), m_waste->text()}, nl);
+    for (int i = 0; i < 8; ++i)
+        m_figures[i]->setText(figures[i]);
+    if (m_figures[PreliminaryCubicYards]->text() == numtext::fixed(0, 4, nl))
+        m_add->setEnabled(false);
+}
+
+void SectionEntryPanel::ApplyShapeLayout()
+{
+    const ShapeLayout &layout = layoutFor(shape());
+    m_heightLabel->setText(QString::fromUtf16(layout.heightCaption));
+    m_widthLabel->setEnabled(layout.widthEnabled);
+    m_width->setEnabled(layout.widthEnabled);
+    // A disabled box takes the button-face background, as a greyed-out input should.
+    m_width->setBackgroundRole(layout.widthEnabled ? QPalette::Base : QPalette::Button);
+    m_options[0]->setText(QString::fromUtf16(layout.option0));
+    m_options[1]->setText(QString::fromUtf16(layout.option1));
+    m_options[0]->setVisible(true);
+    m_options[1]->setVisible(true);
+    RecalculateSection();
+    if (onShapeLayoutApplied)
+        onShapeLayoutApplied();
+}
+
+void SectionEntryPanel::SelectNextShapeTab()
+{
+    m_shapes->setCurrentIndex((m_shapes->currentIndex() + 1) % m_shapes->count());
+}
+
+PanelSection SectionEntryPanel::section() const
+{
+    PanelSection s;
+    s.description = m_description->text();
+    s.shape = shape();
+    s.sizeOption = sizeOption();
+    s.quantity = m_quantity->text();
+    s.length = m_length->text();
+    s.width = m_width->text();
+    s.height = m_height->text();
+    s.waste = m_waste->text();
+    for (int i = 0; i < 8; ++i)
+        s.figures[i] = m_figures[i]->text();
+    return s;
+}
+
+void SectionEntryPanel::loadSection(const PanelSection &s)
+{
+    m_description->setText(s.description);
+    m_quantity->setText(s.quantity);
+    m_length->setText(s.length);
+    m_width->setText(s.width);
+    m_height->setText(s.height);
+    if (m_shapes->currentIndex() != s.shape - 1)
+        m_shapes->setCurrentIndex(s.shape - 1);
+    else
+        ApplyShapeLayout(); // selecting a tab always applies its layout
+    setSizeOption(s.sizeOption);
+    m_waste->setText(s.waste);
+}
+
+} // namespace estimator

@@ -1,0 +1,11 @@
+#pragma once
+
+class QLineEdit;
+
+namespace platform {
+
+// Getting the focus puts the caret at the start of the box and selects its whole text,
+// so a figure can be typed over at once.
+void selectAllOnFocus(QLineEdit *box);
+
+} // namespace platform

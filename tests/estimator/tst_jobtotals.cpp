@@ -1,0 +1,184 @@
+#include "estimator/jobsectionedits.h"
+#include "estimator/jobsectionmodel.h"
+#include "estimator/jobtotals.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+using namespace estimator;
+
+namespace {
+
+JobSectionRow section(int shape, int option, const char *q, const char *l, const char *w, const char *h,
+                      const char *waste)
+{
+    PanelSection p;
+    p.shape = shape;
+    p.sizeOption = option;
+    p.quantity = QString::fromLatin1(q);
+    p.length = QString::fromLatin1(l);
+    p.width = QString::fromLatin1(w);
+    p.height = QString::fromLatin1(h);
+    p.waste = QString::fromLatin1(waste);
+    p.figures = CalculateSection({shape, option, p.quantity, p.length, p.width, p.height, p.waste});
+    return rowFromPanel(p);
+}
+
+JobTotalsInputs inputs(const char *tax, const char *min, const char *max, const char *truck,
+                       std::array<const char *, 4> prices)
+{
+    return {QString::fromLatin1(tax), QString::fromLatin1(min), QString::fromLatin1(max), QString::fromLatin1(truck),
+            {QString::fromLatin1(prices[0]), QString::fromLatin1(prices[1]), QString::fromLatin1(prices[2]),
+             QString::fromLatin1(prices[3])}};
+}
+
+} // namespace
+
+class JobTotalsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void threeSectionJob()
+    {
+        const QList<JobSectionRow> rows = {section(1, 0, "1", "10", "10", "4", "5"),
+                                           section(2, 0, "1", "40", "0", "8", "5"),
+                                           section(3, 0, "4", "10", "0", "12", "5")};
+        const JobTotals t = RecalculateJobTotals(rows, inputs("8", "3", "9", "120", {"3.50", "4.25", "5.10", "5.75"}), {});
+        QCOMPARE(t.totalCubicFeet, QStringLiteral("175.5067"));
+        QCOMPARE(t.totalCubicYards, QStringLiteral("6.5003"));
+        QCOMPARE(t.trucks, QStringLiteral("0    -    .72"));
+        QCOMPARE(t.bags, (std::array<QString, 4>{QStringLiteral("586.0"), QStringLiteral("391.0"),
+                                                  QStringLiteral("294.0"), QStringLiteral("261.0")}));
+        QCOMPARE(t.bagWeights, (std::array<QString, 4>{QStringLiteral("23,440 #"), QStringLiteral("23,460 #"),
+                                                        QStringLiteral("23,520 #"), QStringLiteral("23,490 #")}));
+        QCOMPARE(t.truckCost, QStringLiteral("$842.44"));
+        QCOMPARE(t.bagCosts, (std::array<QString, 4>{QStringLiteral("$2,215.08"), QStringLiteral("$1,794.69"),
+                                                      QStringLiteral("$1,619.35"), QStringLiteral("$1,620.81")}));
+    }
+
+    void trucks_data()
+    {
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("35 yards, maximum 9") << "3" << "9" << "" << "3    -    3.89";
+        QTest::newRow("maximum 4.5 counts as 4 for whole loads") << "3" << "4.5" << "" << "8    -    7.78";
+        QTest::newRow("below the minimum") << "40" << "9" << "" << "0    -    .0";
+        QTest::newRow("minimum not a number counts as 0") << "x" << "9" << "" << "3    -    3.89";
+        QTest::newRow("maximum not a number leaves the text") << "3" << "" << "old" << "old";
+        QTest::newRow("maximum rounding to 0 leaves the text") << "3" << "0.4" << "old" << "old";
+    }
+
+    void trucks()
+    {
+        QFETCH(QString, min);
+        QFETCH(QString, max);
+        QFETCH(QString, previous);
+        QFETCH(QString, expected);
+        // One slab of 60 x 30 ft, 6 inches thick, 5 % waste: 35.0000 cubic yards.
+        const QList<JobSectionRow> rows = {section(1, 0, "1", "60", "30", "6", "5")};
+        QCOMPARE(rows.first().cells[TotalCubicYardsColumn].trimmed(), QStringLiteral("35.0000"));
+        JobTotalsInputs in = inputs("0", "3", "9", "0", {"0", "0", "0", "0"});
+        in.truckMinimum = min;
+        in.truckMaximum = max;
+        JobTotals before;
+        before.trucks = previous;
+        QCOMPARE(RecalculateJobTotals(rows, in, before).trucks, expected);
+    }
+
+    void emptyJobAndFailures()
+    {
+        const JobTotals empty = RecalculateJobTotals({}, inputs("0", "3", "9", "0", {"0", "0", "0", "0"}), {});
+        QCOMPARE(empty.totalCubicFeet, QStringLiteral("0.0000"));
+        QCOMPARE(empty.trucks, QStringLiteral("0    -    .0"));
+        QCOMPARE(empty.bags[0], QStringLiteral("0.0"));
+        QCOMPARE(empty.bagWeights[3], QStringLiteral("0 #"));
+        QCOMPARE(empty.truckCost, QStringLiteral("$0.00"));
+
+        const QList<JobSectionRow> rows = {section(1, 0, "1", "10", "10", "4", "5")};
+        JobTotals before;
+        before.truckCost = QStringLiteral("kept");
+        before.bagCosts = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
+        // A tax that is not a number is no tax; a price box being retyped keeps its cost.
+        const JobTotals t = RecalculateJobTotals(rows, inputs("abc", "0", "9", "", {"", "2", "x", "1"}), before);
+        QCOMPARE(t.truckCost, QStringLiteral("kept"));
+        QCOMPARE(t.bagCosts[0], QStringLiteral("a"));
+        QCOMPARE(t.bagCosts[1], QStringLiteral("$156.00"));
+        QCOMPARE(t.bagCosts[2], QStringLiteral("c"));
+        QCOMPARE(t.bagCosts[3], QStringLiteral("$52.00"));
+        // A damaged cell adds nothing.
+        JobSectionRow damaged = rows.first();
+        damaged.cells[TotalCubicFeetColumn] = QStringLiteral("junk");
+        QCOMPARE(RecalculateJobTotals({damaged}, inputs("0", "0", "9", "0", {"0", "0", "0", "0"}), {}).totalCubicFeet,
+                 QStringLiteral("0.0000"));
+    }
+
+    void rowEdits()
+    {
+        JobSectionRow slab = section(1, 0, "1", "10", "10", "4", "5");
+        QCOMPARE(slab.cells[DimensionsColumn], QStringLiteral("10x10x4"));
+        QCOMPARE(slab.cells[TotalCubicFeetColumn], QStringLiteral("           35.0000"));
+        QCOMPARE(slab.cells[Bags40Column], QStringLiteral("             117.0"));
+        QCOMPARE(slab.shapeTag, QStringLiteral("1"));
+        QCOMPARE(slab.iconKey, QStringLiteral("footslab"));
+        QCOMPARE(slab.sizeOptionTag, QStringLiteral("0"));
+        QCOMPARE(slab.wasteTag, QStringLiteral("5"));
+
+        JobSectionRow edited = slab;
+        QCOMPARE(editQuantity(edited, QStringLiteral("3")), QuantityEdit::Changed);
+        QCOMPARE(edited.cells[QuantityColumn], QStringLiteral("3"));
+        QCOMPARE(edited.cells[TotalCubicFeetColumn], QStringLiteral("105.0000"));
+        QCOMPARE(edited.cells[TotalCubicYardsColumn], QStringLiteral("3.8889"));
+        QCOMPARE(edited.cells[Bags40Column].trimmed(), QStringLiteral("350.0"));
+        QCOMPARE(edited.cells[Bags90Column].trimmed(), QStringLiteral("156.0"));
+        QCOMPARE(editQuantity(edited, QStringLiteral("2.9")), QuantityEdit::Changed);
+        QCOMPARE(edited.cells[QuantityColumn], QStringLiteral("2"));
+        for (const char *ignored : {"0", "0.4", "-1"}) {
+            JobSectionRow same = slab;
+            QCOMPARE(editQuantity(same, QString::fromLatin1(ignored)), QuantityEdit::Ignored);
+            QCOMPARE(same, slab);
+        }
+        for (const char *failed : {"a", ""}) {
+            JobSectionRow same = slab;
+            QCOMPARE(editQuantity(same, QString::fromLatin1(failed)), QuantityEdit::Failed);
+            QCOMPARE(same, slab);
+        }
+        JobSectionRow broken = slab;
+        broken.cells[DimensionsColumn] = QStringLiteral("10x10");
+        QCOMPARE(editQuantity(broken, QStringLiteral("2")), QuantityEdit::Failed);
+
+        JobSectionRow block = section(2, 1, "1", "40", "0", "8", "");
+        QCOMPARE(block.cells[DimensionsColumn], QStringLiteral("40x8"));
+        const PanelSection back = panelFromRow(block);
+        QCOMPARE(back.shape, int(BlockFill));
+        QCOMPARE(back.width, QStringLiteral("0"));
+        QCOMPARE(back.height, QStringLiteral("8"));
+        QCOMPARE(back.sizeOption, 1);
+        QCOMPARE(back.waste, QStringLiteral("5"));
+        QCOMPARE(block.wasteTag, QStringLiteral("5"));
+    }
+
+    void modelIsSound()
+    {
+        JobSectionModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const JobSectionRow slab = section(1, 0, "1", "10", "10", "4", "5");
+        model.appendRow(slab);
+        model.appendRows({slab, slab});
+        model.insertRow(1, section(3, 0, "4", "10", "0", "12", "5"));
+        model.removeRowAt(0);
+        model.replaceRow(0, slab);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Total Cubic Feet"));
+        QCOMPARE(model.data(model.index(0, 4), JobSectionModel::CellTagRole).toString(), QStringLiteral("5"));
+        model.clear();
+        QVERIFY(model.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(JobTotalsTest)
+#include "tst_jobtotals.moc"
