@@ -25,19 +25,27 @@ inline const Key CostBagSixty{QStringLiteral("Cost"), QStringLiteral("BagSixty")
 inline const Key CostBagEighty{QStringLiteral("Cost"), QStringLiteral("BagEighty"), QStringLiteral("0")};
 inline const Key CostBagNinty{QStringLiteral("Cost"), QStringLiteral("BagNinty"), QStringLiteral("0")};
 inline const Key MeasurementInchesFeet{QStringLiteral("Measurement"), QStringLiteral("InchesFeet"), QStringLiteral("0")};
+// The stored default; readers use tools::calculatorCommandFallback(), which prefers the
+// desktop's own calculator when one is installed.
 inline const Key CalculatorCommand{QStringLiteral("Calculator"), QStringLiteral("Calc"), QStringLiteral("calc.exe")};
 inline const Key PrintGrid{QStringLiteral("Print"), QStringLiteral("Grid"), QStringLiteral("1")};
 inline const Key PrintSize{QStringLiteral("Print"), QStringLiteral("Size"), QStringLiteral("6")};
 inline const Key MixRangeValue{QStringLiteral("MYO"), QStringLiteral("RangeValue"), QStringLiteral("0")};
+// The maker's web server for the update check: scheme and host, HTTPS unless a scheme is given.
+// The address below is a placeholder that the maker replaces with its real server.
+inline const Key UpdateServer{QStringLiteral("Update"), QStringLiteral("Server"),
+                              QStringLiteral("https://fernhollow.example")};
+// "1" lets the start-up look for a newer version in the background; off unless the user turns it on.
+inline const Key UpdateAutoCheck{QStringLiteral("Update"), QStringLiteral("AutoCheck"), QStringLiteral("0")};
 
 // The section under which the window placement and the printer choice are kept.
 inline const QString ProgramSection = QStringLiteral("Slabrook");
 
 // The fixed keys, for code that walks all of them.
-inline const std::array<const Key *, 15> FixedKeys = {
+inline const std::array<const Key *, 17> FixedKeys = {
     &SplashOnOff, &TaxPercent, &WastePercent, &TruckMin, &TruckMax, &CostTruckYard,
     &CostBagForty, &CostBagSixty, &CostBagEighty, &CostBagNinty, &MeasurementInchesFeet,
-    &CalculatorCommand, &PrintGrid, &PrintSize, &MixRangeValue,
+    &CalculatorCommand, &PrintGrid, &PrintSize, &MixRangeValue, &UpdateServer, &UpdateAutoCheck,
 };
 
 // The recent-files list: keys "0000" to "0020", a single space for an empty place.
