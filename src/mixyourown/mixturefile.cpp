@@ -1,0 +1,209 @@
+#include "mixturefile.h"
+
+#include "platform/textencoding.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace mixyourown::mixturefile {
+namespace {
+
+using estimator::numtext::NumberLocale;
+
+// The file keeps a point as decimal separator whatever the user's regional settings.
+const NumberLocale &fileLocale()
+{
+    static const NumberLocale nl = NumberLocale::fromLocale(QLocale::c());
+    return nl;
+}
+
+const QStringList &headerLines()
+{
+    static const QStringList lines = {
+        QStringLiteral("This file is for custom Mix Your Own measurements"),
+        QStringLiteral("Water is aprox. 6 gallons per 1 cu foot of cement and the program will estimate this value"),
+        QStringLiteral("The 1st spot is a string value showing the ratio and must be enclosed in quotes"),
+        QStringLiteral("The 11,12,13th spot is a string value for future use and must be enclosed in quotes"),
+        QStringLiteral("The 14th spot is a string value for strength and must be enclosed in quotes"),
+        QStringLiteral("The 2nd spot is a number value for the number of 94lb bags to use per yard of concrete"),
+        QStringLiteral("The 3rd spot is a number value for the amount of sand to use per yard of concrete"),
+        QStringLiteral("The 4th spot is a number value for the amount of aggregate to use per yard of concrete"),
+        QStringLiteral("The 5th spot is a number value for the amount of water per 94lb bag cement"),
+        QStringLiteral("The 6,7,8,9,10 spot is a number value for future use must be zero"),
+        QStringLiteral("Leave the @ marker alone this tells the program when to load the measurements"),
+        QString(87, u'='),
+        QStringLiteral("@"),
+    };
+    return lines;
+}
+
+// A text value cannot hold a double quote, and a line end would split the record:
+// such characters (only a paste could bring them in) are written in a readable stand-in.
+QString quoted(const QString &text)
+{
+    QString clean = text;
+    clean.replace(u'"', u'\'');
+    clean.replace(u'\r', u' ');
+    clean.replace(u'\n', u' ');
+    return u'"' + clean + u'"';
+}
+
+QString number(double value)
+{
+    return estimator::numtext::general(value, fileLocale());
+}
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// Reads items the way the records are written: an item ends at a comma or a line end;
+// blanks and line ends before an item are skipped, so a line end may stand in for a comma
+// and blank lines are ignored. A quoted item runs to its closing quote (or, when that is
+// missing, to the line end) and anything after the quote up to the next delimiter is dropped.
+class ItemReader
+{
+public:
+    explicit ItemReader(QStringView text) : m_text(text) {}
+
+    bool atEnd()
+    {
+        while (m_pos < m_text.size() && (isBlank(m_text[m_pos]) || isLineEnd(m_text[m_pos])))
+            ++m_pos;
+        return m_pos >= m_text.size();
+    }
+
+    // Call only when atEnd() is false; always consumes at least one character.
+    QString next()
+    {
+        if (atEnd())
+            return {};
+        QString item;
+        if (m_text[m_pos] == u'"') {
+            const qsizetype start = ++m_pos;
+            while (m_pos < m_text.size() && m_text[m_pos] != u'"' && !isLineEnd(m_text[m_pos]))
+                ++m_pos;
+            item = m_text.sliced(start, m_pos - start).toString();
+            while (m_pos < m_text.size() && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos]))
+                ++m_pos;
+        } else {
+            const qsizetype start = m_pos;
+            while (m_pos < m_text.size() && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos]))
+                ++m_pos;
+            qsizetype end = m_pos;
+            while (end > start && isBlank(m_text[end - 1]))
+                --end;
+            item = m_text.sliced(start, end - start).toString();
+        }
+        if (m_pos < m_text.size() && m_text[m_pos] == u',')
+            ++m_pos;
+        return item;
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_pos = 0;
+};
+
+} // namespace
+
+QByteArray encode(const QList<MixtureRow> &rows)
+{
+    QString text;
+    text.reserve(1200 + rows.size() * 96);
+    for (const QString &line : headerLines())
+        text += line + u"\r\n";
+    const QString zero = QStringLiteral("0");
+    const QString empty = QStringLiteral("\"\"");
+    for (const MixtureRow &row : rows) {
+        QStringList values;
+        values.reserve(kValuesPerRecord);
+        values << quoted(row.ratioLabel) << number(row.bagsPerYard) << number(row.sandPerYard)
+               << number(row.stonePerYard) << zero << number(row.waterPerBag);
+        for (int i = 0; i < 5; ++i)
+            values << zero;
+        values << empty << empty << empty << quoted(row.strength);
+        text += values.join(u',') + u"\r\n";
+    }
+    return platform::encodeWindows1252(text);
+}
+
+QList<MixtureRow> decode(const QByteArray &bytes, const NumberLocale &display)
+{
+    const QString text = platform::decodeTextFile(bytes);
+    ItemReader reader(text);
+
+    bool marker = false;
+    while (!marker && !reader.atEnd())
+        marker = reader.next() == u"@";
+
+    QList<MixtureRow> rows;
+    // Places the file ends before keep the previous record's values, as a partial record
+    // at the end of a file is still worth a row.
+    QString label;
+    QString strength;
+    double bags = 0;
+    double sand = 0;
+    double stone = 0;
+    double water = 0;
+    // A number place holding no number counts as 0; the item is consumed, so later records stay in step.
+    auto toNumber = [](const QString &item) { return estimator::numtext::valueOrZero(item, fileLocale()); };
+    while (marker && !reader.atEnd()) {
+        for (int place = 1; place <= kValuesPerRecord && !reader.atEnd(); ++place) {
+            const QString item = reader.next();
+            switch (place) {
+            case 1: label = item; break;
+            case 2: bags = toNumber(item); break;
+            case 3: sand = toNumber(item); break;
+            case 4: stone = toNumber(item); break;
+            case 6: water = toNumber(item); break;
+            case 15: strength = item; break;
+            default: break; // reserved places
+            }
+        }
+        rows.append(MixtureRow::oneYard(label, bags, sand, stone, water == 0.0 ? 6.0 : water, strength, display));
+    }
+    return rows;
+}
+
+ReadResult read(const QString &path)
+{
+    ReadResult result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result.status = ReadResult::Status::Missing;
+        return result;
+    }
+    result.status = ReadResult::Status::Unreadable;
+    if (info.isDir()) {
+        result.error = QStringLiteral("It is a folder, not a file.");
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = file.errorString();
+        return result;
+    }
+    result.status = ReadResult::Status::Read;
+    result.rows = decode(bytes);
+    return result;
+}
+
+platform::WriteResult write(const QString &path, const QList<MixtureRow> &rows)
+{
+    return platform::writeFileAtomically(path, encode(rows));
+}
+
+} // namespace mixyourown::mixturefile

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "mixturerow.h"
+#include "platform/atomicfile.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The mixture file: eleven comment lines, a rule, the "@" marker, then records of 15
+// comma-separated values (text, ten numbers, four texts). Written in Windows-1252 with CR LF.
+namespace mixyourown::mixturefile {
+
+inline constexpr int kValuesPerRecord = 15;
+
+// The whole file for these rows.
+QByteArray encode(const QList<MixtureRow> &rows);
+
+// The mixtures after the marker; none when there is no marker or no record after it.
+// Items run across line ends, as a hand-edited file may break a record anywhere.
+QList<MixtureRow> decode(const QByteArray &bytes,
+                         const estimator::numtext::NumberLocale &display = estimator::numtext::NumberLocale::current());
+
+struct ReadResult
+{
+    enum class Status { Read, Missing, Unreadable };
+    Status status = Status::Missing;
+    QList<MixtureRow> rows; // empty unless Read found mixtures
+    QString error;          // why an existing file could not be read
+};
+
+ReadResult read(const QString &path);
+// Replaces the file atomically; the old file stays whole when writing fails.
+platform::WriteResult write(const QString &path, const QList<MixtureRow> &rows);
+
+} // namespace mixyourown::mixturefile

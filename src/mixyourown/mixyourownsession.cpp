@@ -1,0 +1,203 @@
+#include "mixyourownsession.h"
+
+#include "platform/prompts.h"
+#include "shell/settingsstore.h"
+#include "yardranges.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace mixyourown {
+
+namespace {
+
+// The range the window used last, kept for a stored value that is not a number.
+int s_lastRangeIndex = 0;
+
+const QString kMixFilter = QStringLiteral("Mix Your Own Files (*.txt)");
+
+} // namespace
+
+EditMenuState editMenuState(int rowCount, bool rowSelected)
+{
+    const bool on = rowCount > 0 && rowSelected;
+    return {on, on, on, on};
+}
+
+FileMenuState fileMenuState(int rowCount, bool rowSelected, const QString &curFileName)
+{
+    return {rowCount > 0 && rowSelected, !curFileName.isEmpty(), rowCount > 0};
+}
+
+MixYourOwnSession::MixYourOwnSession(shell::SettingsStore &settings, platform::Prompts &prompts, QObject *parent)
+    : QObject(parent), m_settings(settings), m_prompts(prompts)
+{
+}
+
+int MixYourOwnSession::maximumYards() const
+{
+    return kYardRanges[std::size_t(m_rangeIndex)].maximum;
+}
+
+QString MixYourOwnSession::DefaultMixtureFile() const
+{
+    return m_settings.AppDataFolder() + u"/MYOR.txt";
+}
+
+void MixYourOwnSession::start()
+{
+    ReadMixtureFile(QString());
+    const int index = rangeIndexFromText(m_settings.read(shell::settings::MixRangeValue), s_lastRangeIndex);
+    SetYardRange(index);
+}
+
+void MixYourOwnSession::setYards(int yards)
+{
+    m_yards = std::clamp(yards, 1, maximumYards());
+    RescaleMixtures();
+    Q_EMIT yardsChanged(m_yards);
+}
+
+void MixYourOwnSession::SetYardRange(int index)
+{
+    m_rangeIndex = std::clamp(index, 0, kRangeCount - 1);
+    s_lastRangeIndex = m_rangeIndex;
+    Q_EMIT rangeChanged(m_rangeIndex);
+    setYards(m_yards);
+    m_settings.write(shell::settings::MixRangeValue, QString::number(m_rangeIndex));
+}
+
+void MixYourOwnSession::RescaleMixtures()
+{
+    m_model.RescaleMixtures(m_yards);
+}
+
+platform::WriteResult MixYourOwnSession::WriteMixtureFile(const QString &name)
+{
+    const QString path = name.isEmpty() ? DefaultMixtureFile() : name;
+    platform::WriteResult result{true, {}};
+    if (!m_model.isEmpty()) {
+        setYards(1);
+        result = mixturefile::write(path, m_model.rows());
+    }
+    // The yard range is stored whether or not the mixtures could be written.
+    m_settings.write(shell::settings::MixRangeValue, QString::number(m_rangeIndex));
+    return result;
+}
+
+mixturefile::ReadResult MixYourOwnSession::ReadMixtureFile(const QString &name)
+{
+    m_model.clear();
+    mixturefile::ReadResult result = mixturefile::read(name.isEmpty() ? DefaultMixtureFile() : name);
+    if (result.rows.isEmpty())
+        m_model.LoadDefaultMixtures();
+    else
+        m_model.setRows(result.rows);
+    return result;
+}
+
+bool MixYourOwnSession::writeTelling(const QString &name)
+{
+    const platform::WriteResult result = WriteMixtureFile(name);
+    if (!result.ok) {
+        m_prompts.tell(m_dialogParent, QStringLiteral("Mixtures not saved"),
+                       u"The mixtures could not be saved to\n" + (name.isEmpty() ? DefaultMixtureFile() : name)
+                           + u"\n\n" + result.error,
+                       platform::Prompts::Icon::Warning);
+    }
+    return result.ok;
+}
+
+void MixYourOwnSession::NewMixtureList()
+{
+    const auto answer = m_prompts.ask(
+        m_dialogParent, QStringLiteral("Create new mix your own list?"),
+        QStringLiteral("This will clear all current mixtures.\n\n"
+                       "Do you want to create a new (mix your own) mixture list?\n\n"),
+        platform::Prompts::Buttons::YesNo, platform::Prompts::Answer::No, platform::Prompts::Icon::Question);
+    if (answer != platform::Prompts::Answer::Yes)
+        return;
+    // Clearing after a failed write would lose the mixtures for good.
+    if (!writeTelling(QString()))
+        return;
+    m_model.clear();
+    m_curFileName.clear();
+}
+
+void MixYourOwnSession::OpenMixtureFile()
+{
+    platform::Prompts::FileDialog dialog;
+    dialog.title = QStringLiteral("Open Mixes File");
+    dialog.folder = m_settings.mixesFolder();
+    dialog.filter = kMixFilter;
+    const QString path = m_prompts.openFileName(m_dialogParent, dialog);
+    if (path.isEmpty())
+        return;
+    m_curFileName = path;
+    const mixturefile::ReadResult result = ReadMixtureFile(m_curFileName);
+    if (result.status == mixturefile::ReadResult::Status::Unreadable) {
+        m_prompts.tell(m_dialogParent, QStringLiteral("Open Mixes File"),
+                       u"The mixture file could not be read:\n" + path + u"\n\n" + result.error
+                           + u"\n\nThe built-in mixtures are shown instead.",
+                       platform::Prompts::Icon::Warning);
+    }
+}
+
+void MixYourOwnSession::SaveMixtureFile()
+{
+    writeTelling(m_curFileName);
+}
+
+QString MixYourOwnSession::proposedSaveName() const
+{
+    const QStringList names = QDir(m_settings.mixesFolder()).entryList({QStringLiteral("*.txt")}, QDir::Files);
+    return u"Mix" + QString::number(names.size() + 1);
+}
+
+void MixYourOwnSession::SaveMixtureFileAs()
+{
+    platform::Prompts::FileDialog dialog;
+    dialog.title = QStringLiteral("Save As");
+    dialog.folder = m_settings.mixesFolder();
+    dialog.fileName = proposedSaveName();
+    dialog.filter = kMixFilter;
+    dialog.defaultSuffix = QStringLiteral("txt");
+    const QString path = m_prompts.saveFileName(m_dialogParent, dialog);
+    if (path.isEmpty())
+        return;
+    m_curFileName = path;
+    writeTelling(m_curFileName);
+}
+
+void MixYourOwnSession::saveAsCommand()
+{
+    writeTelling(QString());
+    SaveMixtureFileAs();
+}
+
+void MixYourOwnSession::DeleteItem(int row)
+{
+    if (row < 0 || row >= m_model.rowCount())
+        return;
+    m_model.removeRowAt(row);
+    m_changed = true;
+}
+
+bool MixYourOwnSession::close()
+{
+    if (!m_changed)
+        return true;
+    const QString path = m_curFileName.isEmpty() ? DefaultMixtureFile() : m_curFileName;
+    const platform::WriteResult result = WriteMixtureFile(m_curFileName);
+    if (result.ok)
+        return true;
+    const auto answer = m_prompts.ask(
+        m_dialogParent, QStringLiteral("Mixtures not saved"),
+        u"The mixtures could not be saved to\n" + path + u"\n\n" + result.error
+            + u"\n\nClose without saving them?",
+        platform::Prompts::Buttons::YesNo, platform::Prompts::Answer::No, platform::Prompts::Icon::Warning);
+    return answer == platform::Prompts::Answer::Yes;
+}
+
+} // namespace mixyourown

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "mixturefile.h"
+#include "mixturemodel.h"
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+class Prompts;
+}
+namespace shell {
+class SettingsStore;
+}
+
+namespace mixyourown {
+
+// Which Edit and File items are enabled when their menu opens.
+struct EditMenuState
+{
+    bool addNew = false;
+    bool addSimilar = false;
+    bool edit = false;
+    bool deleteItem = false;
+};
+struct FileMenuState
+{
+    bool newList = false;
+    bool save = false;
+    bool saveAs = false;
+};
+EditMenuState editMenuState(int rowCount, bool rowSelected);
+FileMenuState fileMenuState(int rowCount, bool rowSelected, const QString &curFileName);
+
+// The state and the window-free commands of one opening of the Mix Your Own window:
+// the table, its file, the number of yards and the yard range. The window mirrors the
+// yards and the range on its slider and menus through the two signals.
+class MixYourOwnSession final : public QObject
+{
+    Q_OBJECT
+
+public:
+    MixYourOwnSession(shell::SettingsStore &settings, platform::Prompts &prompts, QObject *parent = nullptr);
+
+    // The owner of every question asked.
+    void setDialogParent(QWidget *parent) { m_dialogParent = parent; }
+
+    MixtureModel &model() { return m_model; }
+    const MixtureModel &model() const { return m_model; }
+
+    const QString &CurMYOFileName() const { return m_curFileName; }
+    void setCurMYOFileName(const QString &path) { m_curFileName = path; }
+    bool AddedANewRatio() const { return m_changed; }
+    void setAddedANewRatio(bool changed) { m_changed = changed; }
+    int RangeIndex() const { return m_rangeIndex; }
+    int yards() const { return m_yards; }
+    int maximumYards() const;
+    QString DefaultMixtureFile() const;
+
+    // Fills the table from the default file and applies the stored yard range.
+    void start();
+
+    // The slider's change: the table follows the number of yards (limited to the range).
+    void setYards(int yards);
+    void SetYardRange(int index);
+    void RescaleMixtures();
+
+    // Writes the table (nothing when it is empty) and stores the yard range; no message.
+    platform::WriteResult WriteMixtureFile(const QString &name);
+    // Replaces the rows by the file's, or by the built-in mixtures; no message.
+    mixturefile::ReadResult ReadMixtureFile(const QString &name);
+
+    // The File commands; a failed write is told to the user.
+    void NewMixtureList();
+    void OpenMixtureFile();
+    void SaveMixtureFile();
+    void SaveMixtureFileAs();
+    void saveAsCommand(); // the menu item: the default file first, then Save As
+
+    void DeleteItem(int row);
+
+    // The window's close: writes a changed table. False when that failed and the user
+    // chose to stay, so the mixtures are not lost.
+    bool close();
+
+    // The name Save As proposes: "Mix" and one more than the mixture files in the Mixes folder.
+    QString proposedSaveName() const;
+
+Q_SIGNALS:
+    void yardsChanged(int yards);
+    void rangeChanged(int index);
+
+private:
+    bool writeTelling(const QString &name);
+
+    shell::SettingsStore &m_settings;
+    platform::Prompts &m_prompts;
+    QWidget *m_dialogParent = nullptr;
+    MixtureModel m_model;
+    QString m_curFileName;
+    bool m_changed = false;
+    int m_rangeIndex = 0;
+    int m_yards = 1;
+};
+
+} // namespace mixyourown

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "mixturerow.h"
+
+#include <QString>
+
+#include <optional>
+
+// What the ratio editor computes, apart from its window.
+namespace mixyourown::ratio {
+
+// The four sliders: water per bag, bags per yard, sand per yard, stone per yard.
+enum Slider { Water, Bags, Sand, Stone, SliderCount };
+
+inline constexpr int kMinimumSteps = 1;
+inline constexpr int kMaximumSteps = 100;
+
+struct SliderInfo
+{
+    const char16_t *caption;
+    double step;     // what one step is worth
+    int bandFrom;    // the highlighted stretch of the track, in steps
+    int bandTo;
+    int startSteps;  // the editor opens on the mixture "1 - 2¾ - 4"
+};
+
+inline constexpr SliderInfo kSliders[SliderCount] = {
+    {u"Gal. Water (Per bag):", 0.1, 40, 80, 60},
+    {u"94lb Cement (bags):", 0.1, 10, 100, 50},
+    {u"Sand (cy):", 0.01, 20, 100, 51},
+    {u"Aggregate (cy):", 0.01, 30, 100, 74},
+};
+
+// The text shown beside slider `slider` standing at `steps`: water and bags in the general
+// form, sand and stone always with two decimals.
+QString sliderText(int slider, int steps,
+                   const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
+
+// Parts of sand (or stone) per part of cement by volume: 27 cubic feet to the yard and one
+// cubic foot to the bag, rounded to 2 decimals (halves to even, on the double's exact value).
+QString ratioPart(int partSteps, int bagSteps,
+                  const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
+
+// The slider position for a start value given as text: the nearest whole step (halves to
+// even), limited to the slider's range; nullopt when the text is not a number.
+std::optional<int> startSteps(int slider, QStringView text,
+                              const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
+
+// Whether the description refuses a typed character: control codes other than Backspace,
+// Tab, line feed and carriage return, and the punctuation that would upset the file.
+bool descriptionRejects(char16_t code);
+
+// The row an Add or Apply makes from the editor's texts. Its numbers are the values of the
+// shown texts, so 7 steps of 0.1 give exactly 0.7.
+MixtureRow rowFromTexts(const QString &ratioLabel, const QString &waterText, const QString &bagsText,
+                        const QString &sandText, const QString &stoneText, const QString &description,
+                        const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
+
+} // namespace mixyourown::ratio

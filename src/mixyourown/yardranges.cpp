@@ -1,0 +1,20 @@
+#include "yardranges.h"
+
+#include "estimator/numbertext.h"
+
+#include <cmath>
+
+namespace mixyourown {
+
+int rangeIndexFromText(QStringView text, int previous)
+{
+    const std::optional<double> value = estimator::numtext::parse(text);
+    if (!value)
+        return previous;
+    const double rounded = std::nearbyint(*value);
+    if (rounded < 0 || rounded >= kRangeCount)
+        return 0;
+    return int(rounded);
+}
+
+} // namespace mixyourown

@@ -1,0 +1,185 @@
+#include "mixyourown/mixturefile.h"
+#include "mixyourown/mixturemodel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace mixyourown;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One row as "label|bags|sand|stone|water|strength", numbers in the general form.
+QString summary(const MixtureRow &row)
+{
+    using estimator::numtext::general;
+    return QStringList{row.ratioLabel, general(row.bagsPerYard), general(row.sandPerYard),
+                       general(row.stonePerYard), general(row.waterPerBag), row.strength}
+        .join(u'|');
+}
+
+QStringList summaries(const QList<MixtureRow> &rows)
+{
+    QStringList out;
+    for (const MixtureRow &row : rows)
+        out << summary(row);
+    return out;
+}
+
+const QByteArray kHeader = "comment line\r\nThe 11,12,13th spot\r\n=====\r\n@\r\n";
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class MixtureFileTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void writesHeaderMarkerAndRecordsInWindows1252()
+    {
+        const QByteArray bytes = mixturefile::encode(builtInMixtures());
+        const QList<QByteArray> lines = bytes.split('\n');
+        QCOMPARE(lines.size(), 13 + 4 + 1); // the last split piece is empty: the file ends in CR LF
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+            QVERIFY2(lines[i].endsWith('\r'), qPrintable(QString::number(i)));
+        QCOMPARE(lines[0], QByteArray("This file is for custom Mix Your Own measurements\r"));
+        QCOMPARE(lines[1], QByteArray("Water is aprox. 6 gallons per 1 cu foot of cement and the program will "
+                                      "estimate this value\r"));
+        QCOMPARE(lines[3], QByteArray("The 11,12,13th spot is a string value for future use and must be "
+                                      "enclosed in quotes\r"));
+        QCOMPARE(lines[9], QByteArray("The 6,7,8,9,10 spot is a number value for future use must be zero\r"));
+        QCOMPARE(lines[10], QByteArray("Leave the @ marker alone this tells the program when to load the "
+                                       "measurements\r"));
+        QCOMPARE(lines[11], QByteArray(87, '=') + '\r');
+        QCOMPARE(lines[12], QByteArray("@\r"));
+        QCOMPARE(lines[14], QByteArray("\"1 - 2\xBC - 3\",6,0.51,0.66,0,6,0,0,0,0,0,\"\",\"\",\"\",\"Strongest\"\r"));
+        QCOMPARE(lines[15],
+                 QByteArray("\"1 - 2\xBE - 4\",5,0.51,0.74,0,6,0,0,0,0,0,\"\",\"\",\"\",\"Moderately strong\"\r"));
+        QCOMPARE(lines[16], QByteArray("\"1 - 3 - 5\",4.5,0.48,0.82,0,6,0,0,0,0,0,\"\",\"\",\"\",\"Least strong\"\r"));
+    }
+
+    void roundTripKeepsLabelsNumbersAndOrder()
+    {
+        const QList<MixtureRow> rows = {
+            MixtureRow::oneYard(QStringLiteral("1 - 2\u00BE - 4"), 4.56, 0.07, 1e-05, 7.3, QStringLiteral("Walks, steps")),
+            MixtureRow::oneYard(QStringLiteral("1 - 1.89 - 2.58"), 0.7, 123456789012345, 0.0001, 0.1, QString()),
+            MixtureRow::oneYard(QStringLiteral("\u00E9t\u00E9"), 10, 1, 2.5e15, 6, QStringLiteral("last")),
+        };
+        QCOMPARE(summaries(mixturefile::decode(mixturefile::encode(rows))), summaries(rows));
+    }
+
+    void textThatCannotBeQuotedStaysReadable()
+    {
+        const QList<MixtureRow> rows = {
+            MixtureRow::oneYard(QStringLiteral("a\"b"), 1, 1, 1, 6, QStringLiteral("two\r\nlines")),
+            MixtureRow::oneYard(QStringLiteral("next"), 2, 2, 2, 6, QStringLiteral("ok")),
+        };
+        QCOMPARE(summaries(mixturefile::decode(mixturefile::encode(rows))),
+                 QStringList({QStringLiteral("a'b|1|1|1|6|two  lines"), QStringLiteral("next|2|2|2|6|ok")}));
+    }
+
+    void decode_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("rows");
+        const QByteArray record = "\"1 - 2 - 3\",7,0.49,0.67,0,6,0,0,0,0,0,\"\",\"\",\"\",\"Ratio Strongest\"\r\n";
+        const QString first = QStringLiteral("1 - 2 - 3|7|0.49|0.67|6|Ratio Strongest");
+
+        QTest::newRow("empty file") << QByteArray() << QStringList();
+        QTest::newRow("no marker") << QByteArray("just text\r\n" + record) << QStringList();
+        QTest::newRow("marker without records") << QByteArray(kHeader + "\r\n\r\n") << QStringList();
+        QTest::newRow("one record") << QByteArray(kHeader + record) << QStringList{first};
+        QTest::newRow("LF line ends and blank lines")
+            << QByteArray("@\n\n" + record.chopped(2) + "\n\n") << QStringList{first};
+        QTest::newRow("marker inside quotes counts") << QByteArray("\"@\"\r\n" + record) << QStringList{first};
+        QTest::newRow("marker is case and blank exact")
+            << QByteArray("@@\r\n@ x\r\n") << QStringList();
+        QTest::newRow("zero water is six")
+            << QByteArray(kHeader + "\"a\",4.5,0.48,0.82,0,0,0,0,0,0,0,\"\",\"\",\"\",\"w\"\r\n")
+            << QStringList{QStringLiteral("a|4.5|0.48|0.82|6|w")};
+        QTest::newRow("record over two lines")
+            << QByteArray(kHeader + "\"a\",1,2,3,0,5,0,0\r\n0,0,0,\"\",\"\",\"\",\"s\"\r\n" + record)
+            << QStringList{QStringLiteral("a|1|2|3|5|s"), first};
+        QTest::newRow("fourteen values shift the next record")
+            << QByteArray(kHeader + "\"a\",1,2,3,0,5,0,0,0,0,0,\"\",\"\",\"\"\r\n"
+                                    "\"b\",4,5,6,0,7,0,0,0,0,0,\"\",\"\",\"\",\"t\"\r\n")
+            << QStringList{QStringLiteral("a|1|2|3|5|b"), QStringLiteral("4|5|6|0|6|b")};
+        QTest::newRow("not a number counts as zero and keeps step")
+            << QByteArray(kHeader + "\"a\",x,.5,3,0,six,0,0,0,0,0,\"\",\"\",\"\",\"s\"\r\n" + record)
+            << QStringList{QStringLiteral("a|0|0.5|3|6|s"), first};
+        QTest::newRow("exponent and signs")
+            << QByteArray(kHeader + "\"e\",1E-05,2.5e+2,-1,0,+3,0,0,0,0,0,\"\",\"\",\"\",\"x\"\r\n")
+            << QStringList{QStringLiteral("e|1E-05|250|-1|3|x")};
+        QTest::newRow("file ending inside a record keeps the earlier values")
+            << QByteArray(kHeader + record + "\"b\",8")
+            << QStringList{first, QStringLiteral("b|8|0.49|0.67|6|Ratio Strongest")};
+        QTest::newRow("partial first record starts from zero")
+            << QByteArray(kHeader + "\"b\",8,1") << QStringList{QStringLiteral("b|8|1|0|6|")};
+        QTest::newRow("unclosed quote ends at the line end")
+            << QByteArray(kHeader + "\"a,1,2\r\n3,4,5,0,7,0,0,0,0,0,\"\",\"\",\"\",\"s\"\r\n")
+            << QStringList{QStringLiteral("a,1,2|3|4|5|7|s")};
+        QTest::newRow("text after a closing quote is dropped")
+            << QByteArray(kHeader + "\"a\"junk ,1,2,3,0,5,0,0,0,0,0,\"\",\"\",\"\",\"s\" \r\n")
+            << QStringList{QStringLiteral("a|1|2|3|5|s")};
+        QTest::newRow("blanks around unquoted items")
+            << QByteArray(kHeader + "  a b  , 1 ,2,3,0,5,0,0,0,0,0,,,,  plain words  \r\n")
+            << QStringList{QStringLiteral("a b|1|2|3|5|plain words")};
+        QTest::newRow("windows-1252 fractions")
+            << QByteArray(kHeader + "\"1 - 2\xBC - 3\",6,0.51,0.66,0,6,0,0,0,0,0,\"\",\"\",\"\",\"Strongest\"\r\n")
+            << QStringList{QStringLiteral("1 - 2\u00BC - 3|6|0.51|0.66|6|Strongest")};
+        QTest::newRow("utf-8 fractions")
+            << QByteArray(kHeader + "\"1 - 2\xC2\xBE - 4\",5,0.51,0.74,0,6,0,0,0,0,0,\"\",\"\",\"\",\"M\"\r\n")
+            << QStringList{QStringLiteral("1 - 2\u00BE - 4|5|0.51|0.74|6|M")};
+    }
+
+    void decode()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, rows);
+        QCOMPARE(summaries(mixturefile::decode(bytes)), rows);
+    }
+
+    void readRowsShowOneYard()
+    {
+        const QList<MixtureRow> rows = mixturefile::decode(
+            kHeader + "\"a\",4.5,0.48,0.82,0,0,0,0,0,0,0,\"\",\"\",\"\",\"w\"\r\n");
+        QCOMPARE(rows.size(), 1);
+        const MixtureRow &row = rows.first();
+        QCOMPARE(QStringList({row.yardsText, row.bagsText, row.sandText, row.stoneText, row.waterText}),
+                 QStringList({u"1"_s, u"4.5"_s, u"0.48"_s, u"0.82"_s, u"27"_s}));
+    }
+
+    void readAndWriteFiles()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("MYOR.txt"));
+        QCOMPARE(mixturefile::read(path).status, mixturefile::ReadResult::Status::Missing);
+
+        QVERIFY(mixturefile::write(path, builtInMixtures()).ok);
+        const mixturefile::ReadResult result = mixturefile::read(path);
+        QCOMPARE(result.status, mixturefile::ReadResult::Status::Read);
+        QCOMPARE(summaries(result.rows), summaries(builtInMixtures()));
+
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
+        const mixturefile::ReadResult folder = mixturefile::read(dir.filePath(QStringLiteral("folder.txt")));
+        QCOMPARE(folder.status, mixturefile::ReadResult::Status::Unreadable);
+        QVERIFY(!folder.error.isEmpty());
+
+        const platform::WriteResult failed =
+            mixturefile::write(dir.filePath(QStringLiteral("missing/MYOR.txt")), builtInMixtures());
+        QVERIFY(!failed.ok);
+        QVERIFY(!failed.error.isEmpty());
+        QCOMPARE(readAll(path), mixturefile::encode(builtInMixtures()));
+    }
+};
+
+QTEST_GUILESS_MAIN(MixtureFileTest)
+#include "tst_mixturefile.moc"
