@@ -1,0 +1,74 @@
+#include "jobdocument.h"
+
+#include "recentfiles.h"
+
+#include "platform/pathhelper.h"
+
+#include <QStringList>
+
+namespace shell::jobdocument {
+
+using platform::Prompts;
+
+QString windowTitle(const QString &curJobFileName)
+{
+    if (curJobFileName.isEmpty())
+        return ProgramTitle;
+    return platform::paths::fileNamePart(curJobFileName) + u" - " + ProgramTitle;
+}
+
+Prompts::FileDialog openDialog(const QString &jobsFolder)
+{
+    return {OpenTitle, jobsFolder, QString(), JobFilter, QString()};
+}
+
+Prompts::FileDialog saveAsDialog(const QString &jobsFolder)
+{
+    return {SaveAsTitle, jobsFolder, DefaultJobName, JobFilter, JobSuffix};
+}
+
+Prompts::FileDialog combineDialog(const QString &jobsFolder)
+{
+    return {CombineTitle, jobsFolder, QString(), JobFilter, QString()};
+}
+
+bool CheckOnDirtyProject(bool &dirtyProject, Prompts &prompts, QWidget *parent,
+                         const std::function<void()> &saveJobFile)
+{
+    if (!dirtyProject)
+        return false;
+    switch (prompts.ask(parent, SaveChangesQuestion, SaveChangesQuestion, Prompts::Buttons::YesNoCancel,
+                        Prompts::Answer::Yes, Prompts::Icon::Question)) {
+    case Prompts::Answer::Yes:
+        saveJobFile();
+        return false;
+    case Prompts::Answer::No:
+        dirtyProject = false;
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString fileNotFoundText(const QString &path)
+{
+    return QStringList{QStringLiteral("The File: "), QString(), path, QString(),
+                       QStringLiteral("Was not found at this location, the file will now be removed from the list."),
+                       QString(), QStringLiteral("Click cancel to copy the path to the clipboard.")}
+        .join(u'\n');
+}
+
+QString takeRecentFileToOpen(RecentFiles &recents, int position, Prompts &prompts, QWidget *parent)
+{
+    const QString path = recents.path(position);
+    if (platform::paths::exists(path))
+        return path;
+    const Prompts::Answer answer = prompts.ask(parent, FileNotFoundTitle, fileNotFoundText(path),
+                                               Prompts::Buttons::OkCancel, Prompts::Answer::Ok, Prompts::Icon::Warning);
+    if (answer == Prompts::Answer::Cancel)
+        prompts.setClipboardText(path);
+    recents.remove(position);
+    return {};
+}
+
+} // namespace shell::jobdocument

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/prompts.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The window-free pieces of the job document commands: texts, dialogs and the questions
+// that New, Open, Save As, Combine and the recent-files list ask.
+namespace shell {
+
+class RecentFiles;
+
+namespace jobdocument {
+
+inline const QString ProgramTitle = QStringLiteral("Slabrook");
+inline const QString JobFilter = QStringLiteral("Concrete Estimate Job Files (*.cej)");
+inline const QString JobSuffix = QStringLiteral("cej");
+inline const QString DefaultJobName = QStringLiteral("JobTitle");
+inline const QString OpenTitle = QStringLiteral("Open Job File");
+inline const QString SaveAsTitle = QStringLiteral("Save As");
+inline const QString CombineTitle = QStringLiteral("Combine Job File");
+inline const QString SaveChangesQuestion = QStringLiteral("Save current project changes?");
+inline const QString FileNotFoundTitle = QStringLiteral("File Not Found ?");
+
+// "Slabrook" without a job file, else "Garage.cej - Slabrook".
+QString windowTitle(const QString &curJobFileName);
+// File > Save and the toolbar's Save are enabled only while the job has a file.
+inline bool canSave(const QString &curJobFileName) { return !curJobFileName.isEmpty(); }
+
+// The three job file dialogs, starting in the Jobs folder.
+platform::Prompts::FileDialog openDialog(const QString &jobsFolder);
+platform::Prompts::FileDialog saveAsDialog(const QString &jobsFolder);
+platform::Prompts::FileDialog combineDialog(const QString &jobsFolder);
+
+// True when the caller must stop (the user cancelled). Yes runs `saveJobFile` and goes on,
+// even if that save was itself cancelled; No clears `dirtyProject`.
+bool CheckOnDirtyProject(bool &dirtyProject, platform::Prompts &prompts, QWidget *parent,
+                         const std::function<void()> &saveJobFile);
+
+// The message for a recent file that is gone.
+QString fileNotFoundText(const QString &path);
+
+// The path of a recent-files entry when its file exists. Otherwise says so, offers to copy
+// the path to the clipboard (Cancel), removes the entry and returns an empty text.
+QString takeRecentFileToOpen(RecentFiles &recents, int position, platform::Prompts &prompts, QWidget *parent);
+
+} // namespace jobdocument
+} // namespace shell

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "estimator/jobsectionrow.h"
+#include "estimator/numbertext.h"
+#include "platform/atomicfile.h"
+
+#include <QList>
+#include <QString>
+
+// Job files on disk (.cej). The main window's OpenJobFile and the document commands call
+// these; they show nothing and change no window state.
+namespace shell {
+
+// Writes one record per row, in order, replacing the file atomically: a failed save leaves
+// the old file whole and `error` names the file and the reason.
+platform::WriteResult WriteJobFile(const QString &path, const QList<estimator::JobSectionRow> &rows,
+                                   const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
+
+struct JobFileRead
+{
+    QList<estimator::JobSectionRow> rows; // on a failed read, the rows read before it
+    QString error;                        // empty when the whole file was read
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads a job file into rows. A file that cannot be opened gives no rows and an error text
+// naming the file and the reason.
+JobFileRead ReadJobFile(const QString &path,
+                        const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
+
+} // namespace shell

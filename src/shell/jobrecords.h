@@ -1,0 +1,39 @@
+#pragma once
+
+#include "estimator/jobsectionrow.h"
+#include "estimator/numbertext.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The job file's contents: one line of 31 comma-separated fields per section of the job.
+// Needs only the estimator and platform layers, so the fuzz build can compile it alone.
+namespace shell::jobrecords {
+
+inline constexpr int FieldsPerRecord = 31;
+
+// A text as the file can hold it. The format has no escape for a double quote, so each one
+// becomes a right double quotation mark (12" slab -> 12” slab: still reads as inches, where a
+// single quote would read as feet). Half of a broken surrogate pair becomes U+FFFD.
+// Apply it where text is typed to show the user at once what a save keeps.
+QString storableText(const QString &text);
+
+// A number as the file writes it: '.', no grouping, no exponent, at most 15 significant
+// digits, no trailing zeros, no point for whole values; below 1 with the leading zero (0.5).
+QString fileNumber(double value);
+
+// The records of `rows`, CR LF after each, in Windows-1252. When the text holds a character
+// that code page cannot (or that would read back as something else), the whole file is
+// written as UTF-8 instead, which the reader recognises, so no typed text is lost.
+// `nl` is how the cells write their figures (the user's decimal separator).
+QByteArray encodeRecords(const QList<estimator::JobSectionRow> &rows,
+                         const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
+
+// Rows from any bytes (Windows-1252 or UTF-8; CR LF, LF or CR line ends). Fields are taken
+// 31 at a time across line ends; blank lines hold no fields. A last record cut short is kept,
+// its missing fields read as empty. Figures are written into the cells with `nl`.
+QList<estimator::JobSectionRow> decodeRecords(const QByteArray &bytes,
+                                              const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
+
+} // namespace shell::jobrecords

@@ -1,0 +1,481 @@
+#include "shell/jobfile.h"
+#include "shell/jobrecords.h"
+
+#include "estimator/jobsectionrow.h"
+#include "estimator/numbertext.h"
+#include "platform/textencoding.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace estimator;
+using namespace shell;
+using namespace Qt::StringLiterals;
+using numtext::NumberLocale;
+
+Q_DECLARE_METATYPE(estimator::JobSectionRow)
+
+namespace {
+
+const NumberLocale &usLocale()
+{
+    static const NumberLocale nl = NumberLocale::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    return nl;
+}
+
+const NumberLocale &germanLocale()
+{
+    static const NumberLocale nl = NumberLocale::fromLocale(QLocale(QLocale::German, QLocale::Germany));
+    return nl;
+}
+
+// A row as the job list holds it after Add: figures formatted and right-aligned to 18.
+JobSectionRow sectionRow(const QString &shape, const QString &description, const QString &quantity,
+                         const QString &dimensions, std::array<double, 6> figures, const QString &sizeOption,
+                         const QString &waste, const NumberLocale &nl = usLocale())
+{
+    JobSectionRow row;
+    row.shapeTag = shape;
+    row.iconKey = iconKeyForShape(shape);
+    row.cells[DescriptionColumn] = description;
+    row.cells[QuantityColumn] = quantity;
+    row.cells[DimensionsColumn] = dimensions;
+    for (int i = 0; i < 6; ++i)
+        row.cells[TotalCubicFeetColumn + i] = numtext::rightAligned18(numtext::fixed(figures[i], i < 2 ? 4 : 1, nl));
+    row.sizeOptionTag = sizeOption;
+    row.wasteTag = waste;
+    return row;
+}
+
+JobSectionRow garageSlab()
+{
+    return sectionRow(QStringLiteral("1"), QStringLiteral("Garage floor"), QStringLiteral("1"),
+                      QStringLiteral("10x10x4"), {35, 1.2963, 117, 78, 59, 52}, QStringLiteral("0"), QStringLiteral("5"));
+}
+
+// The parts of a row a reading test looks at, figures without their alignment spaces.
+QStringList rowParts(const JobSectionRow &row)
+{
+    QStringList parts{row.shapeTag, row.iconKey};
+    for (int column = 0; column < JobColumnCount; ++column)
+        parts << (column >= TotalCubicFeetColumn ? row.cells[column].trimmed() : row.cells[column]);
+    return parts << row.sizeOptionTag << row.wasteTag;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// After the waste percent: the comma ending it and one after each of the 19 reserved fields.
+const QByteArray kReserved = ",,,,,,,,,,,,,,,,,,,,";
+
+// While alive, files larger than `bytes` cannot be written: a stand-in for a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+private:
+    rlimit m_saved{};
+};
+
+// Root may write into a read-only folder; run the save as "nobody" in a child process so the
+// folder refuses it as it refuses a user.
+platform::WriteResult writeWithoutRoot(const std::function<platform::WriteResult()> &save)
+{
+    if (geteuid() != 0)
+        return save();
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {true, QStringLiteral("pipe failed")};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(2);
+        const platform::WriteResult result = save();
+        const QByteArray message = QByteArray(result.ok ? "1" : "0") + result.error.toUtf8();
+        [[maybe_unused]] const ssize_t sent = write(pipeEnds[1], message.constData(), size_t(message.size()));
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    QByteArray message;
+    char buffer[512];
+    ssize_t got = 0;
+    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+        message.append(buffer, got);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {message.startsWith('1'), QString::fromUtf8(message.mid(1))};
+}
+
+} // namespace
+
+namespace estimator {
+// Failure messages show the row's parts rather than <null>.
+char *toString(const JobSectionRow &row)
+{
+    return QTest::toString(rowParts(row).join(u'|'));
+}
+} // namespace estimator
+
+class JobFileTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private Q_SLOTS:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void fileNumbers_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole value has no point") << 5.0 << "5";
+        QTest::newRow("trailing zeros dropped") << 12.3450 << "12.345";
+        QTest::newRow("below one keeps the zero") << 0.5 << "0.5";
+        QTest::newRow("negative") << -1.25 << "-1.25";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("15 significant digits") << 1.0 / 3.0 << "0.333333333333333";
+        QTest::newRow("rounded at the 15th digit") << 2.0 / 3.0 * 100 << "66.6666666666667";
+        QTest::newRow("small, no exponent") << 0.0000001 << "0.0000001";
+        QTest::newRow("large, no exponent") << 1.5e20 << "150000000000000000000";
+        QTest::newRow("whole with 15 digits") << 123456789012345.0 << "123456789012345";
+    }
+
+    void fileNumbers()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(jobrecords::fileNumber(value), text);
+    }
+
+    void writesRecords_data()
+    {
+        QTest::addColumn<JobSectionRow>("row");
+        QTest::addColumn<QByteArray>("record"); // Windows-1252
+
+        QTest::newRow("slab 10x10x4 inches, 5% waste")
+            << garageSlab() << QByteArray("\"1\",\"Garage floor\",1,\"10x10x4\",35,1.2963,117,78,59,52,5" + kReserved + "0\r\n");
+
+        JobSectionRow block = sectionRow(QStringLiteral("2"), QStringLiteral("Back wall"), QStringLiteral("3"),
+                                         QStringLiteral("40x8"), {66.66666, 2.46913, 3, 2.5, 0.5, 0}, QStringLiteral("1"),
+                                         QStringLiteral("5.50"));
+        QTest::newRow("block fill, 12-inch block, waste typed 5.50")
+            << block << QByteArray("\"2\",\"Back wall\",3,\"40x8\",66.6667,2.4691,3,2.5,0.5,0,5.5" + kReserved + "1\r\n");
+
+        JobSectionRow unknown = garageSlab();
+        unknown.shapeTag = QStringLiteral("7");
+        unknown.sizeOptionTag = QStringLiteral("1");
+        QTest::newRow("unknown shape writes size option 0")
+            << unknown << QByteArray("\"7\",\"Garage floor\",1,\"10x10x4\",35,1.2963,117,78,59,52,5" + kReserved + "0\r\n");
+
+        JobSectionRow commas = garageSlab();
+        commas.cells[DescriptionColumn] = QStringLiteral("  Porch, steps, and walk  ");
+        QTest::newRow("description with commas and spaces stays whole in quotes")
+            << commas << QByteArray("\"1\",\"  Porch, steps, and walk  \",1,\"10x10x4\",35,1.2963,117,78,59,52,5" + kReserved + "0\r\n");
+
+        JobSectionRow quote = garageSlab();
+        quote.cells[DescriptionColumn] = QStringLiteral("12\" pad");
+        QTest::newRow("double quote becomes a closing quotation mark")
+            << quote << QByteArray("\"1\",\"12\x94 pad\",1,\"10x10x4\",35,1.2963,117,78,59,52,5" + kReserved + "0\r\n");
+
+        JobSectionRow damaged = garageSlab();
+        damaged.cells[QuantityColumn] = QStringLiteral("two, maybe");
+        damaged.cells[TotalCubicFeetColumn] = QString();
+        damaged.cells[Bags40Column] = QStringLiteral("lots");
+        damaged.wasteTag = QString();
+        QTest::newRow("not numbers: quantity kept as text, figures and empty waste empty")
+            << damaged << QByteArray("\"1\",\"Garage floor\",\"two, maybe\",\"10x10x4\",,1.2963,,78,59,52," + kReserved + "0\r\n");
+
+        JobSectionRow negative = sectionRow(QStringLiteral("3"), QStringLiteral("Odd"), QStringLiteral("-2"),
+                                            QStringLiteral("12x-3"), {-1.25, -0.0463, -4, 0, 0, 0}, QStringLiteral("0"),
+                                            QStringLiteral("-5"));
+        QTest::newRow("negative numbers")
+            << negative << QByteArray("\"3\",\"Odd\",-2,\"12x-3\",-1.25,-0.0463,-4,0,0,0,-5" + kReserved + "0\r\n");
+    }
+
+    void writesRecords()
+    {
+        QFETCH(JobSectionRow, row);
+        QFETCH(QByteArray, record);
+        QCOMPARE(jobrecords::encodeRecords({row}, usLocale()), record);
+    }
+
+    void writesFiguresWithPointInDecimalCommaLocale()
+    {
+        const JobSectionRow row = sectionRow(QStringLiteral("1"), QStringLiteral("Terrasse"), QStringLiteral("2"),
+                                             QStringLiteral("10,5x8x4"), {1234.5678, 45.7247, 1.5, 0, 0, 0},
+                                             QStringLiteral("1"), QStringLiteral("7,5"), germanLocale());
+        QCOMPARE(row.cells[TotalCubicFeetColumn].trimmed(), QStringLiteral("1234,5678"));
+        QCOMPARE(jobrecords::encodeRecords({row}, germanLocale()),
+                 "\"1\",\"Terrasse\",2,\"10,5x8x4\",1234.5678,45.7247,1.5,0,0,0,7.5" + kReserved + "1\r\n");
+    }
+
+    void readsRecords_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("rowCount");
+        // The last row: shape, icon, the nine cells (figures without alignment), size option, waste.
+        QTest::addColumn<QString>("lastRow");
+
+        const QByteArray slab = "\"1\",\"Garage floor\",1,\"10x10x4\",35,1.2963,117,78,59,52,5" + kReserved + "0";
+        const char *slabParts = "1|footslab|Garage floor|1|10x10x4|35.0000|1.2963|117.0|78.0|59.0|52.0|0|5";
+
+        QTest::newRow("one record, CR LF") << QByteArray(slab + "\r\n") << 1 << slabParts;
+        QTest::newRow("LF line ends") << QByteArray(slab + "\n" + slab + "\n") << 2 << slabParts;
+        QTest::newRow("CR line ends") << QByteArray(slab + "\r" + slab) << 2 << slabParts;
+        QTest::newRow("no line end after the last record") << slab << 1 << slabParts;
+        QTest::newRow("blank lines hold no fields") << QByteArray("\r\n" + slab + "\r\n\r\n   \r\n" + slab + "\r\n\r\n") << 2 << slabParts;
+        QTest::newRow("empty file") << QByteArray() << 0 << "";
+
+        QTest::newRow("stored figures reformatted")
+            << QByteArray("\"1\",\"x\",3,\"1x2x3\",66.66666,2.4691333,3,2.96,0.04,1e2,5.50" + kReserved + "1\r\n") << 1
+            << "1|footslab|x|3|1x2x3|66.6667|2.4691|3.0|3.0|0.0|100.0|1|5.50";
+        QTest::newRow(".5 and 0.5 both read")
+            << QByteArray("\"2\",\"x\",1,\"1x2\",.5,0.5,-.5,.25,0,0,.5" + kReserved + "0\r\n") << 1
+            << "2|blockfill|x|1|1x2|0.5000|0.5000|-0.5|0.3|0.0|0.0|0|.5";
+        QTest::newRow("unknown shape: slab icon, code kept")
+            << QByteArray("\"9\",\"x\",1,\"1x2x3\",1,1,1,1,1,1,5" + kReserved + "1\r\n") << 1
+            << "9|footslab|x|1|1x2x3|1.0000|1.0000|1.0|1.0|1.0|1.0|1|5";
+        QTest::newRow("column pillar icon")
+            << QByteArray("\"3\",\"x\",1,\"1x2\",1,1,1,1,1,1,5" + kReserved + "0\r\n") << 1
+            << "3|columnpillar|x|1|1x2|1.0000|1.0000|1.0|1.0|1.0|1.0|0|5";
+        QTest::newRow("not a number leaves the cell empty, the rest of the record is read")
+            << QByteArray("\"1\",\"x\",1,\"1x2x3\",abc,,1,1x,1,1,5" + kReserved + "0\r\n") << 1
+            << "1|footslab|x|1|1x2x3|||1.0||1.0|1.0|0|5";
+        QTest::newRow("quote rules: spaces before, text after the closing quote dropped")
+            << QByteArray("  \"1\"junk,   \"a, b \"  c ,  2  ,\"1x2x3\" ,1,1,1,1,1,1,  5  " + kReserved + "0\r\n") << 1
+            << "1|footslab|a, b |2|1x2x3|1.0000|1.0000|1.0|1.0|1.0|1.0|0|5";
+        QTest::newRow("unquoted text fields trimmed")
+            << QByteArray("1 , Garage , 1 , 10x10x4 ,1,1,1,1,1,1,5" + kReserved + "0\r\n") << 1
+            << "1|footslab|Garage|1|10x10x4|1.0000|1.0000|1.0|1.0|1.0|1.0|0|5";
+        QTest::newRow("fields are taken 31 at a time across line ends")
+            << QByteArray("\"1\",\"x\",1,\"1x2x3\",1,1\r\n1,1,1,1,5" + kReserved + "1\r\n") << 1
+            << "1|footslab|x|1|1x2x3|1.0000|1.0000|1.0|1.0|1.0|1.0|1|5";
+        QTest::newRow("last record cut short: missing fields empty")
+            << QByteArray(slab + "\r\n\"2\",\"cut\",4,\"1x2\",3.5\r\n") << 2
+            << "2|blockfill|cut|4|1x2|3.5000|||||||";
+        QTest::newRow("trailing comma promises one more field")
+            << QByteArray("\"1\",\"x\",") << 1
+            << "1|footslab|x||||||||||";
+        QTest::newRow("unclosed quote runs to the end of the file")
+            << QByteArray("\"1\",\"open, still\r\nopen") << 1
+            << "1|footslab|open, still\r\nopen||||||||||";
+        QTest::newRow("Windows-1252 text")
+            << QByteArray("\"1\",\"\xBC slab \x80\",1,\"1x2x3\",1,1,1,1,1,1,5" + kReserved + "0\r\n") << 1
+            << "1|footslab|¼ slab €|1|1x2x3|1.0000|1.0000|1.0|1.0|1.0|1.0|0|5";
+        QTest::newRow("UTF-8 text")
+            << QByteArray("\"1\",\"\xC2\xBC slab \xE2\x82\xAC\",1,\"1x2x3\",1,1,1,1,1,1,5" + kReserved + "0\r\n") << 1
+            << "1|footslab|¼ slab €|1|1x2x3|1.0000|1.0000|1.0|1.0|1.0|1.0|0|5";
+    }
+
+    void readsRecords()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, rowCount);
+        QFETCH(QString, lastRow);
+        const QList<JobSectionRow> rows = jobrecords::decodeRecords(file, usLocale());
+        QCOMPARE(rows.size(), rowCount);
+        if (rowCount > 0)
+            QCOMPARE(rowParts(rows.last()), lastRow.split(u'|'));
+    }
+
+    void readFiguresAreRightAlignedTo18()
+    {
+        const QList<JobSectionRow> rows = jobrecords::decodeRecords(
+            "\"1\",\"x\",1,\"1x2x3\",66.66666,1234567890123456789,3,0,0,0,5" + kReserved + "0\r\n", usLocale());
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].cells[TotalCubicFeetColumn], QStringLiteral("           66.6667"));
+        QCOMPARE(rows[0].cells[Bags40Column], QStringLiteral("               3.0"));
+        // A longer text stays whole.
+        QCOMPARE(rows[0].cells[TotalCubicYardsColumn], QStringLiteral("1234567890123460000.0000"));
+    }
+
+    void readerIconsAgreeWithTheJobList_data()
+    {
+        QTest::addColumn<QString>("shape");
+        for (const char *shape : {"1", "2", "3", "", "0", "4", "02", " 2", "blockfill"})
+            QTest::newRow(shape) << QString::fromLatin1(shape);
+    }
+
+    void readerIconsAgreeWithTheJobList()
+    {
+        QFETCH(QString, shape);
+        const QByteArray record = "\"" + shape.toLatin1() + "\",\"x\",1,\"1x2x3\",1,1,1,1,1,1,5" + kReserved + "0\r\n";
+        const QList<JobSectionRow> rows = jobrecords::decodeRecords(record, usLocale());
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].shapeTag, shape);
+        QCOMPARE(rows[0].iconKey, iconKeyForShape(shape));
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("stored"); // what the description reads back as
+        QTest::addColumn<bool>("german");
+
+        const QString quote = QStringLiteral("12\" pad, 4\" thick");
+        const QString quoteStored = u"12\u201D pad, 4\u201D thick"_s;
+        for (bool german : {false, true}) {
+            const QString locale = german ? QStringLiteral(" (de_DE)") : QStringLiteral(" (en_US)");
+            auto row = [&](const QString &name) -> QTestData & { return QTest::newRow(qPrintable(name + locale)); };
+            row(QStringLiteral("plain")) << QStringLiteral("Garage floor") << QStringLiteral("Garage floor") << german;
+            row(QStringLiteral("commas and outer spaces")) << QStringLiteral("  a, b,, c  ") << QStringLiteral("  a, b,, c  ") << german;
+            row(QStringLiteral("Windows-1252 letters")) << u"\u00BC bag \u20AC5 na\u00EFve"_s
+                                                        << u"\u00BC bag \u20AC5 na\u00EFve"_s << german;
+            row(QStringLiteral("beyond Windows-1252")) << u"\u0141\u00F3d\u017A \u65E5\u672C \U0001F9F1"_s
+                                                       << u"\u0141\u00F3d\u017A \u65E5\u672C \U0001F9F1"_s << german;
+            row(QStringLiteral("1252 bytes that look like UTF-8")) << u"\u00C3\u00A9"_s << u"\u00C3\u00A9"_s << german;
+            row(QStringLiteral("double quotes")) << quote << quoteStored << german;
+            row(QStringLiteral("empty")) << QString() << QString() << german;
+        }
+    }
+
+    void roundTrip()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, stored);
+        QFETCH(bool, german);
+        if (german)
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const NumberLocale nl = NumberLocale::current();
+
+        QList<JobSectionRow> rows{
+            sectionRow(QStringLiteral("1"), description, QStringLiteral("1"), QStringLiteral("10x10x4"),
+                       {35, 1.2963, 117, 78, 59, 52}, QStringLiteral("0"), QStringLiteral("5"), nl),
+            sectionRow(QStringLiteral("2"), description, QStringLiteral("12"), german ? QStringLiteral("40,5x8") : QStringLiteral("40.5x8"),
+                       {-12.345, -0.4572, 1234567.5, 0, 0.5, 0}, QStringLiteral("1"), german ? QStringLiteral("7,5") : QStringLiteral("7.5"), nl),
+            sectionRow(QStringLiteral("3"), description, QStringLiteral("-3"), QStringLiteral("1x2"),
+                       {0.0001, 0, 0, 0, 0, 0}, QStringLiteral("1"), QString(), nl),
+        };
+        const QString file = path(QStringLiteral("roundtrip.cej"));
+        QVERIFY(WriteJobFile(file, rows).ok);
+        const QByteArray bytes = readAll(file);
+        QVERIFY(bytes.contains(",-12.345,-0.4572,1234567.5,0,0.5,0,7.5,"));
+
+        const JobFileRead read = ReadJobFile(file);
+        QVERIFY(read.ok());
+        for (JobSectionRow &row : rows)
+            row.cells[DescriptionColumn] = stored;
+        QCOMPARE(read.rows, rows);
+    }
+
+    void emptyJobIsAnEmptyFile()
+    {
+        const QString file = path(QStringLiteral("empty.cej"));
+        QVERIFY(writeAll(file, "old contents"));
+        QVERIFY(WriteJobFile(file, {}).ok);
+        QCOMPARE(QFileInfo(file).size(), 0);
+        const JobFileRead read = ReadJobFile(file);
+        QVERIFY(read.ok());
+        QVERIFY(read.rows.isEmpty());
+    }
+
+    void savingOverwritesTheWholeFile()
+    {
+        const QString file = path(QStringLiteral("resave.cej"));
+        QVERIFY(WriteJobFile(file, {garageSlab(), garageSlab(), garageSlab()}).ok);
+        QVERIFY(WriteJobFile(file, {garageSlab()}).ok);
+        QCOMPARE(ReadJobFile(file).rows.size(), 1);
+    }
+
+    void unreadableFilesSayWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("isFolder");
+        QTest::newRow("missing file") << "nothing-here.cej" << false;
+        QTest::newRow("a folder") << "folder.cej" << true;
+    }
+
+    void unreadableFilesSayWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, isFolder);
+        const QString file = path(name);
+        if (isFolder)
+            QVERIFY(QDir(m_dir.path()).mkpath(name));
+        const JobFileRead read = ReadJobFile(file);
+        QVERIFY(read.rows.isEmpty());
+        QVERIFY2(read.error.contains(file), qPrintable(read.error));
+        QVERIFY2(read.error.size() > file.size() + 30, qPrintable(read.error)); // the reason follows the name
+    }
+
+    void failedSaveToMissingFolderSaysWhy()
+    {
+        const QString file = path(QStringLiteral("no/such/folder/job.cej"));
+        const platform::WriteResult result = WriteJobFile(file, {garageSlab()});
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(file), qPrintable(result.error));
+        QVERIFY2(result.error.contains(QStringLiteral("No such file or directory")), qPrintable(result.error));
+        QVERIFY(!QFile::exists(file));
+    }
+
+    void failedSaveToReadOnlyFolderKeepsTheOldFile()
+    {
+        // The folders must let "nobody" through; only the job's own folder is read-only.
+        QFile::setPermissions(m_dir.path(), QFile::permissions(m_dir.path()) | QFile::ReadOther | QFile::ExeOther);
+        const QString folder = path(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + u"/job.cej";
+        const QByteArray old = jobrecords::encodeRecords({garageSlab()}, usLocale());
+        QVERIFY(writeAll(file, old));
+        QVERIFY(QFile::setPermissions(file, QFile::permissions(file) | QFile::WriteOther)); // only the folder refuses
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                                  | QFile::ReadOther | QFile::ExeOther));
+        const platform::WriteResult result =
+            writeWithoutRoot([&] { return WriteJobFile(file, {garageSlab(), garageSlab()}); });
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(file), qPrintable(result.error));
+        QVERIFY2(result.error.contains(QStringLiteral("Permission denied")), qPrintable(result.error));
+        QCOMPARE(readAll(file), old);
+    }
+
+    void failedSaveOnFullDiskKeepsTheOldFile()
+    {
+        const QString file = path(QStringLiteral("full.cej"));
+        const QByteArray old = jobrecords::encodeRecords({garageSlab()}, usLocale());
+        QVERIFY(writeAll(file, old));
+        const QList<JobSectionRow> many(200, garageSlab());
+        platform::WriteResult result;
+        {
+            FileSizeLimit limit(1024);
+            result = WriteJobFile(file, many);
+        }
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(file), qPrintable(result.error));
+        QVERIFY2(result.error.contains(QStringLiteral("File too large")), qPrintable(result.error));
+        QCOMPARE(readAll(file), old);
+    }
+};
+
+QTEST_GUILESS_MAIN(JobFileTest)
+#include "tst_jobfile.moc"
