@@ -1,7 +1,11 @@
 #include "commandline.h"
 
+#include "platform/widgetprompts.h"
+#include "shell/mainwindow.h"
+#include "shell/settingsstore.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QSessionManager>
 #include <QTextStream>
 
 #include <cstdio>
@@ -37,10 +41,24 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Slabrook"));
     QApplication::setOrganizationName(QStringLiteral("Fernhollow Software"));
     QApplication::setApplicationVersion(QStringLiteral(SLABROOK_VERSION));
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("frmTVO"));
-    window.setWindowTitle(QStringLiteral("Slabrook"));
-    window.resize(900, 640);
+    shell::SettingsStore settings = shell::SettingsStore::ResolveDataFolder();
+    platform::WidgetPrompts prompts;
+    shell::MainWindow window(settings, prompts);
+
+    // At the end of the session ask about unsaved changes only where the session manager lets
+    // us; a user who cancels keeps the session, otherwise the window closes without asking.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &manager) {
+        if (manager.allowsInteraction()) {
+            const bool stop = window.CheckOnDirtyProject();
+            manager.release();
+            if (stop) {
+                manager.cancel();
+                return;
+            }
+        }
+        window.endSession(false);
+    });
+
     window.show();
     return application.exec();
 }

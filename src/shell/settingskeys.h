@@ -41,6 +41,13 @@ inline const Key UpdateAutoCheck{QStringLiteral("Update"), QStringLiteral("AutoC
 // The section under which the window placement and the printer choice are kept.
 inline const QString ProgramSection = QStringLiteral("Slabrook");
 
+// The main window's placement, kept in the program's section.
+inline const Key WindowLeft{ProgramSection, QStringLiteral("WindowLeft"), QString()};
+inline const Key WindowTop{ProgramSection, QStringLiteral("WindowTop"), QString()};
+inline const Key WindowWidth{ProgramSection, QStringLiteral("WindowWidth"), QString()};
+inline const Key WindowHeight{ProgramSection, QStringLiteral("WindowHeight"), QString()};
+inline const Key WindowMaximized{ProgramSection, QStringLiteral("WindowMaximized"), QStringLiteral("0")};
+
 // The fixed keys, for code that walks all of them.
 inline const std::array<const Key *, 17> FixedKeys = {
     &SplashOnOff, &TaxPercent, &WastePercent, &TruckMin, &TruckMax, &CostTruckYard,

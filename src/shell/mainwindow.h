@@ -1,0 +1,84 @@
+#pragma once
+
+#include "mainactions.h"
+#include "recentfiles.h"
+
+#include <QMainWindow>
+
+class QLabel;
+
+namespace platform { class Prompts; }
+
+namespace estimator {
+class JobSectionList;
+class JobSectionModel;
+class JobTotalsPanel;
+class SectionEntryPanel;
+}
+
+namespace shell {
+
+class SettingsStore;
+
+// The program's main window: the entry panel above, the job list and its totals below,
+// the menus and toolbar around them, and the job as one document.
+class MainWindow final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    MainWindow(SettingsStore &settings, platform::Prompts &prompts, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Document commands.
+    void NewJob();
+    void Open();
+    void OpenRecentFile(int position);
+    bool SaveJobFile();   // true when the job was written
+    bool SaveJobFileAs(); // true when the job was written
+    void CombineJobFile();
+    // Reads a job file into the list: replacing the job, or appended to it (combine).
+    bool OpenJobFile(const QString &path, bool combine);
+    // True when the caller must stop: the user cancelled, or the changes could not be saved.
+    bool CheckOnDirtyProject();
+
+    const QString &CurJobFileName() const { return m_curJobFileName; }
+    bool DirtyProject() const { return m_dirtyProject; }
+    const MainActions &actions() const { return m_actions; }
+    const RecentFiles &recentFiles() const { return m_recentFiles; }
+    estimator::JobSectionModel &jobModel() const { return *m_model; }
+
+    // Runs the command of a toolbar button by its key; an unknown key does nothing.
+    void dispatchToolbarKey(const QString &key);
+
+    // The session is ending: close without asking when no questions may be asked.
+    void endSession(bool mayAsk);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void startUp();
+    void shutDown();
+    void connectCommands();
+    void setCurJobFileName(const QString &path);
+    void setDirty(bool dirty) { m_dirtyProject = dirty; }
+    void refreshRecentFilesMenu();
+    bool writeJob(const QString &path);
+
+    SettingsStore &m_settings;
+    platform::Prompts &m_prompts;
+    MainActions m_actions;
+    estimator::JobSectionModel *m_model = nullptr;
+    estimator::SectionEntryPanel *m_panel = nullptr;
+    estimator::JobSectionList *m_list = nullptr;
+    estimator::JobTotalsPanel *m_totals = nullptr;
+    QLabel *m_jobFileLabel = nullptr; // lblP: holds CurJobFileName, invisible
+    RecentFiles m_recentFiles;
+    QString m_curJobFileName;
+    bool m_dirtyProject = false;
+    int m_splashFlag = 0;
+    bool m_sessionEndingWithoutQuestions = false;
+};
+
+} // namespace shell

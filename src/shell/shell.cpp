@@ -1,1 +1,0 @@
-// The shell library gains its sources with the main window.

@@ -1,0 +1,405 @@
+#include "estimator/jobsectionlist.h"
+#include "estimator/jobsectionmodel.h"
+#include "scriptedprompts.h"
+#include "shell/jobfile.h"
+#include "shell/mainwindow.h"
+#include "shell/settingsstore.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <memory>
+
+using shell::MainWindow;
+using Answer = platform::Prompts::Answer;
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<shell::SettingsStore> m_settings;
+    ScriptedPrompts m_prompts;
+    std::unique_ptr<MainWindow> m_window;
+
+    template<typename T = QLineEdit>
+    T *child(const char *name) const
+    {
+        auto *found = m_window->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no child %s", name);
+        return found;
+    }
+    QString text(const char *name) const { return child(name)->text(); }
+    void type(const char *name, const QString &value) const { child(name)->setText(value); }
+    QAction *action(const char *name) const { return child<QAction>(name); }
+    estimator::JobSectionModel &model() const { return m_window->jobModel(); }
+    QTreeView *list() const { return child<QTreeView>("lsvJS"); }
+
+    void openWindow()
+    {
+        m_window = std::make_unique<MainWindow>(*m_settings, m_prompts);
+    }
+    void enterSlab(const char *description = "Garage")
+    {
+        child<QTabBar>("tbsType")->setCurrentIndex(0);
+        type("txtDesp", QString::fromLatin1(description));
+        type("txtLength", QStringLiteral("10"));
+        type("txtWidth", QStringLiteral("10"));
+        type("txtHeight", QStringLiteral("4"));
+        type("txtWaste", QStringLiteral("5"));
+    }
+    void selectRow(int row) const
+    {
+        list()->selectionModel()->setCurrentIndex(model().index(row, 0),
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    // A click on a row selects it and enables the row commands, as a user's click does.
+    void clickRow(int row) const
+    {
+        if (!m_window->isVisible()) {
+            m_window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        }
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(model().index(row, 0)).center());
+    }
+    QString jobPath(const char *name) const { return m_dir->filePath(QString::fromLatin1(name)); }
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_settings = std::make_unique<shell::SettingsStore>(m_dir->path(), m_dir->filePath(QStringLiteral("slabrook.ini")));
+        m_prompts = ScriptedPrompts();
+        openWindow();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+    }
+
+    void startsWithDefaults()
+    {
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Slabrook"));
+        QCOMPARE(text("txtTax"), QStringLiteral("0"));
+        QCOMPARE(text("txtWaste"), QStringLiteral("5"));
+        QCOMPARE(text("txtMin"), QStringLiteral("3"));
+        QCOMPARE(text("txtMax"), QStringLiteral("9"));
+        QVERIFY(child<QRadioButton>("optIOF(0)")->isChecked());
+        for (const char *disabled : {"mnuFiles(2)", "mnuFiles(5)", "mnuEdits(0)", "mnuEdits(1)", "mnuEdits(2)",
+                                     "mnuEdits(4)", "mnuEdits(5)"})
+            QVERIFY2(!action(disabled)->isEnabled(), disabled);
+        QVERIFY(!child<QPushButton>("cmdMU")->isEnabled());
+        QVERIFY(QFileInfo(m_settings->jobsFolder()).isDir());
+        QVERIFY(m_window->minimumWidth() >= 699 && m_window->minimumHeight() >= 489);
+    }
+
+    void startsFromStoredSettingsAndWritesThemBack()
+    {
+        m_window.reset();
+        m_settings->write(shell::settings::TaxPercent, QStringLiteral("  7.5  "));
+        m_settings->write(shell::settings::MeasurementInchesFeet, QStringLiteral("x"));
+        m_settings->write(shell::settings::CostBagForty, QStringLiteral("3.50"));
+        openWindow();
+        QCOMPARE(text("txtTax"), QStringLiteral("7.5"));
+        QVERIFY(child<QRadioButton>("optIOF(1)")->isChecked());
+        QCOMPARE(text("txtP40"), QStringLiteral("3.50"));
+
+        type("txtTax", QStringLiteral("8"));
+        type("txtWaste", QStringLiteral("9"));
+        child<QRadioButton>("optIOF(0)")->click();
+        QVERIFY(m_window->close());
+        QCOMPARE(m_settings->read(shell::settings::TaxPercent), QStringLiteral("8"));
+        QCOMPARE(m_settings->read(shell::settings::MeasurementInchesFeet), QStringLiteral("0"));
+        QCOMPARE(m_settings->read(shell::settings::WastePercent), QStringLiteral("5")); // only the Settings window writes it
+    }
+
+    void quantityIsAlwaysAWholeNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("zero becomes one") << "0" << "1" << 0;
+        QTest::newRow("decimal is truncated") << "2.5" << "2" << 0;
+        QTest::newRow("below one becomes one") << "0.5" << "1" << 0;
+        QTest::newRow("letter beeps") << "a" << "1" << 1;
+        QTest::newRow("cleared box beeps") << "" << "1" << 1;
+        QTest::newRow("lone minus beeps") << "-" << "1" << 1;
+        QTest::newRow("negative stays") << "-2" << "-2" << 0;
+    }
+
+    void quantityIsAlwaysAWholeNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, beeps);
+        enterSlab();
+        type("txtQuantity", typed);
+        QCOMPARE(text("txtQuantity"), shown);
+        QCOMPARE(m_prompts.beeps, beeps);
+        QCOMPARE(text("txtLength"), QStringLiteral("10"));
+    }
+
+    void sectionFiguresAndShapeLayout()
+    {
+        enterSlab();
+        QCOMPARE(text("txtPCF"), QStringLiteral("33.3333"));
+        QCOMPARE(text("txtTCY"), QStringLiteral("1.2963"));
+        QCOMPARE(text("txt40"), QStringLiteral("             117.0"));
+        QVERIFY(action("mnuEdits(0)")->isEnabled());
+
+        child<QTabBar>("tbsType")->setCurrentIndex(1);
+        QVERIFY(!child("txtWidth")->isEnabled());
+        QCOMPARE(child<QLabel>("lblDum(2)")->text(), QStringLiteral("Height in feet'"));
+        QCOMPARE(child<QRadioButton>("optIOF(0)")->text(), QStringLiteral("8\" block"));
+        QCOMPARE(child<QRadioButton>("optIOF(1)")->text(), QStringLiteral("12\" block"));
+        QCOMPARE(text("txtWidth"), QStringLiteral("10"));
+        QCOMPARE(text("txtPCF"), QStringLiteral("12.8000"));
+
+        type("txtLength", QStringLiteral("ten"));
+        QCOMPARE(text("txtPCY"), QStringLiteral("0.0000"));
+        QVERIFY(!action("mnuEdits(0)")->isEnabled());
+        QCOMPARE(m_prompts.beeps, 0);
+        QCOMPARE(text("txtLength"), QStringLiteral("ten"));
+    }
+
+    void ctrlTabSelectsTheNextShape()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        auto *tabs = child<QTabBar>("tbsType");
+        tabs->setCurrentIndex(2);
+        child("txtLength")->setFocus();
+        QTest::keyClick(child("txtLength"), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QTest::keyClick(child("txtLength"), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
+    }
+
+    void addingAndRemovingSections()
+    {
+        enterSlab();
+        action("mnuEdits(0)")->trigger();
+        QCOMPARE(model().rowCount(), 1);
+        const auto &row = model().row(0);
+        QCOMPARE(row.cells[estimator::DimensionsColumn], QStringLiteral("10x10x4"));
+        QCOMPARE(row.cells[estimator::TotalCubicFeetColumn], QStringLiteral("           35.0000"));
+        QVERIFY(m_window->DirtyProject());
+        QVERIFY(action("mnuEdits(2)")->isEnabled());
+        QVERIFY(action("mnuFiles(5)")->isEnabled());
+        QVERIFY(!action("mnuEdits(1)")->isEnabled());
+        QCOMPARE(text("txtTJCF"), QStringLiteral("35.0000"));
+        QCOMPARE(child("txtB40")->toolTip(), QStringLiteral("4,680 #"));
+
+        // The same section can be added again at once.
+        action("mnuEdits(0)")->trigger();
+        QCOMPARE(text("txtTJCF"), QStringLiteral("70.0000"));
+
+        m_prompts.answers = {Answer::No};
+        action("mnuEdits(2)")->trigger();
+        QCOMPARE(model().rowCount(), 2);
+        QCOMPARE(m_prompts.asked.last().title, QStringLiteral("Remove all?"));
+        QCOMPARE(m_prompts.asked.last().text, QStringLiteral("Please confirm you want to remove all from list?"));
+        QCOMPARE(m_prompts.asked.last().defaultAnswer, Answer::No);
+
+        clickRow(1);
+        QVERIFY(action("mnuEdits(1)")->isEnabled());
+        QVERIFY(child<QPushButton>("cmdMD")->isEnabled());
+        action("mnuEdits(1)")->trigger();
+        QCOMPARE(model().rowCount(), 1);
+        QVERIFY(!action("mnuEdits(1)")->isEnabled());
+        QVERIFY(action("mnuEdits(2)")->isEnabled());
+
+        m_prompts.answers = {Answer::Yes};
+        action("mnuEdits(2)")->trigger();
+        QCOMPARE(model().rowCount(), 0);
+        QVERIFY(!action("mnuEdits(2)")->isEnabled());
+        QVERIFY(!action("mnuFiles(5)")->isEnabled());
+        QCOMPARE(text("txtTJCF"), QStringLiteral("0.0000"));
+
+        const int asked = int(m_prompts.asked.size());
+        action("mnuEdits(2)")->trigger(); // empty list: no question
+        QCOMPARE(int(m_prompts.asked.size()), asked);
+    }
+
+    void movingRowsDoesNotChangeTheJob()
+    {
+        enterSlab("first");
+        action("mnuEdits(0)")->trigger();
+        enterSlab("second");
+        action("mnuEdits(0)")->trigger();
+        m_prompts.fileNames = {jobPath("moves.cej")};
+        QVERIFY(m_window->SaveJobFileAs());
+        QVERIFY(!m_window->DirtyProject());
+
+        clickRow(1);
+        child<QPushButton>("cmdMU")->click();
+        QCOMPARE(model().row(0).description(), QStringLiteral("second"));
+        QCOMPARE(list()->selectionModel()->selectedRows().first().row(), 0);
+        action("mnuEdits(4)")->trigger(); // first row up: nothing
+        QCOMPARE(model().row(0).description(), QStringLiteral("second"));
+        action("mnuEdits(5)")->trigger();
+        QCOMPARE(model().row(1).description(), QStringLiteral("second"));
+        QVERIFY(!m_window->DirtyProject());
+    }
+
+    void editingAQuantity()
+    {
+        enterSlab();
+        action("mnuEdits(0)")->trigger();
+        selectRow(0);
+        m_prompts.inputs = {QStringLiteral("3")};
+        action("mnuQuantitys")->trigger();
+        QCOMPARE(m_prompts.inputPrompts.last(), QStringLiteral("Edit Quantity|Edit Quantity of:\nGarage\n10x10x4|1"));
+        QCOMPARE(model().row(0).cells[estimator::TotalCubicFeetColumn], QStringLiteral("105.0000"));
+        QCOMPARE(text("txtTJCF"), QStringLiteral("105.0000"));
+
+        m_prompts.inputs = {std::nullopt}; // Cancel
+        action("mnuQuantitys")->trigger();
+        QCOMPARE(m_prompts.beeps, 1);
+        QCOMPARE(model().row(0).cells[estimator::QuantityColumn], QStringLiteral("3"));
+    }
+
+    void loadingARowIntoThePanel()
+    {
+        child<QTabBar>("tbsType")->setCurrentIndex(1);
+        type("txtLength", QStringLiteral("40"));
+        type("txtHeight", QStringLiteral("8"));
+        child<QRadioButton>("optIOF(1)")->click();
+        action("mnuEdits(0)")->trigger();
+        QCOMPARE(model().row(0).cells[estimator::DimensionsColumn], QStringLiteral("40x8"));
+
+        child<QTabBar>("tbsType")->setCurrentIndex(0);
+        type("txtWidth", QStringLiteral("7"));
+        child<QRadioButton>("optIOF(0)")->click();
+        selectRow(0);
+        child<estimator::JobSectionList>("JobSectionList")->LoadSectionIntoPanel();
+        QCOMPARE(child<QTabBar>("tbsType")->currentIndex(), 1);
+        QCOMPARE(text("txtWidth"), QStringLiteral("0"));
+        QVERIFY(child<QRadioButton>("optIOF(1)")->isChecked());
+        QCOMPARE(text("txtPCF"), QStringLiteral("163.2000"));
+    }
+
+    void saveAsOpenAndRecentFiles()
+    {
+        enterSlab();
+        action("mnuEdits(0)")->trigger();
+        QVERIFY(!action("mnuFiles(2)")->isEnabled());
+        const QString garage = jobPath("Garage.cej");
+        m_prompts.fileNames = {garage};
+        m_window->dispatchToolbarKey(QStringLiteral("saveas")); // wrong case: no command
+        QVERIFY(m_prompts.fileDialogs.isEmpty());
+        m_window->dispatchToolbarKey(QStringLiteral("SAVEAS"));
+        QCOMPARE(m_prompts.fileDialogs.last().title, QStringLiteral("Save As"));
+        QCOMPARE(m_prompts.fileDialogs.last().fileName, QStringLiteral("JobTitle"));
+        QCOMPARE(m_prompts.fileDialogs.last().folder, m_settings->jobsFolder());
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Garage.cej - Slabrook"));
+        QVERIFY(action("mnuFiles(2)")->isEnabled());
+        QVERIFY(!m_window->DirtyProject());
+        QCOMPARE(action("mnuMRUL(0)")->text(), QStringLiteral("&1  Garage.cej"));
+        QVERIFY(action("mnuMRUL(0)")->isVisible());
+
+        // A change, then Open: the question comes first, and Cancel shows no dialog.
+        action("mnuEdits(0)")->trigger();
+        m_prompts.answers = {Answer::Cancel};
+        const int dialogs = int(m_prompts.fileDialogs.size());
+        action("mnuFiles(1)")->trigger();
+        QCOMPARE(m_prompts.asked.last().title, QStringLiteral("Save current project changes?"));
+        QCOMPARE(int(m_prompts.fileDialogs.size()), dialogs);
+        QCOMPARE(model().rowCount(), 2);
+
+        // No: the job is opened from the file, unchanged.
+        m_prompts.answers = {Answer::No};
+        m_prompts.fileNames = {garage};
+        action("mnuFiles(1)")->trigger();
+        QCOMPARE(model().rowCount(), 1);
+        QVERIFY(!m_window->DirtyProject());
+        QCOMPARE(model().row(0).wasteTag, QStringLiteral("5"));
+
+        // Combine appends, keeps the title and marks the job changed, without a question.
+        const int asked = int(m_prompts.asked.size());
+        m_prompts.fileNames = {garage};
+        action("mnuFiles(9)")->trigger();
+        QCOMPARE(int(m_prompts.asked.size()), asked);
+        QCOMPARE(model().rowCount(), 2);
+        QVERIFY(m_window->DirtyProject());
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Garage.cej - Slabrook"));
+
+        // Ctrl+S saves to the same file now.
+        action("mnuFiles(2)")->trigger();
+        QVERIFY(!m_window->DirtyProject());
+        QCOMPARE(shell::ReadJobFile(garage).rows.size(), 2);
+    }
+
+    void aFailedSaveKeepsTheJobChanged()
+    {
+        enterSlab();
+        action("mnuEdits(0)")->trigger();
+        // The folder is a file: nothing can be written there.
+        QFile blocker(jobPath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        m_prompts.fileNames = {jobPath("blocker/job.cej")};
+        QVERIFY(!m_window->SaveJobFileAs());
+        QVERIFY(m_window->DirtyProject());
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Slabrook"));
+        QVERIFY(m_prompts.asked.last().text.contains(QStringLiteral("job.cej")));
+
+        // Closing: Yes to saving, but the save fails: the window stays open with the job.
+        m_prompts.answers = {Answer::Yes};
+        m_prompts.fileNames = {jobPath("blocker/job.cej")};
+        QVERIFY(!m_window->close());
+        QCOMPARE(model().rowCount(), 1);
+
+        m_prompts.answers = {Answer::Cancel};
+        QVERIFY(!m_window->close());
+        m_prompts.answers = {Answer::No};
+        QVERIFY(m_window->close());
+    }
+
+    void aRecentFileThatIsGone()
+    {
+        const QString gone = jobPath("Gone.cej");
+        QVERIFY(shell::WriteJobFile(gone, {}));
+        m_prompts.fileNames = {gone};
+        action("mnuFiles(1)")->trigger();
+        QVERIFY(action("mnuMRUL(0)")->isVisible());
+        QFile::remove(gone);
+        m_prompts.answers = {Answer::Cancel};
+        action("mnuMRUL(0)")->trigger();
+        QCOMPARE(m_prompts.asked.last().title, QStringLiteral("File Not Found ?"));
+        QCOMPARE(m_prompts.clipboard, gone);
+        QVERIFY(!action("mnuMRUL(0)")->isVisible());
+        QVERIFY(m_window->close());
+        QCOMPARE(m_settings->ReadIniValue(QStringLiteral("Recents"), QStringLiteral("0000"), QStringLiteral("x")),
+                 QString());
+    }
+
+    void newJobEmptiesTheListAndKeepsTheEntries()
+    {
+        enterSlab();
+        action("mnuEdits(0)")->trigger();
+        m_prompts.answers = {Answer::No};
+        action("mnuFiles(0)")->trigger();
+        QCOMPARE(model().rowCount(), 0);
+        QVERIFY(!m_window->DirtyProject());
+        QCOMPARE(text("txtLength"), QStringLiteral("10"));
+        QCOMPARE(text("txtTJCF"), QString());
+        QVERIFY(!action("mnuEdits(2)")->isEnabled());
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Slabrook"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
