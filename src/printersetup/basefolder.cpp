@@ -1,0 +1,52 @@
+#include "basefolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+namespace printersetup {
+namespace {
+
+QString g_baseFolder; // the library's one module-wide value, used on the UI thread only
+
+} // namespace
+
+QString baseFolderFor(const QString &xdgDataHome, const QString &home, const QString &libraryFolder)
+{
+    QString data;
+    if (QDir::isAbsolutePath(xdgDataHome))
+        data = xdgDataHome;
+    else if (!home.isEmpty())
+        data = home + QStringLiteral("/.local/share");
+    if (data.isEmpty())
+        return QDir::cleanPath(libraryFolder);
+    return QDir::cleanPath(data) + QStringLiteral("/Fernhollow Software");
+}
+
+QString BaseFolder()
+{
+    if (g_baseFolder.isEmpty()) {
+        g_baseFolder = baseFolderFor(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME"),
+                                     libraryFolder());
+        const QString data = g_baseFolder + QStringLiteral("/qtrnpsd/Data");
+        if (!QFileInfo(data).isDir())
+            QDir().mkpath(data);
+    }
+    return g_baseFolder;
+}
+
+void clearBaseFolder()
+{
+    g_baseFolder.clear();
+}
+
+QString libraryFolder()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void *>(&libraryFolder), &info) && info.dli_fname)
+        return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+    return QDir::currentPath();
+}
+
+} // namespace printersetup

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace printersetup {
+
+// The data folder ($XDG_DATA_HOME, or ~/.local/share) and "Fernhollow Software"; the folder
+// that holds the library when there is no data folder.
+QString baseFolderFor(const QString &xdgDataHome, const QString &home, const QString &libraryFolder);
+
+// The base folder of this process, worked out once while a component lives; makes sure that
+// base/qtrnpsd/Data exists each time it is worked out.
+QString BaseFolder();
+// Forgets the worked-out folder (a component does this when it is destroyed).
+void clearBaseFolder();
+
+// The folder that holds the library.
+QString libraryFolder();
+
+} // namespace printersetup

@@ -1,0 +1,27 @@
+#include "currentprinter.h"
+
+#include "printerqueries.h"
+
+namespace printersetup {
+namespace {
+
+QString g_currentPrinter; // empty: the system's default printer
+
+} // namespace
+
+QString libraryCurrentPrinter(PrinterService &service)
+{
+    return g_currentPrinter.isEmpty() ? GetDefaultPrinterName(service) : g_currentPrinter;
+}
+
+void setLibraryCurrentPrinter(const QString &printer)
+{
+    g_currentPrinter = printer;
+}
+
+void resetLibraryCurrentPrinter()
+{
+    g_currentPrinter.clear();
+}
+
+} // namespace printersetup

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "printerqueries.h"
+
+#include <QDialog>
+#include <QFont>
+
+#include <array>
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace platform {
+class Prompts;
+}
+
+namespace printersetup {
+
+// The printer setup dialog: lists the installed printers, shows the selected one's papers,
+// sources, orientation, duplex, copies, quality and colour, starts from the choice stored in
+// the caller's section and writes the new choice there on OK. The component sets the section
+// and file, calls Load() and shows it; PrinterSelectionMade() tells afterwards whether OK was pressed.
+class frmPrinterSetup : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmPrinterSetup(PrinterService &service, platform::Prompts &prompts, QWidget *parent = nullptr);
+    ~frmPrinterSetup() override;
+
+    QString ProgramSectionName() const { return m_sectionName; }
+    void setProgramSectionName(const QString &section) { m_sectionName = section; }
+    QString ProgramIniFileNamePath() const { return m_iniFile; }
+    void setProgramIniFileNamePath(const QString &file) { m_iniFile = file; }
+    bool PrinterSelectionMade() const { return m_selectionMade; }
+
+    // Fills the printer list and selects the stored printer (or the library's current one).
+    void Load();
+
+    const PrinterDefaults &workingValues() const { return m_values; }
+    qint32 maxCopies() const { return m_maxCopies; }
+    // The lines drawn on the dialog when no printer is installed; empty otherwise.
+    QStringList noPrinterMessage() const;
+
+    void done(int result) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void showNoPrinter();
+    void printerSelected();
+    void restoreStoredChoice();
+    void setQualityOptionsShown(bool shown);
+    void setResolutionListShown(bool shown);
+    void setFixedResolutionShown(bool shown);
+    void orientationClicked(int index);
+    void duplexClicked(int index);
+    void qualityClicked(int level);
+    void copiesTextChanged();
+    void showProperties();
+    void confirm();
+    void cancel();
+    static int comboIndexOfNumber(const QComboBox *list, qint32 number);
+    static void addSorted(QComboBox *list, const QString &text, const QVariant &data);
+
+    PrinterService &m_service;
+    platform::Prompts &m_prompts;
+    QString m_sectionName;
+    QString m_iniFile;
+    bool m_selectionMade = false;
+    bool m_noPrinter = false;
+    PrinterDefaults m_values;
+    qint32 m_maxCopies = 1;
+    QString m_defaultPrinterName;
+    QList<Printer> m_printers;
+    std::optional<Printer> m_selected;
+    QFont m_surfaceFont;
+
+    std::array<QGroupBox *, 7> fraPrntr{};
+    QComboBox *cboPrinters = nullptr;
+    QPushButton *cmdPrintProperties = nullptr;
+    std::array<QLabel *, 4> lblDum{};
+    std::array<QLabel *, 3> lblPdum{};
+    QComboBox *cboPaperNames = nullptr;
+    QComboBox *cboBinName = nullptr;
+    std::array<QRadioButton *, 2> optOrien{};
+    QLabel *imgPrinterOrien = nullptr;
+    std::array<QRadioButton *, 3> optDuplex{};
+    QLabel *lblNot = nullptr;
+    QLabel *imgPrinterDuplex = nullptr;
+    QLineEdit *txtCopies = nullptr;
+    QSpinBox *updCopies = nullptr;
+    std::array<QLabel *, 2> lblMax{};
+    std::array<QRadioButton *, 5> optQ{}; // 1 to 4
+    std::array<QLabel *, 5> imgPQ{};      // 1 to 4
+    QComboBox *cboResolutions = nullptr;
+    QLabel *lbldpi = nullptr;
+    QLabel *lblQ = nullptr;
+    std::array<QRadioButton *, 2> optColor{};
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QLabel *imgNoP = nullptr;
+    std::array<QLabel *, 6> imgDuplex{};
+};
+
+} // namespace printersetup

@@ -1,0 +1,55 @@
+#include "printerservice.h"
+
+#include "printerpropertiesdialog.h"
+
+#include <QHash>
+
+namespace printersetup {
+namespace {
+
+class CupsPrinterService final : public PrinterService
+{
+public:
+    std::optional<QList<Printer>> printers() override { return platform::cups::installedPrinters(); }
+
+    QString defaultPrinterName() override { return platform::cups::defaultPrinterName(); }
+
+    std::optional<Capabilities> capabilities(const QString &printer) override
+    {
+        const auto known = m_capabilities.constFind(printer);
+        if (known != m_capabilities.cend())
+            return *known;
+        auto read = platform::cups::queueCapabilities(printer);
+        m_capabilities.insert(printer, read);
+        return read;
+    }
+
+    int maxCopies(const QString &printer) override { return platform::cups::maxCopies(printer); }
+
+    bool showProperties(const QString &printer, QWidget *owner) override
+    {
+        const auto caps = capabilities(printer);
+        if (!caps)
+            return false;
+        PrinterPropertiesDialog dialog(printer, caps->options, owner);
+        if (dialog.exec() == QDialog::Accepted) {
+            const auto chosen = dialog.chosenOptions();
+            if (!chosen.isEmpty())
+                platform::cups::saveUserOptions(printer, chosen);
+        }
+        m_capabilities.remove(printer); // the saved options change the printer's defaults
+        return true;
+    }
+
+private:
+    QHash<QString, std::optional<Capabilities>> m_capabilities;
+};
+
+} // namespace
+
+std::unique_ptr<PrinterService> makeCupsPrinterService()
+{
+    return std::make_unique<CupsPrinterService>();
+}
+
+} // namespace printersetup

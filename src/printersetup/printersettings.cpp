@@ -1,0 +1,54 @@
+#include "printersettings.h"
+
+#include "printerqueries.h"
+
+#include "platform/profilefile.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace printersetup {
+
+SettingsTarget settingsTarget(const QString &section, const QString &file, const QString &baseFolder)
+{
+    return {section.isEmpty() ? kDefaultSection : section,
+            file.isEmpty() ? baseFolder + u'/' + kDefaultFileName : file};
+}
+
+QString ReadPrinterSetting(const QString &section, const QString &key, const QString &fallback,
+                           const QString &file)
+{
+    return CutAtNul(platform::readProfileString(file, section, key, fallback));
+}
+
+bool WritePrinterSetting(const QString &section, const QString &key, const std::optional<QString> &value,
+                         const QString &file)
+{
+    if (!value)
+        return platform::removeProfileKey(file, section, key);
+    return platform::writeProfileString(file, section, key, *value);
+}
+
+std::optional<qint64> toInteger(const QString &text, qint64 min, qint64 max)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    const double rounded = std::nearbyint(value); // the default rounding mode: halves to even
+    if (rounded < double(min) || rounded > double(max))
+        return std::nullopt;
+    return qint64(rounded);
+}
+
+int duplexForCaller(qint64 stored)
+{
+    switch (stored) {
+    case 2: return 3;
+    case 3: return 2;
+    default: return 1;
+    }
+}
+
+} // namespace printersetup
