@@ -1,0 +1,116 @@
+#include "updatecheck.h"
+
+#include "platform/prompts.h"
+
+#include <QDesktopServices>
+
+namespace shell::tools {
+namespace {
+
+const QString CheckTitle = QStringLiteral("Check For Update");
+
+} // namespace
+
+UrlOpener desktopUrlOpener()
+{
+    return [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+}
+
+QString updateErrorText(int number, const QString &description)
+{
+    return u"ERROR: " + QString::number(number) + u"\r\n" + description;
+}
+
+UpdateResult RunUpdateCheck(QWidget *parent, const SettingsStore &store, platform::Prompts &prompts,
+                            const ProgramVersion &running, const UrlOpener &openUrl)
+{
+    using platform::Prompts;
+    const QString server = store.read(settings::UpdateServer);
+    const auto addresses = updateAddresses(server);
+    if (!addresses) {
+        UpdateResult result;
+        result.errorNumber = UnacceptableServerAddress;
+        result.errorDescription = u"The update server \"" + server
+                                  + u"\" is not an HTTPS address (setting Update/Server).";
+        prompts.tell(parent, CheckTitle, updateErrorText(result.errorNumber, result.errorDescription),
+                     Prompts::Icon::Warning);
+        return result;
+    }
+
+    UpdateResult result;
+    {
+        platform::BusyPointer busy(prompts);
+        WebUpdater updater;
+        result = updater.lookForNewerVersionAndWait(addresses->information, running);
+    }
+
+    switch (result.outcome) {
+    case UpdateResult::Outcome::Failed:
+        prompts.tell(parent, CheckTitle, updateErrorText(result.errorNumber, result.errorDescription),
+                     Prompts::Icon::Warning);
+        break;
+    case UpdateResult::Outcome::UpToDate:
+        prompts.tell(parent, CheckTitle,
+                     u"Slabrook " + running.text() + u" is the latest version.", Prompts::Icon::Information);
+        break;
+    case UpdateResult::Outcome::NewerAvailable: {
+        const QString address = addresses->installer.toString();
+        const QString text = u"Slabrook " + result.latest.text() + u" is available (this is " + running.text()
+                             + u").\n\nThe installer can be downloaded from:\n" + address
+                             + u"\n\nOpen this address in your web browser?\n(No copies the address to the clipboard.)";
+        const auto answer = prompts.ask(parent, CheckTitle, text, Prompts::Buttons::YesNoCancel,
+                                        Prompts::Answer::Yes, Prompts::Icon::Question);
+        if (answer == Prompts::Answer::Yes && !openUrl(addresses->installer)) {
+            prompts.setClipboardText(address);
+            prompts.tell(parent, CheckTitle,
+                         u"No web browser could be opened. The address was copied to the clipboard:\n" + address,
+                         Prompts::Icon::Warning);
+        } else if (answer == Prompts::Answer::No) {
+            prompts.setClipboardText(address);
+        }
+        break;
+    }
+    }
+    return result;
+}
+
+QString updateMenuCaption(int major, int minor, int revision)
+{
+    return u"Check For Update (Version [" + QString::number(major) + u'.' + QString::number(minor) + u'.'
+           + QString::number(revision) + u"] available now)";
+}
+
+void TellUpdateVersionAvailable(QWidget *parent, platform::Prompts &prompts, const QString &executableName,
+                                qint64 newVersionNumber)
+{
+    prompts.tell(parent, QStringLiteral("New program version available"),
+                 executableName + u" version: " + QString::number(newVersionNumber) + u"\n\nA newer version of the '"
+                     + executableName + u"' is available now online",
+                 platform::Prompts::Icon::Information);
+}
+
+UpdateChecker::UpdateChecker(SettingsStore store, QObject *parent) : QObject(parent), m_store(std::move(store))
+{
+}
+
+bool UpdateChecker::start(const QString &executableName, const ProgramVersion &running)
+{
+    const auto addresses = updateAddresses(m_store.read(settings::UpdateServer));
+    if (m_store.read(settings::UpdateAutoCheck) != u"1" || !addresses) {
+        deleteLater();
+        return false;
+    }
+    m_updater = new WebUpdater(this);
+    connect(m_updater, &WebUpdater::finished, this, [this, executableName](const UpdateResult &result) {
+        // A failed background look stays quiet: the user did not ask for it.
+        if (result.outcome == UpdateResult::Outcome::NewerAvailable) {
+            Q_EMIT UpdatedVersionMMR(result.latest.major, result.latest.minor, result.latest.revision);
+            Q_EMIT UpdateVersionAvailable(executableName, result.latest.number());
+        }
+        deleteLater();
+    });
+    m_updater->lookForNewerVersion(addresses->information, running);
+    return true;
+}
+
+} // namespace shell::tools

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "programversion.h"
+#include "shell/settingsstore.h"
+#include "webupdater.h"
+
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+
+class QWidget;
+namespace platform { class Prompts; }
+
+namespace shell::tools {
+
+// Opens an address in the user's browser; true when that worked.
+using UrlOpener = std::function<bool(const QUrl &)>;
+UrlOpener desktopUrlOpener();
+
+// Help > Check For Update: reads the update information from the configured server. A newer
+// version is offered as the installer's address: Yes opens it in the browser, No copies it.
+// Failures show "ERROR: <number>\r\n<description>".
+UpdateResult RunUpdateCheck(QWidget *parent, const SettingsStore &store, platform::Prompts &prompts,
+                            const ProgramVersion &running = ProgramVersion::current(),
+                            const UrlOpener &openUrl = desktopUrlOpener());
+
+// "ERROR: <number>\r\n<description>"
+QString updateErrorText(int number, const QString &description);
+
+// The Help entry's caption once a newer version is known:
+// "Check For Update (Version [2.2.0] available now)".
+QString updateMenuCaption(int major, int minor, int revision);
+
+// The "New program version available" message.
+void TellUpdateVersionAvailable(QWidget *parent, platform::Prompts &prompts, const QString &executableName,
+                                qint64 newVersionNumber);
+
+// The start-up's look for a newer version. It only looks when the user has turned
+// Update/AutoCheck on, works in the background, and deletes itself when done.
+class UpdateChecker : public QObject
+{
+    Q_OBJECT
+
+public:
+    UpdateChecker(SettingsStore store, QObject *parent);
+
+    // False (and the checker is already on its way out) when nothing is looked for.
+    bool start(const QString &executableName, const ProgramVersion &running = ProgramVersion::current());
+
+Q_SIGNALS:
+    void UpdatedVersionMMR(int major, int minor, int revision);
+    void UpdateVersionAvailable(const QString &executableName, qint64 newVersionNumber);
+
+private:
+    SettingsStore m_store;
+    WebUpdater *m_updater = nullptr;
+};
+
+} // namespace shell::tools

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "programversion.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace shell::tools {
+
+// Where the update information and the installer lie on the maker's server.
+struct UpdateAddresses
+{
+    QUrl information; // <server>/programs/tvo/tvo.pui
+    QUrl installer;   // <server>/programs/tvo/tvo.exe
+};
+
+// The configured server as an HTTPS address ("fernhollow.example" means https://fernhollow.example).
+// Plain HTTP is accepted only for this computer itself; anything else gives nullopt.
+std::optional<UpdateAddresses> updateAddresses(const QString &server);
+
+// The update information: lines of key=value, '#' starting a comment; "Version=2.2.0" is required.
+std::optional<ProgramVersion> parseUpdateInformation(const QByteArray &bytes);
+
+struct UpdateResult
+{
+    enum class Outcome { UpToDate, NewerAvailable, Failed };
+    Outcome outcome = Outcome::Failed;
+    ProgramVersion latest;   // when not Failed
+    int errorNumber = 0;     // when Failed
+    QString errorDescription;
+};
+
+// Error numbers of our own, in the range of the network layer's content and protocol errors.
+inline constexpr int UnreadableUpdateInformation = 299;
+inline constexpr int UnacceptableServerAddress = 301;
+
+// Reads the update information and compares it with the running version. It only ever reads
+// that small text: the installer is never downloaded, let alone run.
+class WebUpdater : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WebUpdater(QObject *parent = nullptr);
+    ~WebUpdater() override;
+
+    // Starts reading; finished() follows once, also on failure.
+    void lookForNewerVersion(const QUrl &information, const ProgramVersion &running);
+    // The same, waiting in a local event loop so the caller gets the answer in one call.
+    UpdateResult lookForNewerVersionAndWait(const QUrl &information, const ProgramVersion &running);
+
+    static constexpr int TransferTimeoutMs = 15000;
+
+Q_SIGNALS:
+    void finished(const shell::tools::UpdateResult &result);
+
+private:
+    void onReplyFinished(QNetworkReply *reply, const ProgramVersion &running);
+
+    QNetworkAccessManager *m_network = nullptr;
+    QPointer<QNetworkReply> m_reply;
+};
+
+} // namespace shell::tools
