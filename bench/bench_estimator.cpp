@@ -1,3 +1,5 @@
+#include "estimator/jobsectionedits.h"
+#include "estimator/jobtotals.h"
 #include "estimator/numbertext.h"
 #include "estimator/sectioncalculation.h"
 
@@ -43,5 +45,23 @@ static void WriteFourDecimals(benchmark::State &state)
     }
 }
 BENCHMARK(WriteFourDecimals);
+
+static void JobTotalsOverRows(benchmark::State &state)
+{
+    PanelSection slab;
+    slab.shape = FootSlab;
+    slab.quantity = QStringLiteral("1");
+    slab.length = QStringLiteral("10");
+    slab.width = QStringLiteral("10");
+    slab.height = QStringLiteral("4");
+    slab.waste = QStringLiteral("5");
+    slab.figures = CalculateSection({FootSlab, 0, slab.quantity, slab.length, slab.width, slab.height, slab.waste});
+    const QList<JobSectionRow> rows(state.range(0), rowFromPanel(slab));
+    const JobTotalsInputs inputs{QStringLiteral("8"), QStringLiteral("3"), QStringLiteral("9"), QStringLiteral("120"),
+                                 {QStringLiteral("3.50"), QStringLiteral("4.25"), QStringLiteral("5.10"), QStringLiteral("5.75")}};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RecalculateJobTotals(rows, inputs, {}));
+}
+BENCHMARK(JobTotalsOverRows)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
