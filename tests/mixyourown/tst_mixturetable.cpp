@@ -1,0 +1,360 @@
+#include "mixyourown/mixturefile.h"
+#include "mixyourown/mixyourownsession.h"
+#include "mixyourown/yardranges.h"
+#include "scriptedprompts.h"
+#include "shell/settingsstore.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace mixyourown;
+using namespace Qt::StringLiterals;
+using Answer = platform::Prompts::Answer;
+
+namespace {
+
+QStringList shown(const MixtureModel &model, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < MixtureModel::ColumnCount; ++column)
+        texts << model.index(row, column).data().toString();
+    return texts;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A data folder with its Mixes folder and settings file, and a session over it.
+struct Fixture
+{
+    QTemporaryDir dir;
+    shell::SettingsStore settings{dir.path(), dir.filePath(u"slabrook.ini"_s)};
+    ScriptedPrompts prompts;
+    MixYourOwnSession session{settings, prompts};
+    QAbstractItemModelTester tester{&session.model(), QAbstractItemModelTester::FailureReportingMode::QtTest};
+
+    Fixture() { QDir(dir.path()).mkdir(u"Mixes"_s); }
+    QString defaultFile() const { return session.DefaultMixtureFile(); }
+    QString storedRange() const { return settings.read(shell::settings::MixRangeValue); }
+};
+
+} // namespace
+
+class MixtureTableTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void builtInMixturesRescaled_data()
+    {
+        QTest::addColumn<int>("yards");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("3 yards, 1 - 2 - 3") << 3 << 0
+            << QStringList{u"1 - 2 - 3"_s, u"3"_s, u"21"_s, u"1.47"_s, u"2.01"_s, u"126"_s, u"Ratio Strongest"_s};
+        QTest::newRow("3 yards, 1 - 2¼ - 3") << 3 << 1
+            << QStringList{u"1 - 2\u00BC - 3"_s, u"3"_s, u"18"_s, u"1.53"_s, u"1.98"_s, u"108"_s, u"Strongest"_s};
+        QTest::newRow("3 yards, 1 - 2¾ - 4") << 3 << 2
+            << QStringList{u"1 - 2\u00BE - 4"_s, u"3"_s, u"15"_s, u"1.53"_s, u"2.22"_s, u"90"_s, u"Moderately strong"_s};
+        QTest::newRow("3 yards, 1 - 3 - 5") << 3 << 3
+            << QStringList{u"1 - 3 - 5"_s, u"3"_s, u"13.5"_s, u"1.44"_s, u"2.46"_s, u"81"_s, u"Least strong"_s};
+        QTest::newRow("10000 yards, 1 - 2 - 3") << 10000 << 0
+            << QStringList{u"1 - 2 - 3"_s, u"10000"_s, u"70000"_s, u"4900"_s, u"6700"_s, u"420000"_s, u"Ratio Strongest"_s};
+        QTest::newRow("1 yard, 1 - 3 - 5") << 1 << 3
+            << QStringList{u"1 - 3 - 5"_s, u"1"_s, u"4.5"_s, u"0.48"_s, u"0.82"_s, u"27"_s, u"Least strong"_s};
+    }
+
+    void builtInMixturesRescaled()
+    {
+        QFETCH(int, yards);
+        QFETCH(int, row);
+        QFETCH(QStringList, texts);
+        MixtureModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.LoadDefaultMixtures();
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.RescaleMixtures(yards);
+        QCOMPARE(changed.size(), 1); // one update for the whole table
+        QCOMPARE(shown(model, row), texts);
+    }
+
+    void modelEditsAndEmptyTable()
+    {
+        MixtureModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.RescaleMixtures(5);
+        QCOMPARE(changed.size(), 0);
+        model.LoadDefaultMixtures();
+        model.appendRow(MixtureRow::oneYard(u"x"_s, 1, 2, 3, 4, u"s"_s));
+        model.replaceRow(0, MixtureRow::oneYard(u"y"_s, 1, 2, 3, 4, u"t"_s));
+        model.removeRowAt(1);
+        model.removeRowAt(7); // out of range: nothing happens
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(shown(model, 0).first(), u"y"_s);
+        QCOMPARE(shown(model, 3).first(), u"x"_s);
+        QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), u"Cement Type 1 (94 lb bags)"_s);
+        QCOMPARE(model.index(0, MixtureModel::WaterColumn).data(Qt::TextAlignmentRole).value<Qt::Alignment>()
+                     & Qt::AlignHorizontal_Mask,
+                 Qt::AlignRight);
+    }
+
+    void findMixtureComparesFourNumbersExactly()
+    {
+        MixtureModel model;
+        model.LoadDefaultMixtures();
+        QVERIFY(model.FindMixture(5, 0.51, 0.74, 6));
+        QVERIFY(model.FindMixture(0.5 * 9, 0.48, 0.82, 6));
+        QVERIFY(!model.FindMixture(5, 0.51, 0.74, 6.1));
+        model.appendRow(MixtureRow::oneYard(u"x"_s, 0.7, 0.5, 0.5, 6, QString()));
+        QVERIFY(model.FindMixture(0.7, 0.5, 0.5, 6));
+        QVERIFY(!model.FindMixture(7 * 0.1, 0.5, 0.5, 6)); // 0.7 and 7 × 0.1 are different doubles
+    }
+
+    void storedRangeIndex_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("index");
+        QTest::newRow("first") << u"0"_s << 0;
+        QTest::newRow("last") << u"8"_s << 8;
+        QTest::newRow("above the ranges") << u"9"_s << 0;
+        QTest::newRow("negative") << u"-1"_s << 0;
+        QTest::newRow("half rounds to even, down") << u"2.5"_s << 2;
+        QTest::newRow("half rounds to even, up") << u"3.5"_s << 4;
+        QTest::newRow("not a number keeps the last") << u"abc"_s << 5;
+        QTest::newRow("empty keeps the last") << QString() << 5;
+    }
+
+    void storedRangeIndex()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, index);
+        QCOMPARE(rangeIndexFromText(text, 5), index);
+    }
+
+    void menuEnabling()
+    {
+        const EditMenuState none = editMenuState(0, false);
+        QVERIFY(!none.addNew && !none.addSimilar && !none.edit && !none.deleteItem);
+        const EditMenuState unselected = editMenuState(3, false);
+        QVERIFY(!unselected.addNew && !unselected.deleteItem);
+        const EditMenuState selected = editMenuState(3, true);
+        QVERIFY(selected.addNew && selected.addSimilar && selected.edit && selected.deleteItem);
+
+        const FileMenuState empty = fileMenuState(0, false, QString());
+        QVERIFY(!empty.newList && !empty.save && !empty.saveAs);
+        const FileMenuState rows = fileMenuState(2, false, u"/x/Mix1.txt"_s);
+        QVERIFY(!rows.newList && rows.save && rows.saveAs);
+        QVERIFY(fileMenuState(2, true, QString()).newList);
+    }
+
+    void startWithoutFileShowsBuiltInsAndStoredRange_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("range 8") << u"8"_s << 8 << 10000;
+        QTest::newRow("9 gives the first range") << u"9"_s << 0 << 10;
+        QTest::newRow("-1 gives the first range") << u"-1"_s << 0 << 10;
+    }
+
+    void startWithoutFileShowsBuiltInsAndStoredRange()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, index);
+        QFETCH(int, maximum);
+        Fixture f;
+        f.settings.write(shell::settings::MixRangeValue, stored);
+        QSignalSpy range(&f.session, &MixYourOwnSession::rangeChanged);
+        f.session.start();
+        QCOMPARE(f.session.model().rowCount(), 4);
+        QCOMPARE(f.session.RangeIndex(), index);
+        QCOMPARE(f.session.maximumYards(), maximum);
+        QCOMPARE(range.size(), 1);
+        QCOMPARE(f.storedRange(), QString::number(index));
+        QVERIFY(!f.session.AddedANewRatio());
+        QVERIFY(!QFile::exists(f.defaultFile()));
+    }
+
+    void narrowingTheRangeLimitsTheYards()
+    {
+        Fixture f;
+        f.session.start();
+        f.session.SetYardRange(1);
+        QSignalSpy yards(&f.session, &MixYourOwnSession::yardsChanged);
+        f.session.setYards(40);
+        QCOMPARE(shown(f.session.model(), 0)[1], u"40"_s);
+        f.session.SetYardRange(0);
+        QCOMPARE(f.session.yards(), 10);
+        QCOMPARE(yards.last().first().toInt(), 10);
+        QCOMPARE(shown(f.session.model(), 0)[1], u"10"_s);
+        f.session.setYards(11);
+        QCOMPARE(f.session.yards(), 10);
+    }
+
+    void closeWritesOnlyAChangedTable()
+    {
+        Fixture f;
+        f.session.start();
+        QVERIFY(f.session.close());
+        QVERIFY(!QFile::exists(f.defaultFile()));
+
+        f.session.DeleteItem(-1);
+        f.session.DeleteItem(4);
+        QVERIFY(!f.session.AddedANewRatio());
+        f.session.DeleteItem(0);
+        QVERIFY(f.session.AddedANewRatio());
+        QCOMPARE(shown(f.session.model(), 0).first(), u"1 - 2\u00BC - 3"_s);
+        QVERIFY(f.session.close());
+        QCOMPARE(mixturefile::read(f.defaultFile()).rows.size(), 3);
+
+        Fixture next; // a later opening reads the written file
+        next.session.setCurMYOFileName(QString());
+        QFile::copy(f.defaultFile(), next.defaultFile());
+        next.session.start();
+        QCOMPARE(next.session.model().rowCount(), 3);
+    }
+
+    void savingAnEmptyTableKeepsTheFileAndStoresTheRange()
+    {
+        Fixture f;
+        f.session.start();
+        f.session.SetYardRange(3);
+        QVERIFY(f.session.WriteMixtureFile(QString()).ok);
+        const QByteArray before = readAll(f.defaultFile());
+        f.session.model().clear();
+        f.settings.write(shell::settings::MixRangeValue, u"0"_s);
+        QVERIFY(f.session.WriteMixtureFile(QString()).ok);
+        QCOMPARE(readAll(f.defaultFile()), before);
+        QCOMPARE(f.storedRange(), u"3"_s);
+    }
+
+    void savingSetsTheTableToOneYard()
+    {
+        Fixture f;
+        f.session.start();
+        f.session.setYards(7);
+        QSignalSpy yards(&f.session, &MixYourOwnSession::yardsChanged);
+        f.session.SaveMixtureFile();
+        QCOMPARE(yards.size(), 1);
+        QCOMPARE(f.session.yards(), 1);
+        QCOMPARE(shown(f.session.model(), 0)[2], u"7"_s);
+        QVERIFY(f.prompts.asked.isEmpty());
+    }
+
+    void failedSaveTellsWhichFileAndKeepsTheChangedFlag()
+    {
+        Fixture f;
+        f.session.start();
+        f.session.DeleteItem(0);
+        const QString missing = f.dir.filePath(u"gone/Mix1.txt"_s);
+        f.session.setCurMYOFileName(missing);
+        f.session.SaveMixtureFile();
+        QCOMPARE(f.prompts.asked.size(), 1);
+        QVERIFY(f.prompts.asked[0].text.contains(missing));
+        QVERIFY(f.session.AddedANewRatio());
+
+        // At close the user may stay rather than lose the mixtures.
+        f.prompts.answers = {Answer::No, Answer::Yes};
+        QVERIFY(!f.session.close());
+        QVERIFY(f.session.close());
+        QCOMPARE(f.prompts.asked.size(), 3);
+        QCOMPARE(f.prompts.asked[1].defaultAnswer, Answer::No);
+    }
+
+    void newListAsksThenWritesTheTableToTheDefaultFile()
+    {
+        Fixture f;
+        const QString other = f.dir.filePath(u"Mixes/other.txt"_s);
+        QVERIFY(mixturefile::write(other, {MixtureRow::oneYard(u"o"_s, 1, 2, 3, 4, u"s"_s)}).ok);
+        f.session.start();
+        f.prompts.fileNames = {other};
+        f.session.OpenMixtureFile();
+        QCOMPARE(f.session.CurMYOFileName(), other);
+
+        f.prompts.answers = {Answer::No};
+        f.session.NewMixtureList();
+        QCOMPARE(f.session.model().rowCount(), 1);
+        QCOMPARE(f.prompts.asked[0].title, u"Create new mix your own list?"_s);
+        QCOMPARE(f.prompts.asked[0].text, u"This will clear all current mixtures.\n\n"
+                                          "Do you want to create a new (mix your own) mixture list?\n\n"_s);
+        QCOMPARE(f.prompts.asked[0].defaultAnswer, Answer::No);
+        QCOMPARE(f.prompts.asked[0].icon, platform::Prompts::Icon::Question);
+        QVERIFY(!QFile::exists(f.defaultFile()));
+
+        f.prompts.answers = {Answer::Yes};
+        f.session.NewMixtureList();
+        QCOMPARE(f.session.model().rowCount(), 0);
+        QVERIFY(f.session.CurMYOFileName().isEmpty());
+        QCOMPARE(mixturefile::read(f.defaultFile()).rows.first().ratioLabel, u"o"_s);
+    }
+
+    void newListKeepsTheTableWhenTheDefaultFileCannotBeWritten()
+    {
+        Fixture f;
+        f.session.start();
+        QVERIFY(QDir(f.dir.path()).mkdir(u"MYOR.txt"_s)); // a folder where the file belongs
+        f.prompts.answers = {Answer::Yes};
+        f.session.NewMixtureList();
+        QCOMPARE(f.session.model().rowCount(), 4);
+        QCOMPARE(f.prompts.asked.size(), 2);
+        QVERIFY(f.prompts.asked[1].text.contains(f.defaultFile()));
+    }
+
+    void openShowsOneYardAndReportsAnUnreadableFile()
+    {
+        Fixture f;
+        const QString path = f.dir.filePath(u"Mixes/Mix1.txt"_s);
+        QVERIFY(mixturefile::write(path, {MixtureRow::oneYard(u"m"_s, 2, 0.5, 0.25, 0, u"s"_s)}).ok);
+        f.session.start();
+        f.session.setYards(5);
+        f.prompts.fileNames = {path};
+        f.session.OpenMixtureFile();
+        const platform::Prompts::FileDialog &dialog = f.prompts.fileDialogs.first();
+        QCOMPARE(dialog.title, u"Open Mixes File"_s);
+        QCOMPARE(dialog.filter, u"Mix Your Own Files (*.txt)"_s);
+        QCOMPARE(dialog.folder, f.settings.mixesFolder());
+        QCOMPARE(shown(f.session.model(), 0),
+                 QStringList({u"m"_s, u"1"_s, u"2"_s, u"0.5"_s, u"0.25"_s, u"12"_s, u"s"_s}));
+
+        f.session.OpenMixtureFile(); // cancelled
+        QCOMPARE(f.session.CurMYOFileName(), path);
+
+        QVERIFY(QDir(f.dir.path()).mkdir(u"Mixes/folder.txt"_s));
+        f.prompts.fileNames = {f.dir.filePath(u"Mixes/folder.txt"_s)};
+        f.session.OpenMixtureFile();
+        QCOMPARE(f.session.model().rowCount(), 4);
+        QCOMPARE(f.prompts.asked.size(), 1);
+    }
+
+    void saveAsProposesTheNextMixName()
+    {
+        Fixture f;
+        f.session.start();
+        f.session.saveAsCommand(); // cancelled: the default file is written all the same
+        QCOMPARE(f.prompts.fileDialogs.last().fileName, u"Mix1"_s);
+        QCOMPARE(f.prompts.fileDialogs.last().title, u"Save As"_s);
+        QCOMPARE(f.prompts.fileDialogs.last().defaultSuffix, u"txt"_s);
+        QVERIFY(QFile::exists(f.defaultFile()));
+        QVERIFY(f.session.CurMYOFileName().isEmpty());
+
+        const QString mix1 = f.dir.filePath(u"Mixes/Mix1.txt"_s);
+        f.prompts.fileNames = {mix1};
+        f.session.saveAsCommand();
+        QCOMPARE(f.session.CurMYOFileName(), mix1);
+        QVERIFY(QFile::exists(mix1));
+        QFile::copy(mix1, f.dir.filePath(u"Mixes/Mix2.txt"_s));
+        QFile::copy(mix1, f.dir.filePath(u"Mixes/notes.doc"_s));
+        QCOMPARE(f.session.proposedSaveName(), u"Mix3"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(MixtureTableTest)
+#include "tst_mixturetable.moc"
