@@ -10,6 +10,9 @@
 #include "platform/pathhelper.h"
 #include "platform/prompts.h"
 #include "settingsstore.h"
+#include "tools/calculator.h"
+#include "tools/settingswindow.h"
+#include "tools/updatecheck.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -80,6 +83,11 @@ void MainWindow::connectCommands()
     connect(a.moveDown, &QAction::triggered, m_list, &estimator::JobSectionList::MoveSectionDown);
     connect(a.editQuantity, &QAction::triggered, m_list, &estimator::JobSectionList::EditSectionQuantity);
     connect(m_list, &estimator::JobSectionList::jobChanged, this, [this] { setDirty(true); });
+
+    connect(a.settings, &QAction::triggered, this,
+            [this] { m_splashFlag = tools::ShowSettingsWindow(this, m_settings, m_prompts, m_splashFlag); });
+    connect(a.calculator, &QAction::triggered, this, [this] { tools::RunCalculator(this, m_settings, m_prompts); });
+    connect(a.checkForUpdate, &QAction::triggered, this, [this] { tools::RunUpdateCheck(this, m_settings, m_prompts); });
 
     // Ctrl+Tab steps through the shapes from anywhere in the window.
     auto *nextShape = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
