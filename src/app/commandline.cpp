@@ -68,20 +68,21 @@ CommandLine parseCommandLine(const QStringList &arguments)
     } else if (first.startsWith(u'-')) {
         return failure(QStringLiteral("unknown option \"%1\"").arg(first));
     } else {
-        return failure(QStringLiteral("unexpected argument \"%1\"").arg(first));
+        // A job file to open, as the file manager passes it.
+        line.jobFile = first;
     }
     if (line.action != CommandLine::Action::Calculate && arguments.size() > 1)
-        return failure(QStringLiteral("%1 takes no arguments").arg(first));
+        return failure(QStringLiteral("%1 takes no further arguments").arg(first));
     return line;
 }
 
 QString usageText()
 {
     return QStringLiteral(
-        "Usage: slabrook [OPTION]\n"
+        "Usage: slabrook [JOBFILE | OPTION]\n"
         "Estimate concrete for footings, slabs, block walls and columns.\n"
         "\n"
-        "With no option the program's window opens.\n"
+        "With no option the program's window opens, showing JOBFILE (.cej) when one is given.\n"
         "\n"
         "  --calculate SHAPE OPTION QUANTITY LENGTH WIDTH HEIGHT WASTE\n"
         "        print the eight figures of one section, one a line: preliminary cubic\n"

@@ -14,6 +14,7 @@ struct CommandLine
     enum class Action { ShowWindow, Calculate, Help, Version, Error };
     Action action = Action::ShowWindow;
     estimator::SectionInputs section; // for Calculate
+    QString jobFile;                  // for ShowWindow: a job file to open
     QString error;                    // for Error
 };
 

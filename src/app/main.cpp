@@ -5,6 +5,7 @@
 #include "shell/settingsstore.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QSessionManager>
 #include <QTextStream>
 
@@ -60,5 +61,7 @@ int main(int argc, char *argv[])
     });
 
     window.show();
+    if (!line.jobFile.isEmpty())
+        window.OpenJobFile(QFileInfo(line.jobFile).absoluteFilePath(), false);
     return application.exec();
 }

@@ -28,6 +28,10 @@ private Q_SLOTS:
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << int(CommandLine::Action::Error);
         QTest::newRow("extra argument") << QStringList{QStringLiteral("--version"), QStringLiteral("x")}
                                         << int(CommandLine::Action::Error);
+        QTest::newRow("a job file opens in the window") << QStringList{QStringLiteral("Garage.cej")}
+                                                        << int(CommandLine::Action::ShowWindow);
+        QTest::newRow("two job files") << QStringList{QStringLiteral("a.cej"), QStringLiteral("b.cej")}
+                                       << int(CommandLine::Action::Error);
     }
 
     void parsing()
