@@ -1,0 +1,300 @@
+#include "fakeprinterservice.h"
+#include "scriptedprompts.h"
+
+#include "platform/profilefile.h"
+#include "printersetup/basefolder.h"
+#include "printersetup/clsprintersetup.h"
+#include "printersetup/currentprinter.h"
+#include "printersetup/printersettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace printersetup;
+
+namespace {
+
+// The eight outputs, pre-set to values no recall produces so that a test sees which were written.
+struct Recalled
+{
+    qint16 index = 99;
+    qint32 bin = 99;
+    qint32 paper = 99;
+    qint16 colorMode = 99;
+    qint16 copies = 99;
+    qint32 orientation = 99;
+    qint32 duplex = 99;
+    qint32 quality = 99;
+    qint16 result = 99;
+};
+
+} // namespace
+
+class TestClsPrinterSetup : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_ini;
+    FakePrinterService m_service;
+    ScriptedPrompts m_prompts;
+
+    void store(const QString &key, const QString &value, const QString &section = QStringLiteral("Slabrook"))
+    {
+        QVERIFY(platform::writeProfileString(m_ini, section, key, value));
+    }
+
+    Recalled recall(const QString &section = QStringLiteral("Slabrook"))
+    {
+        Recalled r;
+        clsPrinterSetup setup(m_service, m_prompts);
+        r.result = setup.RecallProgramPrinter(r.index, r.bin, r.paper, r.colorMode, r.copies, r.orientation,
+                                              r.duplex, r.quality, section, m_ini);
+        return r;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_ini = m_dir.filePath(QStringLiteral("slabrook.ini"));
+        QFile::remove(m_ini);
+        m_service = FakePrinterService();
+        m_service.add(QStringLiteral("Plain")) = plainCapabilities();
+        m_service.add(QStringLiteral("Laser")) = laserCapabilities();
+        m_service.defaultName = QStringLiteral("Plain");
+        resetLibraryCurrentPrinter();
+    }
+
+    void shouldNameItselfAndItsVersion()
+    {
+        QCOMPARE(clsPrinterSetup::PlugNameVersion(), QStringLiteral("qtrnpsd\t1.0.0"));
+    }
+
+    void shouldRecallEveryStoredValueOfAnInstalledPrinter()
+    {
+        store(keys::PrinterName, QStringLiteral("Laser"));
+        store(keys::PrinterBin, QStringLiteral("2"));
+        store(keys::PrinterPaper, QStringLiteral("256"));
+        store(keys::PrinterColorMode, QStringLiteral("1"));
+        store(keys::PrinterCopies, QStringLiteral("3"));
+        store(keys::PrinterOrientation, QStringLiteral("2"));
+        store(keys::PrinterDuplex, QStringLiteral("3"));
+        store(keys::PrinterPrintQuality, QStringLiteral("-3"));
+        const Recalled r = recall();
+        QCOMPARE(r.result, 1);
+        QCOMPARE(r.index, 1);
+        QCOMPARE(r.bin, 2);
+        QCOMPARE(r.paper, 256);
+        QCOMPARE(r.colorMode, 1);
+        QCOMPARE(r.copies, 3);
+        QCOMPARE(r.orientation, 2);
+        QCOMPARE(r.duplex, 2); // the stored short edge (3) is the caller's 2
+        QCOMPARE(r.quality, -3);
+        QCOMPARE(libraryCurrentPrinter(m_service), QStringLiteral("Laser"));
+    }
+
+    void shouldFillMissingValuesFromThePrintersCurrentSettings()
+    {
+        store(keys::PrinterName, QStringLiteral("Laser"));
+        const Recalled r = recall();
+        QCOMPARE(r.result, 1);
+        QCOMPARE(r.bin, 1);
+        QCOMPARE(r.paper, 1);
+        QCOMPARE(r.colorMode, 2);
+        QCOMPARE(r.copies, 1);
+        QCOMPARE(r.orientation, 1);
+        QCOMPARE(r.duplex, 1);
+        QCOMPARE(r.quality, 600);
+    }
+
+    void shouldFindNoPrinter_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("storedName");
+        QTest::newRow("file without the section") << QStringLiteral("Other") << QStringLiteral("Laser");
+        QTest::newRow("name differing in letter case") << QStringLiteral("Slabrook") << QStringLiteral("laser");
+        QTest::newRow("printer no longer installed") << QStringLiteral("Slabrook") << QStringLiteral("Gone");
+        QTest::newRow("no name stored") << QStringLiteral("Slabrook") << QString();
+    }
+    void shouldFindNoPrinter()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, storedName);
+        store(keys::PrinterName, storedName);
+        store(keys::PrinterCopies, QStringLiteral("4"));
+        const Recalled r = recall(section);
+        QCOMPARE(r.result, -1);
+        QCOMPARE(r.index, -1);
+        QCOMPARE(r.copies, 99);
+        QCOMPARE(r.bin, 99);
+        QCOMPARE(r.duplex, 99);
+        QCOMPARE(libraryCurrentPrinter(m_service), QStringLiteral("Plain"));
+    }
+
+    void shouldConvertStoredDuplexCodes_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("duplex");
+        QTest::newRow("off") << QStringLiteral("Laser") << QStringLiteral("1") << 1;
+        QTest::newRow("long edge is the caller's 3") << QStringLiteral("Laser") << QStringLiteral("2") << 3;
+        QTest::newRow("short edge is the caller's 2") << QStringLiteral("Laser") << QStringLiteral("3") << 2;
+        QTest::newRow("an unknown code is off") << QStringLiteral("Laser") << QStringLiteral("7") << 1;
+        QTest::newRow("not a number keeps the caller's") << QStringLiteral("Laser") << QStringLiteral("x") << 99;
+        QTest::newRow("no duplex unit gives 0 whatever is stored") << QStringLiteral("Plain") << QStringLiteral("2")
+                                                                   << 0;
+    }
+    void shouldConvertStoredDuplexCodes()
+    {
+        QFETCH(QString, printer);
+        QFETCH(QString, stored);
+        store(keys::PrinterName, printer);
+        store(keys::PrinterDuplex, stored);
+        QTEST(int(recall().duplex), "duplex");
+    }
+
+    void shouldKeepTheCallersValueForATextThatIsNotANumber()
+    {
+        store(keys::PrinterName, QStringLiteral("Plain"));
+        store(keys::PrinterCopies, QStringLiteral("many"));
+        store(keys::PrinterColorMode, QStringLiteral("70000")); // too wide for its 16 bits
+        store(keys::PrinterPrintQuality, QStringLiteral("40000"));
+        const Recalled r = recall();
+        QCOMPARE(r.result, 0);
+        QCOMPARE(r.copies, 99);
+        QCOMPARE(r.colorMode, 99);
+        QCOMPARE(r.quality, 99);
+        QCOMPARE(r.paper, 9);
+        QCOMPARE(r.orientation, 1);
+    }
+
+    void shouldChooseTheFirstOfTwoPrintersWithOneName()
+    {
+        m_service.add(QStringLiteral("Laser"));
+        store(keys::PrinterName, QStringLiteral("Laser"));
+        QCOMPARE(recall().index, 1);
+    }
+
+    void shouldKeepMissingValuesWhenThePrinterCannotBeAsked()
+    {
+        m_service.caps.remove(QStringLiteral("Laser"));
+        store(keys::PrinterName, QStringLiteral("Laser"));
+        store(keys::PrinterBin, QStringLiteral("2"));
+        const Recalled r = recall();
+        QCOMPARE(r.result, 1);
+        QCOMPARE(r.bin, 2);
+        QCOMPARE(r.copies, 99);
+        QCOMPARE(r.orientation, 1);
+        QCOMPARE(r.duplex, 0);
+    }
+
+    void shouldFindNothingWhenThePrinterListCannotBeRead()
+    {
+        store(keys::PrinterName, QStringLiteral("Laser"));
+        m_service.listReadable = false;
+        QCOMPARE(recall().result, -1);
+    }
+
+    void shouldUseTheDefaultSectionAndFile()
+    {
+        const QString base = BaseFolder();
+        const QString file = base + QStringLiteral("/printing.ini");
+        QVERIFY(platform::writeProfileString(file, QStringLiteral("default_section"), keys::PrinterName,
+                                             QStringLiteral("Laser")));
+        Recalled r;
+        clsPrinterSetup setup(m_service, m_prompts);
+        QCOMPARE(setup.RecallProgramPrinter(r.index, r.bin, r.paper, r.colorMode, r.copies, r.orientation,
+                                            r.duplex, r.quality, QString(), QString()),
+                 1);
+        QFile::remove(file);
+    }
+
+    void shouldWorkOutTheBaseFolder_data()
+    {
+        QTest::addColumn<QString>("xdg");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("data home") << QStringLiteral("/d/") << QStringLiteral("/h")
+                                   << QStringLiteral("/d/Fernhollow Software");
+        QTest::newRow("home when no data home") << QString() << QStringLiteral("/h")
+                                                << QStringLiteral("/h/.local/share/Fernhollow Software");
+        QTest::newRow("a relative data home is ignored") << QStringLiteral("rel") << QStringLiteral("/h")
+                                                         << QStringLiteral("/h/.local/share/Fernhollow Software");
+        QTest::newRow("the library's folder when neither") << QString() << QString() << QStringLiteral("/lib");
+    }
+    void shouldWorkOutTheBaseFolder()
+    {
+        QFETCH(QString, xdg);
+        QFETCH(QString, home);
+        QTEST(baseFolderFor(xdg, home, QStringLiteral("/lib/")), "base");
+    }
+
+    void shouldCreateTheDataFolderEachTimeTheBaseIsWorkedOut()
+    {
+        const QString expected = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Fernhollow Software");
+        QDir(expected).removeRecursively();
+        {
+            clsPrinterSetup setup(m_service, m_prompts);
+            QCOMPARE(BaseFolder(), expected);
+            QVERIFY(QFileInfo(expected + QStringLiteral("/qtrnpsd/Data")).isDir());
+            QDir(expected).removeRecursively();
+            QCOMPARE(BaseFolder(), expected); // kept while the component lives
+            QVERIFY(!QFileInfo::exists(expected));
+        }
+        QCOMPARE(BaseFolder(), expected);
+        QVERIFY(QFileInfo(expected + QStringLiteral("/qtrnpsd/Data")).isDir());
+    }
+
+    void shouldApplyTheSettingsTargetRule()
+    {
+        const SettingsTarget empty = settingsTarget(QString(), QString(), QStringLiteral("/base"));
+        QCOMPARE(empty.section, QStringLiteral("default_section"));
+        QCOMPARE(empty.file, QStringLiteral("/base/printing.ini"));
+        const SettingsTarget given = settingsTarget(QStringLiteral("S"), QStringLiteral("/f.ini"), QStringLiteral("/b"));
+        QCOMPARE(given.section, QStringLiteral("S"));
+        QCOMPARE(given.file, QStringLiteral("/f.ini"));
+    }
+
+    void shouldRemoveAKeyForAMissingValueButWriteAnEmptyOne()
+    {
+        store(keys::PrinterDuplex, QStringLiteral("2"));
+        QVERIFY(WritePrinterSetting(QStringLiteral("Slabrook"), keys::PrinterDuplex, std::nullopt, m_ini));
+        QCOMPARE(ReadPrinterSetting(QStringLiteral("Slabrook"), keys::PrinterDuplex, QStringLiteral("none"), m_ini),
+                 QStringLiteral("none"));
+        QVERIFY(WritePrinterSetting(QStringLiteral("Slabrook"), keys::PrinterDuplex, QString(), m_ini));
+        QCOMPARE(ReadPrinterSetting(QStringLiteral("Slabrook"), keys::PrinterDuplex, QStringLiteral("none"), m_ini),
+                 QString());
+    }
+
+    void shouldConvertStoredTextsToIntegers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("plain") << QStringLiteral("42") << true << qint64(42);
+        QTest::newRow("negative") << QStringLiteral("-3") << true << qint64(-3);
+        QTest::newRow("spaces around") << QStringLiteral(" 7 ") << true << qint64(7);
+        QTest::newRow("half rounds to even, down") << QStringLiteral("2.5") << true << qint64(2);
+        QTest::newRow("half rounds to even, up") << QStringLiteral("3.5") << true << qint64(4);
+        QTest::newRow("largest 16-bit") << QStringLiteral("32767") << true << qint64(32767);
+        QTest::newRow("too wide for 16 bits") << QStringLiteral("32768") << false << qint64(0);
+        QTest::newRow("empty") << QString() << false << qint64(0);
+        QTest::newRow("word") << QStringLiteral("abc") << false << qint64(0);
+        QTest::newRow("infinity") << QStringLiteral("inf") << false << qint64(0);
+    }
+    void shouldConvertStoredTextsToIntegers()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(qint64, value);
+        qint16 out = 0;
+        QCOMPARE(readInteger(text, out), ok);
+        QCOMPARE(qint64(out), value);
+    }
+};
+
+QTEST_MAIN(TestClsPrinterSetup)
+#include "tst_clsprintersetup.moc"
