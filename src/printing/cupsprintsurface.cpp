@@ -1,0 +1,150 @@
+#include "cupsprintsurface.h"
+
+#include <QBuffer>
+
+#include <cups/cups.h>
+
+namespace printing {
+
+namespace {
+
+// CUPS sizes and margins are in hundredths of a millimetre.
+constexpr double HundredthsMmPerInch = 2540.0;
+
+// The named queue, or the default destination when the name is empty; null when not found.
+struct Destination
+{
+    cups_dest_t *dest = nullptr;
+    cups_dinfo_t *info = nullptr;
+
+    explicit Destination(const QString &queue)
+    {
+        const QByteArray name = queue.toUtf8();
+        dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.isEmpty() ? nullptr : name.constData(), nullptr);
+        if (dest)
+            info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+    }
+    ~Destination()
+    {
+        cupsFreeDestInfo(info);
+        cupsFreeDests(dest ? 1 : 0, dest);
+    }
+    Destination(const Destination &) = delete;
+    Destination &operator=(const Destination &) = delete;
+};
+
+QMarginsF marginsOf(const cups_size_t &size)
+{
+    return QMarginsF(size.left / HundredthsMmPerInch, size.top / HundredthsMmPerInch,
+                     size.right / HundredthsMmPerInch, size.bottom / HundredthsMmPerInch);
+}
+
+int hundredthsMm(double millimetres)
+{
+    return int(millimetres * 100 + 0.5);
+}
+
+// Destinations carry the queue's own description among their options; a job takes only settings.
+bool isPrinterDescription(const char *name)
+{
+    const QByteArrayView option(name);
+    return option.startsWith("printer-") || option.startsWith("marker-") || option == "device-uri";
+}
+
+} // namespace
+
+PageSetup pageSetupFor(const CurrentPrinter &printer)
+{
+    PageSetup setup;
+    setup.orientation = printer.orientation == QPageLayout::Landscape ? PrintSurface::Orientation::Landscape
+                                                                      : PrintSurface::Orientation::Portrait;
+    if (printer.pageSize)
+        setup.pageSize = *printer.pageSize;
+
+    const Destination destination(printer.queueName);
+    if (!destination.info)
+        return setup;
+    cups_size_t size{};
+    if (printer.pageSize) {
+        const QSizeF mm = printer.pageSize->size(QPageSize::Millimeter);
+        if (cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, destination.dest, destination.info, hundredthsMm(mm.width()),
+                                   hundredthsMm(mm.height()), CUPS_MEDIA_FLAGS_DEFAULT, &size))
+            setup.margins = marginsOf(size);
+    } else if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, destination.dest, destination.info,
+                                       CUPS_MEDIA_FLAGS_DEFAULT, &size)
+               && size.width > 0 && size.length > 0) {
+        setup.pageSize = QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter,
+                                   QString(), QPageSize::FuzzyMatch);
+        setup.margins = marginsOf(size);
+    }
+    return setup;
+}
+
+CupsPrintSurface::CupsPrintSurface(const CurrentPrinter &printer, const QString &jobTitle)
+    : PdfSurface(std::make_unique<QBuffer>(), pageSetupFor(printer)), m_printer(printer), m_title(jobTitle)
+{
+    output().open(QIODevice::WriteOnly);
+}
+
+bool CupsPrintSurface::deliver()
+{
+    const QByteArray pdf = static_cast<QBuffer &>(output()).data();
+    const Destination destination(m_printer.queueName);
+    if (!destination.dest) {
+        m_error = QString::fromUtf8(cupsLastErrorString());
+        return false;
+    }
+
+    // As lp does: the queue's saved defaults first, then what this job asks for.
+    cups_option_t *options = nullptr;
+    int count = 0;
+    for (int i = 0; i < destination.dest->num_options; ++i) {
+        const cups_option_t &option = destination.dest->options[i];
+        if (!isPrinterDescription(option.name))
+            count = cupsAddOption(option.name, option.value, count, &options);
+    }
+    count = cupsAddIntegerOption("copies", qMax(1, m_printer.copies), count, &options);
+    count = cupsAddIntegerOption("orientation-requested",
+                                 orientation() == Orientation::Landscape ? IPP_ORIENT_LANDSCAPE : IPP_ORIENT_PORTRAIT,
+                                 count, &options);
+    if (m_printer.pageSize) {
+        const QSizeF mm = m_printer.pageSize->size(QPageSize::Millimeter);
+        if (pwg_media_t *media = pwgMediaForSize(hundredthsMm(mm.width()), hundredthsMm(mm.height())))
+            count = cupsAddOption("media", media->pwg, count, &options);
+    }
+    for (const auto &[name, value] : m_printer.options)
+        count = cupsAddOption(name.constData(), value.constData(), count, &options);
+
+    const QByteArray title = m_title.toUtf8();
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, destination.dest->name, title.constData(), count, options);
+    bool sent = false;
+    if (job > 0
+        && cupsStartDocument(CUPS_HTTP_DEFAULT, destination.dest->name, job, title.constData(), CUPS_FORMAT_PDF, 1)
+            == HTTP_STATUS_CONTINUE) {
+        const bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), size_t(pdf.size()))
+            == HTTP_STATUS_CONTINUE;
+        sent = cupsFinishDocument(CUPS_HTTP_DEFAULT, destination.dest->name) <= IPP_STATUS_OK_EVENTS_COMPLETE
+            && written;
+    }
+    if (!sent) {
+        m_error = QString::fromUtf8(cupsLastErrorString());
+        if (job > 0)
+            cupsCancelJob2(CUPS_HTTP_DEFAULT, destination.dest->name, job, 0);
+    } else {
+        m_jobId = job;
+    }
+    cupsFreeOptions(count, options);
+    return sent;
+}
+
+void CupsPrintSurface::discard()
+{
+    static_cast<QBuffer &>(output()).buffer().clear(); // nothing was sent yet
+}
+
+std::unique_ptr<CupsPrintSurface> openPrinterSurface(const CurrentPrinter &printer, const QString &jobTitle)
+{
+    return std::make_unique<CupsPrintSurface>(printer, jobTitle);
+}
+
+} // namespace printing

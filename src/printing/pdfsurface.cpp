@@ -1,0 +1,193 @@
+#include "pdfsurface.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace printing {
+
+namespace {
+
+constexpr int Dpi = 1200;
+// A line attribute of 1 is a hairline-thin 1/200 inch; heavier attributes scale with it.
+constexpr double LineWidthPerAttribute = 1.0 / 200;
+
+// Families that stand in, metric for metric, for a font that Linux desktops seldom carry.
+QString metricMatch(const QString &family)
+{
+    if (family.compare(u"Courier New", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Mono");
+    if (family.compare(u"Arial", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans");
+    if (family.compare(u"Times New Roman", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Serif");
+    return {};
+}
+
+QPageLayout layoutFor(const PageSetup &setup)
+{
+    const QMarginsF &m = setup.margins;
+    // Landscape turns the paper a quarter turn anticlockwise: its top edge was the left one.
+    const QMarginsF margins = setup.orientation == PrintSurface::Orientation::Portrait
+        ? m
+        : QMarginsF(m.bottom(), m.left(), m.top(), m.right());
+    QPageLayout layout(setup.pageSize,
+                       setup.orientation == PrintSurface::Orientation::Portrait ? QPageLayout::Portrait
+                                                                                : QPageLayout::Landscape,
+                       margins, QPageLayout::Inch);
+    return layout;
+}
+
+} // namespace
+
+PdfSurface::PdfSurface(std::unique_ptr<QIODevice> output, const PageSetup &setup)
+    : m_output(std::move(output)), m_writer(std::make_unique<QPdfWriter>(m_output.get())), m_setup(setup)
+{
+    m_writer->setResolution(Dpi);
+    m_writer->setCreator(QStringLiteral("Slabrook"));
+    applyLayout();
+    m_font.setPointSizeF(10);
+}
+
+PdfSurface::~PdfSurface()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+void PdfSurface::applyLayout()
+{
+    m_writer->setPageLayout(layoutFor(m_setup));
+}
+
+void PdfSurface::setOrientation(Orientation orientation)
+{
+    m_setup.orientation = orientation;
+    applyLayout(); // once pages exist, from the next page on
+}
+
+bool PdfSurface::setFontName(const QString &family)
+{
+    QString found;
+    if (QFontDatabase::hasFamily(family))
+        found = family;
+    else if (const QString match = metricMatch(family); !match.isEmpty() && QFontDatabase::hasFamily(match))
+        found = match;
+    if (found.isEmpty())
+        return false;
+    m_font.setFamilies({found});
+    return true;
+}
+
+QString PdfSurface::fontName() const
+{
+    return m_font.families().value(0, m_font.family());
+}
+
+void PdfSurface::setFontSize(double points)
+{
+    if (points > 0)
+        m_font.setPointSizeF(points);
+}
+
+double PdfSurface::printableWidth() const
+{
+    return m_writer->pageLayout().paintRect(QPageLayout::Inch).width();
+}
+
+double PdfSurface::printableHeight() const
+{
+    return m_writer->pageLayout().paintRect(QPageLayout::Inch).height();
+}
+
+double PdfSurface::textWidth(const QString &text) const
+{
+    return QFontMetricsF(m_font, m_writer.get()).horizontalAdvance(text) / Dpi;
+}
+
+double PdfSurface::textHeight(const QString &) const
+{
+    return QFontMetricsF(m_font, m_writer.get()).height() / Dpi;
+}
+
+bool PdfSurface::ensurePainter()
+{
+    if (m_finished)
+        return false;
+    if (!m_painter.isActive()) {
+        if (m_pages > 0 || !m_painter.begin(m_writer.get()))
+            return false;
+        m_pages = 1;
+    }
+    return true;
+}
+
+void PdfSurface::printText(const QString &text)
+{
+    if (ensurePainter()) {
+        m_painter.setFont(m_font);
+        m_painter.setPen(Qt::black);
+        const QFontMetricsF metrics(m_font, m_writer.get());
+        m_painter.drawText(QPointF(m_x * Dpi, m_y * Dpi + metrics.ascent()), text);
+    }
+    m_y += textHeight(text);
+    m_x = 0;
+}
+
+void PdfSurface::drawLine(double x1, double y1, double x2, double y2)
+{
+    if (!ensurePainter())
+        return;
+    QPen pen(Qt::black, m_lineWeight * LineWidthPerAttribute * Dpi);
+    pen.setCapStyle(Qt::FlatCap);
+    m_painter.setPen(pen);
+    m_painter.drawLine(QPointF(x1 * Dpi, y1 * Dpi), QPointF(x2 * Dpi, y2 * Dpi));
+}
+
+bool PdfSurface::newPage()
+{
+    if (!ensurePainter() || !m_writer->newPage())
+        return false;
+    ++m_pages;
+    m_x = 0;
+    m_y = 0;
+    return true;
+}
+
+bool PdfSurface::endDocument()
+{
+    if (!ensurePainter()) // a document with nothing drawn still has its one page
+        return false;
+    m_finished = true;
+    if (!m_painter.end())
+        return false;
+    return deliver();
+}
+
+void PdfSurface::abortDocument()
+{
+    m_finished = true;
+    if (m_painter.isActive())
+        m_painter.end();
+    discard();
+}
+
+PdfFileSurface::PdfFileSurface(const QString &path, const PageSetup &setup)
+    : PdfSurface(std::make_unique<QSaveFile>(path), setup)
+{
+    output().open(QIODevice::WriteOnly);
+}
+
+bool PdfFileSurface::deliver()
+{
+    return static_cast<QSaveFile &>(output()).commit();
+}
+
+void PdfFileSurface::discard()
+{
+    static_cast<QSaveFile &>(output()).cancelWriting();
+}
+
+} // namespace printing

@@ -1,0 +1,212 @@
+#include "printing/cupsprintsurface.h"
+#include "printing/pdfsurface.h"
+#include "printing/printlistview.h"
+
+#include "cupsfixture.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace printing;
+
+namespace {
+
+QString popplerTool(const QString &tool, const QString &path)
+{
+    QProcess process;
+    process.start(tool, {path});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A four-row list of three columns.
+std::unique_ptr<QStandardItemModel> smallList()
+{
+    auto model = std::make_unique<QStandardItemModel>(0, 3);
+    model->setHorizontalHeaderLabels({QStringLiteral("Description"), QStringLiteral("Quantity"), QStringLiteral("Yards")});
+    model->setHeaderData(2, Qt::Horizontal, int(Qt::AlignRight), Qt::TextAlignmentRole);
+    for (const char *name : {"Footing north", "Slab", "Column A", "Wall fill"})
+        model->appendRow({new QStandardItem(QString::fromLatin1(name)), new QStandardItem(QStringLiteral("2")),
+                          new QStandardItem(QStringLiteral("1.2346"))});
+    return model;
+}
+
+bool printList(PrintSurface &surface, const QAbstractItemModel &model, const QString &ini, int orientation = 1)
+{
+    clsPrintLV printer;
+    printer.setIniFilePath(ini);
+    printer.setIniFileSectionName(QStringLiteral("Print"));
+    printer.setLvToPrint({&model, QStringLiteral("lsvJS"), {200, 100, 150}, 96});
+    return printer.PrintListView(surface, 0.1, 8, QStringLiteral("Pour.cej - Concrete Estimate Report"), orientation,
+                                 true);
+}
+
+// How many pixel rows of the image's middle column are dark between rows `from` and `to`.
+int darkRows(const QImage &image, int from, int to)
+{
+    int dark = 0;
+    for (int y = from; y < to; ++y)
+        if (qGray(image.pixel(image.width() / 2, y)) < 128)
+            ++dark;
+    return dark;
+}
+
+} // namespace
+
+class TestPrintSurface : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString ini() const { return m_dir.filePath(QStringLiteral("slabrook.ini")); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY2(cupsfixture::available(), "the private print server is not running");
+    }
+
+    void shouldTakeThePaperFromThePrinterOrItsQueue_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QPageSize::PageSizeId>("chosen");
+        QTest::addColumn<QPageSize::PageSizeId>("expected");
+        QTest::newRow("queue default Letter") << QStringLiteral("SlabrookPDF") << QPageSize::Custom << QPageSize::Letter;
+        QTest::newRow("queue default A4") << QStringLiteral("SlabrookA4") << QPageSize::Custom << QPageSize::A4;
+        QTest::newRow("system default queue") << QString() << QPageSize::Custom << QPageSize::Letter;
+        QTest::newRow("chosen paper wins") << QStringLiteral("SlabrookA4") << QPageSize::Legal << QPageSize::Legal;
+        QTest::newRow("unknown queue keeps the chosen paper") << QStringLiteral("NoSuchQueue") << QPageSize::A5
+                                                              << QPageSize::A5;
+    }
+    void shouldTakeThePaperFromThePrinterOrItsQueue()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QPageSize::PageSizeId, chosen);
+        QFETCH(QPageSize::PageSizeId, expected);
+        CurrentPrinter printer;
+        printer.queueName = queue;
+        if (chosen != QPageSize::Custom)
+            printer.pageSize = QPageSize(chosen);
+        const PageSetup setup = pageSetupFor(printer);
+        QCOMPARE(setup.pageSize.id(), expected);
+        QVERIFY(setup.margins.left() >= 0 && setup.margins.left() < 1);
+    }
+
+    void shouldFallBackToLetterWhenThePrintServiceIsGone()
+    {
+        cupsfixture::ScopedServer dead(cupsfixture::deadServer());
+        const PageSetup setup = pageSetupFor(CurrentPrinter{});
+        QCOMPARE(setup.pageSize.id(), QPageSize::Letter);
+        QCOMPARE(setup.margins, QMarginsF(0.25, 0.25, 0.25, 0.25));
+    }
+
+    void shouldRenderTheReportToAPdfFile()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
+        PageSetup setup;
+        setup.pageSize = QPageSize(QPageSize::A4);
+        PdfFileSurface surface(path, setup);
+        QVERIFY(surface.setFontName(QStringLiteral("Courier New")));
+        const auto model = smallList();
+        QVERIFY(printList(surface, *model, ini(), 0));
+
+        const QString text = cupsfixture::pdfText(path);
+        QVERIFY2(text.contains(u"Pour.cej - Concrete Estimate Report"), qPrintable(text));
+        QVERIFY(text.contains(u"Footing north"));
+        QVERIFY(text.contains(u"Wall fill"));
+        QVERIFY(text.contains(u"Yards"));
+        const QString info = popplerTool(QStringLiteral("pdfinfo"), path);
+        QVERIFY2(QRegularExpression(QStringLiteral("Pages: +1\\n")).match(info).hasMatch(), qPrintable(info));
+        QVERIFY2(QRegularExpression(QStringLiteral("Page size: +842 x 595 pts \\(A4\\)")).match(info).hasMatch(),
+                 qPrintable(info));
+        const QString fonts = popplerTool(QStringLiteral("pdffonts"), path);
+        QVERIFY2(fonts.contains(u"LiberationMono") || fonts.contains(u"CourierNew"), qPrintable(fonts));
+    }
+
+    void shouldLeaveAnExistingFileWholeWhenAborted()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("kept.pdf"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old report");
+        old.close();
+        {
+            PdfFileSurface surface(path, PageSetup{});
+            surface.printText(QStringLiteral("never delivered"));
+            surface.abortDocument();
+        }
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old report"));
+    }
+
+    void shouldDrawHeavyRulesVisiblyHeavierThanLightOnes()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("rules.pdf"));
+        {
+            PdfFileSurface surface(path, PageSetup{});
+            surface.setLineWeight(PrintSurface::HeavyLine);
+            surface.drawLine(0, 1, surface.printableWidth(), 1);
+            surface.setLineWeight(PrintSurface::LightLine);
+            surface.drawLine(0, 3, surface.printableWidth(), 3);
+            QVERIFY(surface.endDocument());
+        }
+        QVERIFY(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"),
+                                                               QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+                                                               path, m_dir.filePath(QStringLiteral("rules"))})
+                == 0);
+        const QImage image(m_dir.filePath(QStringLiteral("rules.pgm")));
+        QVERIFY(!image.isNull());
+        // The printable area starts a quarter inch down; at 300 dpi the heavy rule is near row 375.
+        const int heavy = darkRows(image, 300, 450);
+        const int light = darkRows(image, 900, 1050);
+        QVERIFY2(light >= 1 && heavy >= 3 * light, qPrintable(QStringLiteral("heavy %1, light %2").arg(heavy).arg(light)));
+    }
+
+    void shouldSendTheReportToTheQueueWithThePrintersOptions()
+    {
+        cupsfixture::clearOutput(QStringLiteral("SlabrookPDF"));
+        CurrentPrinter printer;
+        printer.queueName = QStringLiteral("SlabrookPDF");
+        printer.copies = 2;
+        printer.pageSize = QPageSize(QPageSize::Letter);
+        printer.options = {{"print-color-mode", "monochrome"}, {"sides", "two-sided-long-edge"}};
+        const auto surface = openPrinterSurface(printer, QStringLiteral("Pour.cej - Concrete Estimate Report"));
+        const auto model = smallList();
+        QVERIFY(printList(*surface, *model, ini(), 0));
+        QVERIFY2(surface->jobId() > 0, qPrintable(surface->lastError()));
+
+        QCOMPARE(cupsfixture::waitForJob(surface->jobId()), 9);
+        const auto attributes = cupsfixture::jobAttributes(surface->jobId());
+        QCOMPARE(attributes.value("copies"), QStringList{QStringLiteral("2")});
+        QCOMPARE(attributes.value("orientation-requested"), QStringList{QStringLiteral("4")});
+        QCOMPARE(attributes.value("print-color-mode"), QStringList{QStringLiteral("monochrome")});
+        QCOMPARE(attributes.value("sides"), QStringList{QStringLiteral("two-sided-long-edge")});
+        QCOMPARE(attributes.value("media"), QStringList{QStringLiteral("na_letter_8.5x11in")});
+        QCOMPARE(attributes.value("job-name"), QStringList{QStringLiteral("Pour.cej - Concrete Estimate Report")});
+
+        const QString printed = cupsfixture::pdfText(cupsfixture::outputPath(QStringLiteral("SlabrookPDF")));
+        QVERIFY2(printed.contains(u"Concrete Estimate Report"), qPrintable(printed));
+        QVERIFY(printed.contains(u"Column A"));
+    }
+
+    void shouldReportAFailedSendAndCreateNoJob()
+    {
+        CurrentPrinter printer;
+        printer.queueName = QStringLiteral("NoSuchQueue");
+        const auto surface = openPrinterSurface(printer, QStringLiteral("lost"));
+        const auto model = smallList();
+        const int jobsBefore = cupsfixture::lastJobId(QString());
+        QVERIFY(!printList(*surface, *model, ini()));
+        QCOMPARE(surface->jobId(), 0);
+        QCOMPARE(cupsfixture::lastJobId(QString()), jobsBefore);
+    }
+};
+
+QTEST_MAIN(TestPrintSurface)
+#include "tst_printsurface.moc"
