@@ -2,6 +2,7 @@
 
 #include "platform/textencoding.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -198,6 +199,9 @@ JobSectionRow rowFromFields(const std::array<Field, FieldsPerRecord> &f, const N
 
 QString storableText(const QString &text)
 {
+    const bool clean = std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'"' || c.isSurrogate(); });
+    if (clean)
+        return text; // shared, not copied: the usual case
     QString out = text;
     QChar *c = out.data();
     const qsizetype n = out.size();
@@ -218,23 +222,42 @@ QString fileNumber(double value)
     if (value == 0.0 || !std::isfinite(value))
         return QStringLiteral("0");
     // d.dddddddddddddde±x: the 15 significant digits and the power of ten of the first.
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+    std::array<char, 32> sci{};
+    const auto result = std::to_chars(sci.data(), sci.data() + sci.size(), std::fabs(value),
                                       std::chars_format::scientific, 14);
-    const char *exponentAt = buffer.data() + 17; // after "d." and 14 digits and 'e'
+    const char *exponentAt = sci.data() + 17; // after "d.", 14 digits and 'e'
     int exponent = 0;
     std::from_chars(exponentAt + (*exponentAt == '+' ? 1 : 0), result.ptr, exponent);
-    QString digits = QLatin1Char(buffer[0]) + QLatin1StringView(buffer.data() + 2, 14);
-    while (digits.size() > 1 && digits.endsWith(u'0'))
-        digits.chop(1);
+    std::array<char, 15> digits{};
+    digits[0] = sci[0];
+    std::copy_n(sci.data() + 2, 14, digits.data() + 1);
+    int digitCount = 15;
+    while (digitCount > 1 && digits[digitCount - 1] == '0')
+        --digitCount;
 
-    QString text = value < 0 ? QStringLiteral("-") : QString();
-    if (exponent < 0)
-        return text + u"0." + QString(-exponent - 1, u'0') + digits;
-    const qsizetype integerDigits = exponent + 1;
-    if (digits.size() <= integerDigits)
-        return text + digits + QString(integerDigits - digits.size(), u'0');
-    return text + digits.left(integerDigits) + u'.' + digits.mid(integerDigits);
+    // At most 309 integer digits (the largest double), or "0." and 323 zeros before the smallest.
+    std::array<char, 360> text{};
+    int n = 0;
+    if (value < 0)
+        text[n++] = '-';
+    if (exponent < 0) {
+        text[n++] = '0';
+        text[n++] = '.';
+        for (int i = 0; i < -exponent - 1; ++i)
+            text[n++] = '0';
+        for (int i = 0; i < digitCount; ++i)
+            text[n++] = digits[i];
+    } else {
+        const int integerDigits = exponent + 1;
+        for (int i = 0; i < integerDigits; ++i)
+            text[n++] = i < digitCount ? digits[i] : '0';
+        if (digitCount > integerDigits) {
+            text[n++] = '.';
+            for (int i = integerDigits; i < digitCount; ++i)
+                text[n++] = digits[i];
+        }
+    }
+    return QString::fromLatin1(text.data(), n);
 }
 
 QByteArray encodeRecords(const QList<JobSectionRow> &rows, const NumberLocale &nl)

@@ -168,6 +168,8 @@ private Q_SLOTS:
         QTest::newRow("small, no exponent") << 0.0000001 << "0.0000001";
         QTest::newRow("large, no exponent") << 1.5e20 << "150000000000000000000";
         QTest::newRow("whole with 15 digits") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("1e300 written out") << 1e300 << QString(u'1' + QString(300, u'0'));
+        QTest::newRow("smallest double written out") << 5e-324 << QString(u"0." + QString(323, u'0') + u"494065645841247");
     }
 
     void fileNumbers()
