@@ -1,0 +1,42 @@
+#include "helptopics.h"
+
+#include <array>
+#include <utility>
+
+namespace shell::help {
+
+QUrl helpPageUrl(const QString &page)
+{
+    return QUrl(u"qthelp://" + QString::fromUtf16(HelpNamespace) + u"/doc/pages/" + page);
+}
+
+QUrl helpContentsUrl()
+{
+    return helpPageUrl(QStringLiteral("index.html"));
+}
+
+QUrl helpTopicUrl(int contextId)
+{
+    static const std::array<std::pair<int, const char16_t *>, 13> topics = {{
+        {GettingStartedTopic, u"gettingstarted.html"},
+        {SectionEntryTopic, u"sections.html"},
+        {JobListTopic, u"joblist.html"},
+        {JobTotalsTopic, u"totals.html"},
+        {CalculationsTopic, u"calculations.html"},
+        {FilesTopic, u"files.html"},
+        {CommandsTopic, u"commands.html"},
+        {MixYourOwnTopic, u"mixyourown.html"},
+        {PrintingTopic, u"printing.html"},
+        {SettingsTopic, u"tools.html#settings"},
+        {CalculatorTopic, u"tools.html#calculator"},
+        {UpdateTopic, u"tools.html#update"},
+        {TroubleshootingTopic, u"troubleshooting.html"},
+    }};
+    for (const auto &[id, page] : topics) {
+        if (id == contextId)
+            return helpPageUrl(QString::fromUtf16(page));
+    }
+    return QUrl();
+}
+
+} // namespace shell::help

@@ -1,0 +1,151 @@
+#include "helpwindow.h"
+
+#include "helptopics.h"
+
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace shell::help {
+
+HelpBrowser::HelpBrowser(QHelpEngine &engine, QWidget *parent) : QTextBrowser(parent), m_engine(engine)
+{
+    setObjectName(QStringLiteral("helpBrowser"));
+    setOpenExternalLinks(true);
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl &name)
+{
+    if (name.scheme() == u"qthelp")
+        return m_engine.fileData(name);
+    return QTextBrowser::loadResource(type, name);
+}
+
+HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("TVOMain"));
+    setWindowTitle(QStringLiteral("TVOMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(900, 620);
+
+    m_engine = new QHelpEngine(collectionFile, this);
+    m_usable = m_engine->setupData() && !m_engine->registeredDocumentations().isEmpty();
+
+    m_browser = new HelpBrowser(*m_engine, this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabsHelp"));
+
+    QHelpContentWidget *contents = m_engine->contentWidget();
+    contents->setObjectName(QStringLiteral("helpContents"));
+    m_tabs->addTab(contents, QStringLiteral("&Contents"));
+
+    auto *indexPage = new QWidget(m_tabs);
+    m_indexFilter = new QLineEdit(indexPage);
+    m_indexFilter->setObjectName(QStringLiteral("txtIndexFilter"));
+    m_indexFilter->setPlaceholderText(QStringLiteral("Type a word to find"));
+    QHelpIndexWidget *index = m_engine->indexWidget();
+    index->setObjectName(QStringLiteral("helpIndex"));
+    auto *indexLayout = new QVBoxLayout(indexPage);
+    indexLayout->setContentsMargins(0, 0, 0, 0);
+    indexLayout->addWidget(m_indexFilter);
+    indexLayout->addWidget(index);
+    m_tabs->addTab(indexPage, QStringLiteral("&Index"));
+
+    QHelpSearchEngine *searchEngine = m_engine->searchEngine();
+    auto *searchPage = new QWidget(m_tabs);
+    auto *searchLayout = new QVBoxLayout(searchPage);
+    searchLayout->setContentsMargins(0, 0, 0, 0);
+    searchLayout->addWidget(searchEngine->queryWidget());
+    searchLayout->addWidget(searchEngine->resultWidget());
+    searchEngine->queryWidget()->setObjectName(QStringLiteral("helpSearchQuery"));
+    searchEngine->resultWidget()->setObjectName(QStringLiteral("helpSearchResults"));
+    m_tabs->addTab(searchPage, QStringLiteral("&Search"));
+
+    auto *splitter = new QSplitter(this);
+    splitter->addWidget(m_tabs);
+    splitter->addWidget(m_browser);
+    splitter->setStretchFactor(1, 3);
+    setCentralWidget(splitter);
+
+    connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    connect(index, &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink &link, const QString &) { showPage(link.url); });
+    connect(index, &QHelpIndexWidget::documentsActivated, this, [this](const QList<QHelpLink> &links, const QString &) {
+        if (!links.isEmpty())
+            showPage(links.constFirst().url);
+    });
+    connect(m_indexFilter, &QLineEdit::textChanged, index, [index](const QString &text) { index->filterIndices(text); });
+    connect(m_indexFilter, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+    connect(searchEngine->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showPage);
+    connect(searchEngine->queryWidget(), &QHelpSearchQueryWidget::search, this, [this] {
+        m_searchPending = true;
+        runSearch();
+    });
+    connect(searchEngine, &QHelpSearchEngine::indexingStarted, this, [this] { m_indexing = true; });
+    connect(searchEngine, &QHelpSearchEngine::indexingFinished, this, [this] {
+        m_indexing = false;
+        runSearch();
+    });
+    connect(searchEngine, &QHelpSearchEngine::searchingFinished, this, &HelpWindow::searchFinished);
+
+    if (m_usable) {
+        m_indexing = true; // until the engine reports the index ready
+        searchEngine->reindexDocumentation();
+    }
+}
+
+int HelpWindow::currentTab() const
+{
+    return m_tabs->currentIndex();
+}
+
+void HelpWindow::showContents()
+{
+    m_tabs->setCurrentIndex(ContentsTab);
+    showPage(helpContentsUrl());
+}
+
+void HelpWindow::showIndex()
+{
+    m_tabs->setCurrentIndex(IndexTab);
+    m_indexFilter->setFocus();
+    if (m_browser->source().isEmpty())
+        showPage(helpContentsUrl());
+}
+
+void HelpWindow::search(const QString &text)
+{
+    m_tabs->setCurrentIndex(SearchTab);
+    m_engine->searchEngine()->queryWidget()->setSearchInput(text);
+    if (m_browser->source().isEmpty())
+        showPage(helpContentsUrl());
+    if (!text.trimmed().isEmpty()) {
+        m_searchPending = true;
+        runSearch();
+    }
+}
+
+void HelpWindow::showPage(const QUrl &url)
+{
+    if (url.isValid())
+        m_browser->setSource(url);
+}
+
+void HelpWindow::runSearch()
+{
+    if (!m_searchPending || m_indexing)
+        return;
+    m_searchPending = false;
+    QHelpSearchEngine *searchEngine = m_engine->searchEngine();
+    searchEngine->search(searchEngine->queryWidget()->searchInput());
+}
+
+} // namespace shell::help
