@@ -1,0 +1,426 @@
+#include "fakeprinterservice.h"
+#include "scriptedprompts.h"
+
+#include "platform/profilefile.h"
+#include "printersetup/basefolder.h"
+#include "printersetup/clsprintersetup.h"
+#include "printersetup/currentprinter.h"
+#include "printersetup/frmprintersetup.h"
+#include "printersetup/printersettings.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace printersetup;
+
+namespace {
+
+const QString kSection = QStringLiteral("Slabrook");
+
+// A component whose dialog is answered by a test instead of a modal loop.
+class AnsweredPrinterSetup : public clsPrinterSetup
+{
+public:
+    using clsPrinterSetup::clsPrinterSetup;
+    std::function<void(frmPrinterSetup &)> answer;
+    QString shownSection;
+    QString shownFile;
+
+protected:
+    void runDialog(frmPrinterSetup &dialog) override
+    {
+        shownSection = dialog.ProgramSectionName();
+        shownFile = dialog.ProgramIniFileNamePath();
+        answer(dialog);
+    }
+};
+
+} // namespace
+
+class TestFrmPrinterSetup : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_ini;
+    FakePrinterService m_service;
+    ScriptedPrompts m_prompts;
+    std::unique_ptr<frmPrinterSetup> m_dialog;
+
+    template<typename T>
+    T *child(const QString &name) const
+    {
+        auto *widget = m_dialog->findChild<T *>(name);
+        if (!widget)
+            qFatal("no widget %s", qPrintable(name));
+        return widget;
+    }
+    QRadioButton *option(const char *name, int index) const
+    {
+        return child<QRadioButton>(QString::fromLatin1(name) + u'(' + QString::number(index) + u')');
+    }
+    void store(const QString &key, const QString &value)
+    {
+        QVERIFY(platform::writeProfileString(m_ini, kSection, key, value));
+    }
+    QString stored(const QString &key) const
+    {
+        return platform::readProfileString(m_ini, kSection, key, QStringLiteral("<missing>"));
+    }
+    frmPrinterSetup &load()
+    {
+        m_dialog = std::make_unique<frmPrinterSetup>(m_service, m_prompts);
+        m_dialog->setProgramSectionName(kSection);
+        m_dialog->setProgramIniFileNamePath(m_ini);
+        m_dialog->Load();
+        m_dialog->show(); // laid out, so that clicks land where the user's would
+        return *m_dialog;
+    }
+    void selectPrinter(const QString &name)
+    {
+        auto *list = child<QComboBox>(QStringLiteral("cboPrinters"));
+        list->setCurrentIndex(list->findText(name));
+        Q_EMIT list->activated(list->currentIndex());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_ini = m_dir.filePath(QStringLiteral("slabrook.ini"));
+        QFile::remove(m_ini);
+        m_service = FakePrinterService();
+        m_service.add(QStringLiteral("Plain"), QStringLiteral("usb://Plain")) = plainCapabilities();
+        m_service.add(QStringLiteral("Laser"), QStringLiteral("socket://10.0.0.9")) = laserCapabilities();
+        m_service.copiesMaximum.insert(QStringLiteral("Laser"), 10);
+        m_service.defaultName = QStringLiteral("Plain");
+        m_prompts = ScriptedPrompts();
+        resetLibraryCurrentPrinter();
+    }
+    void cleanup() { m_dialog.reset(); }
+
+    void shouldStartWithTheDesignedControls()
+    {
+        m_service.installed.clear();
+        frmPrinterSetup dialog(m_service, m_prompts);
+        m_dialog.reset(); // look the fresh dialog over before any load
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Printer Setup"));
+        QVERIFY(dialog.findChild<QRadioButton *>(QStringLiteral("optOrien(0)"))->isChecked());
+        QVERIFY(dialog.findChild<QRadioButton *>(QStringLiteral("optDuplex(2)"))->isChecked());
+        QVERIFY(!dialog.findChild<QGroupBox *>(QStringLiteral("fraPrntr(3)"))->isEnabled());
+        QVERIFY(dialog.findChild<QRadioButton *>(QStringLiteral("optQ(2)"))->isChecked());
+        QVERIFY(dialog.findChild<QRadioButton *>(QStringLiteral("optColor(0)"))->isChecked());
+        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("txtCopies"))->text(), QStringLiteral("1"));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblMax(0)"))->text(), QStringLiteral("Max[1]"));
+        QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("cmdPrintProperties"))->text(),
+                 QStringLiteral("&Properties..."));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblQ"))->toolTip(),
+                 QStringLiteral("Printer Has Fixed Resolution"));
+        QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("cmdOK"))->isDefault());
+    }
+
+    void shouldShowTheNoPrinterStateWhenNoneIsInstalled()
+    {
+        m_service.installed.clear();
+        frmPrinterSetup &dialog = load();
+        dialog.show();
+        const QStringList lines = dialog.noPrinterMessage();
+        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines.at(1), QStringLiteral(" A Printer was not found on your system..."));
+        QCOMPARE(lines.at(6), QStringLiteral(" click Printers, and then double-click Add Printer."));
+        for (int i = 0; i < 7; ++i) {
+            auto *frame = child<QGroupBox>(QStringLiteral("fraPrntr(%1)").arg(i));
+            QVERIFY(frame->isHidden());
+            QVERIFY(!frame->isEnabled());
+        }
+        QVERIFY(child<QLabel>(QStringLiteral("imgNoP"))->isVisible());
+        QVERIFY(!child<QPushButton>(QStringLiteral("cmdOK"))->isEnabled());
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+        QVERIFY(!dialog.PrinterSelectionMade());
+        QVERIFY(!QFile::exists(m_ini));
+    }
+
+    void shouldSelectTheCurrentPrinterWithItsOwnDefaultsWhenNothingIsStored()
+    {
+        frmPrinterSetup &dialog = load();
+        QCOMPARE(child<QComboBox>(QStringLiteral("cboPrinters"))->currentText(), QStringLiteral("Plain"));
+        QCOMPARE(child<QLabel>(QStringLiteral("lblPdum(0)"))->text(), QStringLiteral("Default Printer; Ready"));
+        QCOMPARE(child<QLabel>(QStringLiteral("lblPdum(1)"))->text(), QStringLiteral("Plain"));
+        QCOMPARE(child<QLabel>(QStringLiteral("lblPdum(2)"))->text(), QStringLiteral("usb://Plain"));
+        QCOMPARE(child<QLineEdit>(QStringLiteral("txtCopies"))->text(), QStringLiteral("1")); // max query failed
+        QCOMPARE(child<QLabel>(QStringLiteral("lblMax(0)"))->text(), QStringLiteral("Max[1]"));
+        QCOMPARE(dialog.maxCopies(), 1);
+        QVERIFY(option("optColor", 1)->isChecked());
+        QVERIFY(!option("optColor", 0)->isEnabled());
+        QCOMPARE(child<QComboBox>(QStringLiteral("cboPaperNames"))->currentText(), QStringLiteral("A4"));
+
+        selectPrinter(QStringLiteral("Laser"));
+        QCOMPARE(child<QLabel>(QStringLiteral("lblPdum(0)"))->text(), QStringLiteral("Ready"));
+        QCOMPARE(child<QLabel>(QStringLiteral("lblMax(1)"))->text(), QStringLiteral("Max[10]"));
+        QVERIFY(option("optColor", 0)->isChecked());
+        QCOMPARE(child<QComboBox>(QStringLiteral("cboBinName"))->currentText(), QStringLiteral("Upper Tray"));
+        QCOMPARE(child<QGroupBox>(QStringLiteral("fraPrntr(0)"))->title(), QStringLiteral("Printer "));
+    }
+
+    void shouldListPrintersAndPapersSorted()
+    {
+        load();
+        auto *printers = child<QComboBox>(QStringLiteral("cboPrinters"));
+        QCOMPARE(printers->itemText(0), QStringLiteral("Laser"));
+        QCOMPARE(printers->itemData(0).toInt(), 1); // its place in the system's list
+        selectPrinter(QStringLiteral("Laser"));
+        auto *papers = child<QComboBox>(QStringLiteral("cboPaperNames"));
+        QCOMPARE(papers->itemText(0), QStringLiteral("A4"));
+        QCOMPARE(papers->itemText(2), QStringLiteral("Odd Card"));
+        QCOMPARE(papers->currentText(), QStringLiteral("Letter"));
+    }
+
+    void shouldRestoreTheStoredChoice()
+    {
+        store(keys::PrinterName, QStringLiteral("Laser"));
+        store(keys::PrinterBin, QStringLiteral("2"));
+        store(keys::PrinterPaper, QStringLiteral("256"));
+        store(keys::PrinterColorMode, QStringLiteral("1"));
+        store(keys::PrinterCopies, QStringLiteral("4"));
+        store(keys::PrinterOrientation, QStringLiteral("2"));
+        store(keys::PrinterDuplex, QStringLiteral("3"));
+        store(keys::PrinterPrintQuality, QStringLiteral("1200"));
+        frmPrinterSetup &dialog = load();
+        QCOMPARE(libraryCurrentPrinter(m_service), QStringLiteral("Laser"));
+        QCOMPARE(child<QComboBox>(QStringLiteral("cboBinName"))->currentText(), QStringLiteral("Lower Tray"));
+        QCOMPARE(child<QComboBox>(QStringLiteral("cboPaperNames"))->currentText(), QStringLiteral("Odd Card"));
+        QVERIFY(option("optColor", 1)->isChecked());
+        QCOMPARE(child<QLineEdit>(QStringLiteral("txtCopies"))->text(), QStringLiteral("4"));
+        QVERIFY(option("optOrien", 1)->isChecked());
+        QVERIFY(option("optDuplex", 2)->isChecked());
+        auto *resolutions = child<QComboBox>(QStringLiteral("cboResolutions"));
+        QVERIFY(!resolutions->isHidden());
+        QCOMPARE(resolutions->currentText(), QStringLiteral("1200x1200"));
+        QCOMPARE(dialog.workingValues().printQuality, 1200);
+    }
+
+    void shouldShowQualityLevelsForAStoredLevel()
+    {
+        store(keys::PrinterName, QStringLiteral("Laser"));
+        store(keys::PrinterPrintQuality, QStringLiteral("-3"));
+        frmPrinterSetup &dialog = load();
+        QVERIFY(option("optQ", 3)->isChecked());
+        QVERIFY(!option("optQ", 3)->isHidden());
+        QVERIFY(!child<QLabel>(QStringLiteral("imgPQ(4)"))->isHidden());
+        QCOMPARE(dialog.workingValues().qualityLevel, 3);
+        option("optQ", 4)->click();
+        QCOMPARE(dialog.workingValues().printQuality, -4);
+        QTest::mouseClick(child<QLabel>(QStringLiteral("imgPQ(1)")), Qt::LeftButton);
+        QVERIFY(option("optQ", 1)->isChecked());
+        QCOMPARE(dialog.workingValues().printQuality, -1);
+    }
+
+    void shouldSelectOffWhenADuplexPrintersDuplexIsNotStored()
+    {
+        store(keys::PrinterName, QStringLiteral("Laser"));
+        m_service.caps[QStringLiteral("Laser")].defaults.duplex = 3;
+        load();
+        QVERIFY(option("optDuplex", 0)->isChecked());
+        QVERIFY(child<QGroupBox>(QStringLiteral("fraPrntr(3)"))->isEnabled());
+        QVERIFY(child<QLabel>(QStringLiteral("lblNot"))->isHidden());
+    }
+
+    void shouldRemoveTheDuplexKeyForAPrinterWithoutDuplex()
+    {
+        store(keys::PrinterName, QStringLiteral("Plain"));
+        store(keys::PrinterDuplex, QStringLiteral("2"));
+        frmPrinterSetup &dialog = load();
+        QVERIFY(!child<QGroupBox>(QStringLiteral("fraPrntr(3)"))->isEnabled());
+        QVERIFY(!option("optDuplex", 1)->isEnabled());
+        QVERIFY(!child<QLabel>(QStringLiteral("lblNot"))->isHidden());
+        QVERIFY(child<QLabel>(QStringLiteral("imgPrinterDuplex"))->pixmap().isNull());
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QVERIFY(dialog.PrinterSelectionMade());
+        QCOMPARE(stored(keys::PrinterDuplex), QStringLiteral("<missing>"));
+    }
+
+    void shouldShowTheFixedResolutionOfAPrinterWithoutLevelsOrResolutions()
+    {
+        frmPrinterSetup &dialog = load(); // Plain: 300 dpi, nothing to choose
+        auto *fixed = child<QLabel>(QStringLiteral("lblQ"));
+        QVERIFY(!fixed->isHidden());
+        QCOMPARE(fixed->text(), QStringLiteral("300x300"));
+        QVERIFY(child<QComboBox>(QStringLiteral("cboResolutions"))->isHidden());
+        QVERIFY(!child<QLabel>(QStringLiteral("lbldpi"))->isHidden());
+        QCOMPARE(dialog.workingValues().printQuality, 0);
+    }
+
+    void shouldKeepCopiesBetweenOneAndTheMaximum_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("within range") << QStringLiteral("7") << QStringLiteral("7") << 7;
+        QTest::newRow("above the maximum") << QStringLiteral("25") << QStringLiteral("10") << 10;
+        QTest::newRow("cleared") << QString() << QStringLiteral("1") << 1;
+        QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("1") << 1;
+    }
+    void shouldKeepCopiesBetweenOneAndTheMaximum()
+    {
+        QFETCH(QString, typed);
+        load();
+        selectPrinter(QStringLiteral("Laser"));
+        child<QLineEdit>(QStringLiteral("txtCopies"))->setText(typed);
+        QTEST(child<QLineEdit>(QStringLiteral("txtCopies"))->text(), "text");
+        QTEST(child<QSpinBox>(QStringLiteral("updCopies"))->value(), "value");
+    }
+
+    void shouldAcceptOnlyDigitsTypedIntoCopies()
+    {
+        load();
+        selectPrinter(QStringLiteral("Laser"));
+        auto *copies = child<QLineEdit>(QStringLiteral("txtCopies"));
+        copies->setText(QStringLiteral("2"));
+        copies->setCursorPosition(1);
+        QTest::keyClicks(copies, QStringLiteral("a-"));
+        QTest::keyClick(copies, Qt::Key_Backspace);
+        QCOMPARE(copies->text(), QStringLiteral("2"));
+        copies->selectAll();
+        QTest::keyClick(copies, Qt::Key_Delete);
+        QCOMPARE(copies->text(), QStringLiteral("1")); // a deleted selection becomes one copy
+        QTest::keyClicks(copies, QStringLiteral("3"));
+        QCOMPARE(child<QSpinBox>(QStringLiteral("updCopies"))->value(), 10); // "13" is above the maximum
+    }
+
+    void shouldPreviewDuplexForTheOrientation_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("duplex");
+        QTest::addColumn<int>("picture");
+        QTest::newRow("portrait off") << 0 << 0 << 0;
+        QTest::newRow("portrait long edge") << 0 << 1 << 2;
+        QTest::newRow("portrait short edge") << 0 << 2 << 1;
+        QTest::newRow("landscape off") << 1 << 0 << 3;
+        QTest::newRow("landscape long edge") << 1 << 1 << 4;
+        QTest::newRow("landscape short edge") << 1 << 2 << 5;
+    }
+    void shouldPreviewDuplexForTheOrientation()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, duplex);
+        QFETCH(int, picture);
+        load();
+        selectPrinter(QStringLiteral("Laser"));
+        option("optDuplex", duplex)->click();
+        option("optOrien", orientation)->click();
+        const QPixmap shown = child<QLabel>(QStringLiteral("imgPrinterDuplex"))->pixmap();
+        const QPixmap stock = child<QLabel>(QStringLiteral("imgDuplex(%1)").arg(picture))->pixmap();
+        QCOMPARE(shown.cacheKey(), stock.cacheKey());
+    }
+
+    void shouldWriteTheChoiceOnOk()
+    {
+        frmPrinterSetup &dialog = load();
+        selectPrinter(QStringLiteral("Laser"));
+        auto *bins = child<QComboBox>(QStringLiteral("cboBinName"));
+        bins->setCurrentIndex(bins->findText(QStringLiteral("Lower Tray")));
+        Q_EMIT bins->activated(bins->currentIndex());
+        option("optOrien", 1)->click();
+        option("optDuplex", 1)->click();
+        option("optColor", 1)->click();
+        child<QLineEdit>(QStringLiteral("txtCopies"))->setText(QStringLiteral("3"));
+        auto *resolutions = child<QComboBox>(QStringLiteral("cboResolutions"));
+        resolutions->setCurrentIndex(0);
+        Q_EMIT resolutions->activated(0);
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdOK")), Qt::LeftButton);
+
+        QVERIFY(dialog.PrinterSelectionMade());
+        QCOMPARE(libraryCurrentPrinter(m_service), QStringLiteral("Laser"));
+        QFile file(m_ini);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(file.readAll()),
+                 QStringLiteral("[Slabrook]\r\nPrinter_Name=Laser\r\nPrinter_Bin=2\r\nPrinter_Paper=1\r\n"
+                                "Printer_Orientation=2\r\nPrinter_Copies=3\r\nPrinter_PrintQuality=300\r\n"
+                                "Printer_Duplex=2\r\nPrinter_ColorMode=1\r\n"));
+        QVERIFY(child<QComboBox>(QStringLiteral("cboPrinters"))->count() == 0); // emptied on closing
+    }
+
+    void shouldWriteNothingOnCancel()
+    {
+        frmPrinterSetup &dialog = load();
+        selectPrinter(QStringLiteral("Laser"));
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+        QVERIFY(!dialog.PrinterSelectionMade());
+        QVERIFY(!QFile::exists(m_ini));
+        QCOMPARE(libraryCurrentPrinter(m_service), QStringLiteral("Plain"));
+    }
+
+    void shouldSayWhenTheChoiceCannotBeSaved()
+    {
+        m_ini = m_dir.filePath(QStringLiteral("no-such-folder/slabrook.ini"));
+        frmPrinterSetup &dialog = load();
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QVERIFY(!dialog.PrinterSelectionMade());
+        QCOMPARE(m_prompts.asked.size(), 1);
+        QVERIFY(m_prompts.asked.at(0).text.contains(m_ini));
+    }
+
+    void shouldReportAPropertiesWindowThatCannotOpen()
+    {
+        load();
+        m_service.propertiesShown = false;
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdPrintProperties")), Qt::LeftButton);
+        QCOMPARE(m_service.propertiesAskedFor, QStringList{QStringLiteral("Plain")});
+        QCOMPARE(m_prompts.asked.size(), 1);
+        QCOMPARE(m_prompts.asked.at(0).title, QStringLiteral("Open Printer Properties Failed!"));
+        QCOMPARE(m_prompts.asked.at(0).text, QStringLiteral("Open Printer: Plain\nFailed!"));
+        QCOMPARE(m_prompts.asked.at(0).icon, platform::Prompts::Icon::Warning);
+    }
+
+    void shouldRereadThePrinterAfterItsPropertiesWindow()
+    {
+        load();
+        selectPrinter(QStringLiteral("Laser"));
+        m_service.caps[QStringLiteral("Laser")].defaults.defaultSource = 2; // what the window saved
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdPrintProperties")), Qt::LeftButton);
+        QVERIFY(m_prompts.asked.isEmpty());
+        QCOMPARE(child<QComboBox>(QStringLiteral("cboBinName"))->currentText(), QStringLiteral("Lower Tray"));
+    }
+
+    void shouldShowTheLargerMaximumWhileTheUpDownHasFocus()
+    {
+        frmPrinterSetup &dialog = load();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        child<QSpinBox>(QStringLiteral("updCopies"))->setFocus();
+        QTRY_VERIFY(!child<QLabel>(QStringLiteral("lblMax(1)"))->isHidden());
+        child<QLineEdit>(QStringLiteral("txtCopies"))->setFocus();
+        QTRY_VERIFY(child<QLabel>(QStringLiteral("lblMax(1)"))->isHidden());
+    }
+
+    void shouldShowTheDialogOnTheDefaultSectionAndFile()
+    {
+        AnsweredPrinterSetup setup(m_service, m_prompts);
+        setup.answer = [](frmPrinterSetup &dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        };
+        QVERIFY(setup.ShowPrinterSelectDialog(QString(), QString()));
+        const QString file = BaseFolder() + QStringLiteral("/printing.ini");
+        QCOMPARE(setup.shownSection, QStringLiteral("default_section"));
+        QCOMPARE(setup.shownFile, file);
+        QCOMPARE(platform::readProfileString(file, u"default_section", keys::PrinterName, QString()),
+                 QStringLiteral("Plain"));
+        QFile::remove(file);
+
+        setup.answer = [](frmPrinterSetup &dialog) { dialog.reject(); };
+        QVERIFY(!setup.ShowPrinterSelectDialog(kSection, m_ini));
+        QCOMPARE(setup.shownFile, m_ini);
+        QVERIFY(!QFile::exists(m_ini));
+    }
+};
+
+QTEST_MAIN(TestFrmPrinterSetup)
+#include "tst_frmprintersetup.moc"
