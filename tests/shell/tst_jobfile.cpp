@@ -413,21 +413,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("isFolder");
-        QTest::newRow("missing file") << "nothing-here.cej" << false;
-        QTest::newRow("a folder") << "folder.cej" << true;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << "nothing-here.cej" << false << "could not be opened: No such file";
+        QTest::newRow("a folder") << "folder.cej" << true << "could not be opened";
+        // Opens, but reading its first page fails.
+        QTest::newRow("a read that fails") << "/proc/self/mem" << false << "could not be read to its end: Input/output error";
     }
 
     void unreadableFilesSayWhy()
     {
         QFETCH(QString, name);
         QFETCH(bool, isFolder);
-        const QString file = path(name);
+        QFETCH(QString, reason);
+        const QString file = QDir::isAbsolutePath(name) ? name : path(name);
         if (isFolder)
             QVERIFY(QDir(m_dir.path()).mkpath(name));
         const JobFileRead read = ReadJobFile(file);
+        QVERIFY(!read.ok());
         QVERIFY(read.rows.isEmpty());
         QVERIFY2(read.error.contains(file), qPrintable(read.error));
-        QVERIFY2(read.error.size() > file.size() + 30, qPrintable(read.error)); // the reason follows the name
+        QVERIFY2(read.error.contains(reason), qPrintable(read.error));
     }
 
     void failedSaveToMissingFolderSaysWhy()
