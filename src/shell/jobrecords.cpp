@@ -64,7 +64,8 @@ void appendRecord(QString &out, const JobSectionRow &row, const NumberLocale &nl
     out += QLatin1StringView("\r\n");
 }
 
-// The file's own rule for the row icon; tst_jobfile checks it agrees with the job list's.
+// The row icon by shape code. Not estimator::iconKeyForShape, which the fuzz build lacks;
+// a test keeps the two in step.
 QString iconKeyFromField(const QString &shapeField)
 {
     if (shapeField == u"2")
