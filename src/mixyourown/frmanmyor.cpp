@@ -1,0 +1,229 @@
+#include "frmanmyor.h"
+
+#include "bandslider.h"
+#include "clsanmyor.h"
+#include "inputalert.h"
+#include "mixturemodel.h"
+#include "ratioeditorlogic.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mixyourown {
+
+namespace {
+
+QFont fontOf(const QString &family, double points)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    return f;
+}
+
+QString indexed(const char16_t *name, int index)
+{
+    return QString::fromUtf16(name) + u'(' + QString::number(index) + u')';
+}
+
+} // namespace
+
+frmANMYOR::frmANMYOR(clsANMYOR &controller, QWidget *owner)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_controller(controller)
+{
+    setObjectName(QStringLiteral("frmANMYOR"));
+    setFont(fontOf(QStringLiteral("Tahoma"), 8.25));
+    buildControls();
+
+    m_water->setText(QStringLiteral("Water is aprox. 6 gallons per 1 cu foot of cement\n"
+                                    "One (94lb) bag of cement = 1 cu foot of cement"));
+    const bool editing = m_controller.ModeAddEdit() == clsANMYOR::Edit;
+    setWindowTitle(editing ? QStringLiteral("Edit Mix Your Own Ratio") : QStringLiteral("Add New Mix Your Own Ratio"));
+    m_add->setText(editing ? QStringLiteral("&Apply") : QStringLiteral("&Add"));
+    if (m_controller.ModeAddEdit() != clsANMYOR::AddNew)
+        applyStartValues();
+}
+
+void frmANMYOR::buildControls()
+{
+    auto *lblRatios = new QLabel(QStringLiteral("Ratio:"), this);
+    lblRatios->setObjectName(QStringLiteral("lblRatios"));
+    lblRatios->setFont(fontOf(QStringLiteral("Tahoma"), 12));
+    auto *ratioRow = new QHBoxLayout;
+    ratioRow->addWidget(lblRatios);
+    const std::array<const char16_t *, 3> startRatio = {u"1", u"2.75", u"4"};
+    for (int i = 0; i < 3; ++i) {
+        auto *label = new QLabel(QString::fromUtf16(startRatio[std::size_t(i)]), this);
+        label->setObjectName(indexed(u"lblRatio", i));
+        label->setFont(fontOf(QStringLiteral("Courier New"), 12));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(64);
+        m_ratioLabels[std::size_t(i)] = label;
+        ratioRow->addWidget(label);
+    }
+
+    auto *lblDescription = new QLabel(QStringLiteral("Strength or Use:"), this);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    m_description = new QLineEdit(QStringLiteral("Moderately strong"), this);
+    m_description->setObjectName(QStringLiteral("txtDescription"));
+    m_description->setMaxLength(255);
+    // Every character has to pass the filter: no paste, no drop, no context menu.
+    m_description->setContextMenuPolicy(Qt::NoContextMenu);
+    m_description->setAcceptDrops(false);
+    m_description->installEventFilter(this);
+    lblDescription->setBuddy(m_description);
+
+    m_alert = new InputAlert(m_description, this);
+    m_alert->setObjectName(QStringLiteral("ErrInput1"));
+    std::array<bool, 256> rejected{};
+    for (int code = 0; code < 256; ++code)
+        rejected[std::size_t(code)] = ratio::descriptionRejects(char16_t(code));
+    m_alert->setRejectedCodes(rejected);
+    m_alert->setIconImage(QStringLiteral("DownArrow"));
+    m_alert->setIconImageFlashed(QStringLiteral("IvDownArrow"));
+    m_alert->setFlashes(20, 200);
+    connect(m_description, &QLineEdit::textChanged, m_alert, &InputAlert::StopAlert);
+
+    m_water = new QLabel(this);
+    m_water->setObjectName(QStringLiteral("lblWater"));
+    m_water->setWordWrap(true);
+
+    auto *grid = new QGridLayout;
+    for (int i = 0; i < ratio::SliderCount; ++i) {
+        const ratio::SliderInfo &info = ratio::kSliders[i];
+        auto *label = new QLabel(QString::fromUtf16(info.caption), this);
+        label->setObjectName(indexed(u"lblCSA", i));
+        auto *text = new QLineEdit(ratio::sliderText(i, info.startSteps), this);
+        text->setObjectName(indexed(u"txtCSA", i));
+        text->setReadOnly(true);
+        text->setAlignment(Qt::AlignCenter);
+        text->setFont(fontOf(QStringLiteral("Courier New"), 8.25));
+        text->setMaximumWidth(64);
+        auto *slider = new BandSlider(Qt::Horizontal, this);
+        slider->setObjectName(indexed(u"sldrCSA", i));
+        slider->setRange(ratio::kMinimumSteps, ratio::kMaximumSteps);
+        slider->setSingleStep(1);
+        slider->setPageStep(1);
+        slider->setTickInterval(1);
+        slider->setTickPosition(QSlider::TicksBelow);
+        slider->setBand(info.bandFrom, info.bandTo);
+        slider->setValue(info.startSteps);
+        slider->setMinimumWidth(260);
+        label->setBuddy(slider);
+        m_texts[std::size_t(i)] = text;
+        m_sliders[std::size_t(i)] = slider;
+        // valueChanged follows both a drag and a set value, so the texts track the slider while it moves.
+        connect(slider, &QSlider::valueChanged, this, [this, i] { sliderChanged(i); });
+        grid->addWidget(label, i, 0);
+        grid->addWidget(text, i, 1);
+        grid->addWidget(slider, i, 2);
+    }
+
+    m_add = new QPushButton(QStringLiteral("&Add"), this);
+    m_add->setObjectName(QStringLiteral("cmdAdd"));
+    m_add->setAutoDefault(false);
+    connect(m_add, &QPushButton::clicked, this, &frmANMYOR::addOrApply);
+    auto *close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    close->setAutoDefault(false); // Enter in the description must not add or close
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_add);
+    buttons->addWidget(close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(ratioRow);
+    auto *descriptionRow = new QHBoxLayout;
+    descriptionRow->addWidget(lblDescription);
+    descriptionRow->addWidget(m_description, 1);
+    layout->addLayout(descriptionRow);
+    layout->addWidget(m_water);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+}
+
+void frmANMYOR::applyStartValues()
+{
+    const std::array<QString, 4> starts = {m_controller.AddGalsWaterPerBag(), m_controller.AddNewBagsNumber(),
+                                           m_controller.AddNewSandCF(), m_controller.AddNewAggregateCF()};
+    for (int i = 0; i < ratio::SliderCount; ++i) {
+        // A start value that is no number leaves its slider where it stands.
+        if (const std::optional<int> steps = ratio::startSteps(i, starts[std::size_t(i)]))
+            m_sliders[std::size_t(i)]->setValue(*steps);
+    }
+    m_description->setText(m_controller.AddNewDescription());
+}
+
+void frmANMYOR::sliderChanged(int index)
+{
+    m_texts[std::size_t(index)]->setText(ratio::sliderText(index, m_sliders[std::size_t(index)]->value()));
+    const int bags = m_sliders[ratio::Bags]->value();
+    m_ratioLabels[0]->setText(QStringLiteral("1"));
+    m_ratioLabels[1]->setText(ratio::ratioPart(m_sliders[ratio::Sand]->value(), bags));
+    m_ratioLabels[2]->setText(ratio::ratioPart(m_sliders[ratio::Stone]->value(), bags));
+}
+
+void frmANMYOR::addOrApply()
+{
+    const QString label = m_ratioLabels[0]->text() + u" - " + m_ratioLabels[1]->text() + u" - " + m_ratioLabels[2]->text();
+    m_controller.setAddNewRatioName(label);
+    MixtureRow row = ratio::rowFromTexts(label, m_texts[ratio::Water]->text(), m_texts[ratio::Bags]->text(),
+                                         m_texts[ratio::Sand]->text(), m_texts[ratio::Stone]->text(),
+                                         m_description->text());
+    MixtureModel *table = m_controller.MxLstView();
+    if (!table)
+        return;
+    if (m_controller.ModeAddEdit() == clsANMYOR::Edit) {
+        const int at = m_controller.MxListItem();
+        if (at < 0 || at >= table->rowCount())
+            return;
+        row.yardsText = table->row(at).yardsText;
+        table->replaceRow(at, row);
+    } else {
+        if (m_controller.IsMixInList(row.bagsPerYard, row.sandPerYard, row.stonePerYard, row.waterPerBag)) {
+            m_alert->setIconImage(QStringLiteral("UpArrow"));
+            m_alert->setIconImageFlashed(QStringLiteral("IvUpArrow"));
+            m_alert->ShowMessage(QStringLiteral("Mix ratio was already found in your custom (mix your own) mixtures"));
+            return;
+        }
+        table->appendRow(row);
+    }
+    m_added = true;
+    m_controller.setAddedANewRatio(true);
+}
+
+bool frmANMYOR::refuseCharacter(char16_t code)
+{
+    if (m_alert->FilterKey(code) != 0) {
+        m_alert->StopAlert();
+        return false;
+    }
+    m_alert->setIconImage(QStringLiteral("DownArrow"));
+    m_alert->setIconImageFlashed(QStringLiteral("IvDownArrow"));
+    m_alert->ShowMessage(u"Can not have ( " + QString(QChar(code)) + u" ) in Description");
+    return true;
+}
+
+bool frmANMYOR::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_description && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // Paste arrives as Ctrl+V (code 22), a control code like any other.
+        if (key->matches(QKeySequence::Paste))
+            return refuseCharacter(22);
+        const QString text = key->text();
+        if (!text.isEmpty())
+            return refuseCharacter(text.at(0).unicode());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace mixyourown

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace mixyourown {
+
+class BandSlider;
+class InputAlert;
+class clsANMYOR;
+
+// The ratio editor: four sliders compose a mixture, three labels show its volume ratio, and
+// Add (or Apply, when editing) puts it into the table its controller names.
+class frmANMYOR final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmANMYOR(clsANMYOR &controller, QWidget *owner);
+
+    clsANMYOR &ccANMYOR() const { return m_controller; }
+    bool AddedANewRatio() const { return m_added; }
+
+    // The text of a slider, a ratio label, the alert: what a test or a screen reader sees.
+    BandSlider *slider(int index) const { return m_sliders[std::size_t(index)]; }
+    InputAlert *alert() const { return m_alert; }
+
+    // Add or Apply.
+    void addOrApply();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void applyStartValues();
+    void sliderChanged(int index);
+    // A typed character that the description refuses; false lets it through.
+    bool refuseCharacter(char16_t code);
+
+    clsANMYOR &m_controller;
+    bool m_added = false;
+    std::array<QLabel *, 3> m_ratioLabels{};
+    std::array<QLineEdit *, 4> m_texts{};
+    std::array<BandSlider *, 4> m_sliders{};
+    QLineEdit *m_description = nullptr;
+    InputAlert *m_alert = nullptr;
+    QLabel *m_water = nullptr;
+    QPushButton *m_add = nullptr;
+};
+
+} // namespace mixyourown

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "mixyourownsession.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSlider;
+class QTreeView;
+
+namespace platform {
+class Prompts;
+}
+namespace shell {
+class SettingsStore;
+}
+namespace printing {
+class PrintSurface;
+}
+
+namespace mixyourown {
+
+class clsANMYOR;
+
+// What the window needs of the printing subsystem. An empty function tells the user that the
+// command is not available rather than failing quietly.
+struct MixYourOwnPrinting
+{
+    std::function<bool()> printerIsInstalled;
+    std::function<void()> recallPrinter;
+    // The print options dialog for the list "lvwMx".
+    std::function<void(QWidget *owner)> showPrintOptions;
+    // The printer selection; true when the user confirmed a printer.
+    std::function<bool(QWidget *owner)> showPrinterSetup;
+    // The program-wide print options; when missing they are read from the settings file.
+    std::function<int()> printFontSize;
+    std::function<bool()> printGrid;
+    // A document on the program's current printer, or nullptr when none can be opened.
+    std::function<std::unique_ptr<printing::PrintSurface>(const QString &jobTitle)> openPrintSurface;
+};
+
+// Mix Your Own: the mixture table for a chosen number of yards, opened modally from the main
+// window's Tools menu. Construct, then exec(); the table is read on construction and written
+// at close when something changed.
+class frmMYO final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmMYO(shell::SettingsStore &settings, platform::Prompts &prompts, QWidget *owner,
+           MixYourOwnPrinting printing = {});
+    ~frmMYO() override;
+
+    QString CurMYOFileName() const { return m_session.CurMYOFileName(); }
+    void setCurMYOFileName(const QString &path) { m_session.setCurMYOFileName(path); }
+    bool AddedANewRatio() const { return m_session.AddedANewRatio(); }
+    void setAddedANewRatio(bool changed) { m_session.setAddedANewRatio(changed); }
+    bool WasPrinterAvailable() const { return m_printerAvailable; }
+    void setWasPrinterAvailable(bool available) { m_printerAvailable = available; }
+
+    MixYourOwnSession &session() { return m_session; }
+
+    // The editor commands of the Edit menu; mode 1 adds a similar mixture, 2 edits the row.
+    void AddNewMixture();
+    void EditSelectedMixture(quint8 mode);
+    // How the editor is shown; by default modally over this window. Tests drive it in place.
+    void setEditorRunner(std::function<void(clsANMYOR &)> runner) { m_editorRunner = std::move(runner); }
+
+    void PrintMixtures();
+
+    // OK, and any other way of closing: writes a changed table.
+    void reject() override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    QAction *addItem(QMenu *menu, const QString &arrayName, int index, const QString &caption,
+                     const QKeySequence &shortcut = {});
+    void updateFileMenu();
+    void updateEditMenu();
+    void onFileItem(int index);
+    void onEditItem(int index);
+    void showYards(int yards);
+    void showRange(int index);
+    void runEditor(clsANMYOR &controller);
+    int selectedRow() const;
+    void notAvailable(const QString &command);
+
+    platform::Prompts &m_prompts;
+    shell::SettingsStore &m_settings;
+    MixYourOwnPrinting m_printing;
+    MixYourOwnSession m_session;
+    bool m_printerAvailable = false;
+    std::function<void(clsANMYOR &)> m_editorRunner;
+
+    QLabel *m_label = nullptr;
+    QSlider *m_slider = nullptr;
+    QTreeView *m_table = nullptr;
+    QPushButton *m_ok = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_optionsMenu = nullptr;
+    std::array<QAction *, 8> m_fileItems{};
+    std::array<QAction *, 7> m_editItems{};
+    std::array<QAction *, 9> m_rangeItems{};
+};
+
+} // namespace mixyourown
