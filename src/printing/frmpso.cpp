@@ -1,0 +1,146 @@
+#include "frmpso.h"
+
+#include "inputalert.h"
+#include "printoptions.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace printing {
+
+namespace {
+
+const QString NoColumnMessage = QStringLiteral("Must have at least one column selected");
+
+QLabel *label(int index, const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QStringLiteral("lbl(%1)").arg(index));
+    return l;
+}
+
+} // namespace
+
+frmPSO::frmPSO(PrintOptions &options, const shell::SettingsStore &store, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_options(options), m_store(store)
+{
+    setObjectName(QStringLiteral("frmPSO"));
+    setWindowTitle(QStringLiteral("Print Options"));
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSizeF(8.25);
+    setFont(tahoma);
+
+    m_grid = new QCheckBox(QStringLiteral("Print grid Lines"), this);
+    m_grid->setObjectName(QStringLiteral("chkGrid"));
+
+    auto *sizes = new QVBoxLayout;
+    for (int size = PrintOptions::MinimumSize; size <= PrintOptions::MaximumSize; ++size) {
+        auto *option = new QRadioButton(QString::number(size), this);
+        option->setObjectName(QStringLiteral("optSize(%1)").arg(size));
+        sizes->addWidget(option);
+        m_sizes << option;
+    }
+
+    m_columns = new QListWidget(this);
+    m_columns->setObjectName(QStringLiteral("lstColumns"));
+    m_columns->setSortingEnabled(false);
+    m_columns->viewport()->installEventFilter(this);
+    connect(m_columns, &QListWidget::itemChanged, this, &frmPSO::hideAlert);
+
+    m_alert = new InputAlert(m_columns, this);
+    m_alert->setObjectName(QStringLiteral("ErrInput1"));
+    m_alert->setIconImage(QStringLiteral("UpArrow"));
+    m_alert->setIconImageFlashed(QStringLiteral("IvRightArrow"));
+    m_alert->setFlashes(4, 200);
+
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(ok, &QPushButton::clicked, this, &frmPSO::confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(label(0, QStringLiteral("Grid lines"), this), 0, 0);
+    layout->addWidget(m_grid, 1, 0);
+    layout->addWidget(label(1, QStringLiteral("Font Size"), this), 2, 0);
+    layout->addLayout(sizes, 3, 0);
+    layout->addWidget(label(2, QStringLiteral("Print Columns"), this), 0, 1);
+    layout->addWidget(m_columns, 1, 1, 3, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons, 4, 0, 1, 2);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Load: the program-wide values as they stand.
+    if (m_options.size < PrintOptions::MinimumSize || m_options.size > PrintOptions::MaximumSize)
+        m_options.size = PrintOptions::DefaultSize;
+    m_sizes.at(m_options.size - PrintOptions::MinimumSize)->setChecked(true);
+    m_grid->setChecked(m_options.grid != 0);
+}
+
+void frmPSO::AddColumnName(const QAbstractItemModel &list, const QString &listName)
+{
+    m_listName = listName;
+    const QSignalBlocker blocker(m_columns);
+    for (int c = 1; c <= list.columnCount(); ++c) {
+        auto *item = new QListWidgetItem(list.headerData(c - 1, Qt::Horizontal, Qt::DisplayRole).toString(), m_columns);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(IsColumnSwitchedOn(m_store, listName, c) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void frmPSO::confirm()
+{
+    QList<bool> ticked;
+    for (int i = 0; i < m_columns->count(); ++i)
+        ticked << (m_columns->item(i)->checkState() == Qt::Checked);
+    if (!ticked.contains(true)) {
+        m_alert->setVisible(true);
+        m_alert->ShowMessage(NoColumnMessage);
+        return;
+    }
+    hideAlert();
+
+    for (int i = 0; i < m_sizes.size(); ++i)
+        if (m_sizes.at(i)->isChecked())
+            m_options.size = PrintOptions::MinimumSize + i;
+    m_options.grid = m_grid->isChecked() ? 1 : 0;
+    SaveColumnSwitches(m_store, m_listName, ticked);
+    m_options.SavePrintOptions(m_store);
+    accept();
+}
+
+void frmPSO::hideAlert()
+{
+    m_alert->setVisible(false);
+    m_alert->Clear();
+}
+
+bool frmPSO::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_columns->viewport() && event->type() == QEvent::MouseButtonPress)
+        hideAlert();
+    return QDialog::eventFilter(watched, event);
+}
+
+void ShowPrintOptions(const QAbstractItemModel &list, const QString &listName, QWidget *owner, PrintOptions &options,
+                      const shell::SettingsStore &store)
+{
+    frmPSO dialog(options, store, owner);
+    dialog.AddColumnName(list, listName);
+    dialog.exec();
+}
+
+} // namespace printing

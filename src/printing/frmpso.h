@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+class QAbstractItemModel;
+class QCheckBox;
+class QListWidget;
+class QRadioButton;
+
+namespace shell {
+class SettingsStore;
+}
+
+namespace printing {
+
+class InputAlert;
+struct PrintOptions;
+
+// The Print Options window: the report font size and rule lines for the whole program, and
+// which columns of one list are printed. OK saves all of them; Cancel changes nothing.
+class frmPSO final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmPSO(PrintOptions &options, const shell::SettingsStore &store, QWidget *parent = nullptr);
+
+    // Lists the columns of the list named `listName` ("lsvJS", "lvwMx"), ticking the switched-on ones.
+    void AddColumnName(const QAbstractItemModel &list, const QString &listName);
+    QString lvToPrint() const { return m_listName; }
+
+    // The OK button: refuses an empty column choice with the alert, else saves and closes.
+    void confirm();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void hideAlert();
+
+    PrintOptions &m_options;
+    const shell::SettingsStore &m_store;
+    QString m_listName;
+    QCheckBox *m_grid;
+    QList<QRadioButton *> m_sizes; // sizes 5 to 10
+    QListWidget *m_columns;
+    InputAlert *m_alert;
+};
+
+// Opens the Print Options window for `list` over `owner` and waits until it is closed.
+void ShowPrintOptions(const QAbstractItemModel &list, const QString &listName, QWidget *owner, PrintOptions &options,
+                      const shell::SettingsStore &store);
+
+} // namespace printing

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace shell {
+class SettingsStore;
+}
+
+namespace printing {
+
+// How the program's reports look: the font size and the rule lines, one pair for the whole
+// program, read at start-up and written at shut-down and by the Print Options window's OK.
+struct PrintOptions
+{
+    static constexpr int MinimumSize = 5;
+    static constexpr int MaximumSize = 10;
+    static constexpr int DefaultSize = 6;
+
+    int size = DefaultSize; // points
+    int grid = 0;           // any non-zero value draws the rules
+
+    bool showGrid() const { return grid != 0; }
+
+    // Reads Grid (default 1) and Size (default 6; outside 5 to 10 gives 6). A value that is not a
+    // number leaves what stood before.
+    void LoadPrintOptions(const shell::SettingsStore &store);
+    // Writes Size, then Grid; false when either write failed.
+    bool SavePrintOptions(const shell::SettingsStore &store) const;
+};
+
+// Column switches of a list (its name, e.g. "lsvJS"), columns from 1: a missing switch prints
+// its column, "0" or a text that is not a number does not.
+bool IsColumnSwitchedOn(const shell::SettingsStore &store, const QString &listName, int column);
+// One switch per entry: column i + 1 gets its number when ticked[i], "0" otherwise.
+bool SaveColumnSwitches(const shell::SettingsStore &store, const QString &listName, const QList<bool> &ticked);
+
+} // namespace printing

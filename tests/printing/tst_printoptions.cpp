@@ -1,0 +1,225 @@
+#include "printing/frmpso.h"
+#include "printing/inputalert.h"
+#include "printing/printoptions.h"
+#include "shell/settingsstore.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using printing::frmPSO;
+using printing::PrintOptions;
+
+class TestPrintOptions : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<shell::SettingsStore> m_store;
+    QStandardItemModel m_jobList{0, 9};
+
+    QString value(const QString &key, const QString &fallback = QStringLiteral("<missing>")) const
+    {
+        return m_store->ReadIniValue(QStringLiteral("Print"), key, fallback);
+    }
+    void store(const QString &key, const QString &text)
+    {
+        QVERIFY(m_store->WriteIniValue(QStringLiteral("Print"), key, text));
+    }
+    template<typename T>
+    static T *child(QWidget &dialog, const QString &name)
+    {
+        T *widget = dialog.findChild<T *>(name);
+        if (!widget)
+            qWarning("no child %s", qPrintable(name));
+        return widget;
+    }
+    static void tick(QListWidget *list, const QList<int> &rows)
+    {
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setCheckState(rows.contains(i) ? Qt::Checked : Qt::Unchecked);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_jobList.setHorizontalHeaderLabels({QStringLiteral("Description"), QStringLiteral("Quantity"),
+                                             QStringLiteral("Dimensions"), QStringLiteral("Total Cubic Feet"),
+                                             QStringLiteral("Total Cubic Yards"), QStringLiteral("#40 lbs"),
+                                             QStringLiteral("#60 lbs"), QStringLiteral("#80 lbs"),
+                                             QStringLiteral("#90 lbs")});
+    }
+    void init()
+    {
+        const QString ini = m_dir.filePath(QStringLiteral("slabrook.ini"));
+        QFile::remove(ini);
+        m_store = std::make_unique<shell::SettingsStore>(m_dir.path(), ini);
+    }
+
+    void shouldLoadSizeAndGrid_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("expectedSize");
+        QTest::addColumn<int>("expectedGrid");
+        QTest::newRow("first start") << QString() << QString() << 6 << 1;
+        QTest::newRow("stored values") << QStringLiteral("9") << QStringLiteral("0") << 9 << 0;
+        QTest::newRow("smallest and largest size") << QStringLiteral("5") << QStringLiteral("1") << 5 << 1;
+        QTest::newRow("size 10") << QStringLiteral("10") << QStringLiteral("1") << 10 << 1;
+        QTest::newRow("size 12 gives 6") << QStringLiteral("12") << QStringLiteral("1") << 6 << 1;
+        QTest::newRow("size 4 gives 6") << QStringLiteral("4") << QStringLiteral("1") << 6 << 1;
+        QTest::newRow("non-numbers keep the start values") << QStringLiteral("big") << QStringLiteral("on") << 6 << 0;
+        QTest::newRow("any non-zero grid") << QStringLiteral("7") << QStringLiteral("-3") << 7 << -3;
+        QTest::newRow("beyond 16 bits is not a number") << QStringLiteral("70000") << QStringLiteral("40000") << 6 << 0;
+    }
+    void shouldLoadSizeAndGrid()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, grid);
+        QFETCH(int, expectedSize);
+        QFETCH(int, expectedGrid);
+        if (!size.isNull())
+            store(QStringLiteral("Size"), size);
+        if (!grid.isNull())
+            store(QStringLiteral("Grid"), grid);
+        PrintOptions options;
+        options.LoadPrintOptions(*m_store);
+        QCOMPARE(options.size, expectedSize);
+        QCOMPARE(options.grid, expectedGrid);
+    }
+
+    void shouldSaveSizeAndGridAsNumbers()
+    {
+        PrintOptions options;
+        options.size = 8;
+        options.grid = 0;
+        QVERIFY(options.SavePrintOptions(*m_store));
+        QCOMPARE(value(QStringLiteral("Size")), QStringLiteral("8"));
+        QCOMPARE(value(QStringLiteral("Grid")), QStringLiteral("0"));
+    }
+
+    void shouldOpenWithItsControlsAndEveryColumnTickedOnFirstStart()
+    {
+        PrintOptions options;
+        options.LoadPrintOptions(*m_store);
+        frmPSO dialog(options, *m_store);
+        dialog.AddColumnName(m_jobList, QStringLiteral("lsvJS"));
+
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Print Options"));
+        QCOMPARE(child<QLabel>(dialog, QStringLiteral("lbl(0)"))->text(), QStringLiteral("Grid lines"));
+        QCOMPARE(child<QLabel>(dialog, QStringLiteral("lbl(1)"))->text(), QStringLiteral("Font Size"));
+        QCOMPARE(child<QLabel>(dialog, QStringLiteral("lbl(2)"))->text(), QStringLiteral("Print Columns"));
+        QCOMPARE(child<QCheckBox>(dialog, QStringLiteral("chkGrid"))->text(), QStringLiteral("Print grid Lines"));
+        QVERIFY(child<QCheckBox>(dialog, QStringLiteral("chkGrid"))->isChecked());
+        QCOMPARE(child<QPushButton>(dialog, QStringLiteral("cmdOK"))->text(), QStringLiteral("&OK"));
+        QVERIFY(child<QPushButton>(dialog, QStringLiteral("cmdOK"))->isDefault());
+        QCOMPARE(child<QPushButton>(dialog, QStringLiteral("cmdCancel"))->text(), QStringLiteral("&Cancel"));
+        for (int size = 5; size <= 10; ++size) {
+            auto *option = child<QRadioButton>(dialog, QStringLiteral("optSize(%1)").arg(size));
+            QCOMPARE(option->text(), QString::number(size));
+            QCOMPARE(option->isChecked(), size == 6);
+        }
+        auto *columns = child<QListWidget>(dialog, QStringLiteral("lstColumns"));
+        QCOMPARE(columns->count(), 9);
+        QCOMPARE(columns->item(3)->text(), QStringLiteral("Total Cubic Feet"));
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(columns->item(i)->checkState(), Qt::Checked);
+        QVERIFY(child<printing::InputAlert>(dialog, QStringLiteral("ErrInput1"))->isHidden());
+    }
+
+    void shouldTickOnlySwitchedOnColumnsAndMendAnOutOfRangeSize()
+    {
+        store(QStringLiteral("lsvJS_Column2"), QStringLiteral("0"));
+        store(QStringLiteral("lsvJS_Column3"), QStringLiteral("x"));
+        store(QStringLiteral("lsvJS_Column4"), QStringLiteral("4"));
+        PrintOptions options;
+        options.size = 12;
+        frmPSO dialog(options, *m_store);
+        dialog.AddColumnName(m_jobList, QStringLiteral("lsvJS"));
+        QVERIFY(child<QRadioButton>(dialog, QStringLiteral("optSize(6)"))->isChecked());
+        QCOMPARE(options.size, 6);
+        QVERIFY(!child<QCheckBox>(dialog, QStringLiteral("chkGrid"))->isChecked());
+        auto *columns = child<QListWidget>(dialog, QStringLiteral("lstColumns"));
+        const QList<Qt::CheckState> states{columns->item(0)->checkState(), columns->item(1)->checkState(),
+                                           columns->item(2)->checkState(), columns->item(3)->checkState()};
+        QCOMPARE(states, (QList<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Unchecked, Qt::Checked}));
+    }
+
+    void shouldRefuseAnEmptyColumnChoiceUntilTheListIsClicked()
+    {
+        PrintOptions options;
+        frmPSO dialog(options, *m_store);
+        dialog.AddColumnName(m_jobList, QStringLiteral("lsvJS"));
+        dialog.show();
+        auto *columns = child<QListWidget>(dialog, QStringLiteral("lstColumns"));
+        tick(columns, {});
+        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
+
+        auto *alert = child<printing::InputAlert>(dialog, QStringLiteral("ErrInput1"));
+        QVERIFY(alert->isVisible());
+        QCOMPARE(alert->message(), QStringLiteral("Must have at least one column selected"));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(value(QStringLiteral("lsvJS_Column1")), QStringLiteral("<missing>"));
+        QCOMPARE(value(QStringLiteral("Size")), QStringLiteral("<missing>"));
+
+        QTest::mouseClick(columns->viewport(), Qt::LeftButton, {}, QPoint(2, columns->viewport()->height() - 2));
+        QVERIFY(!alert->isVisible());
+        QVERIFY(alert->message().isEmpty());
+    }
+
+    void shouldSaveColumnsSizeAndGridOnOk()
+    {
+        PrintOptions options;
+        options.size = 6;
+        options.grid = 1;
+        frmPSO dialog(options, *m_store);
+        dialog.AddColumnName(m_jobList, QStringLiteral("lsvJS"));
+        dialog.show();
+        tick(child<QListWidget>(dialog, QStringLiteral("lstColumns")), {0, 2});
+        child<QRadioButton>(dialog, QStringLiteral("optSize(9)"))->setChecked(true);
+        child<QCheckBox>(dialog, QStringLiteral("chkGrid"))->setChecked(false);
+        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
+
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(options.size, 9);
+        QCOMPARE(options.grid, 0);
+        QCOMPARE(value(QStringLiteral("Size")), QStringLiteral("9"));
+        QCOMPARE(value(QStringLiteral("Grid")), QStringLiteral("0"));
+        QStringList switches;
+        for (int c = 1; c <= 9; ++c)
+            switches << value(u"lsvJS_Column" + QString::number(c));
+        QCOMPARE(switches, (QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("3"),
+                                        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+        // Another list keeps its own switches.
+        QCOMPARE(value(QStringLiteral("lvwMx_Column2")), QStringLiteral("<missing>"));
+    }
+
+    void shouldChangeNothingOnCancel()
+    {
+        PrintOptions options;
+        options.size = 7;
+        options.grid = 1;
+        frmPSO dialog(options, *m_store);
+        dialog.AddColumnName(m_jobList, QStringLiteral("lvwMx"));
+        dialog.show();
+        child<QRadioButton>(dialog, QStringLiteral("optSize(10)"))->setChecked(true);
+        tick(child<QListWidget>(dialog, QStringLiteral("lstColumns")), {1});
+        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdCancel")), Qt::LeftButton);
+
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(options.size, 7);
+        QCOMPARE(options.grid, 1);
+        QVERIFY(!QFile::exists(m_store->ProgramIniFile()));
+    }
+};
+
+QTEST_MAIN(TestPrintOptions)
+#include "tst_printoptions.moc"
