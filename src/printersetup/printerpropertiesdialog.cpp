@@ -22,11 +22,9 @@ PrinterPropertiesDialog::PrinterPropertiesDialog(const QString &printer,
     for (const auto &option : m_options) {
         auto *list = new QComboBox;
         list->setObjectName(QString::fromUtf8(option.keyword));
-        for (const auto &[keyword, text] : option.choices) {
+        for (const auto &[keyword, text] : option.choices)
             list->addItem(text, keyword);
-            if (keyword == option.current)
-                list->setCurrentIndex(list->count() - 1);
-        }
+        list->setCurrentIndex(list->findData(option.current)); // none when the driver marks none
         formLayout->addRow(option.text + u':', list);
         m_lists.append(list);
     }

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 #include <cups/cups.h>
 #include <cups/ppd.h>
 
@@ -140,6 +142,8 @@ QList<PpdOption> listOptions(ppd_file_t *ppd)
 {
     QList<PpdOption> result;
     for (ppd_option_t *option = ppdFirstOption(ppd); option; option = ppdNextOption(ppd)) {
+        if (!strcmp(option->keyword, "PageRegion"))
+            continue; // follows PageSize; never chosen on its own
         PpdOption entry;
         entry.keyword = QByteArray(option->keyword);
         entry.text = text(option->text[0] ? option->text : option->keyword);

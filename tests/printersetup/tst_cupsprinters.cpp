@@ -1,0 +1,143 @@
+#include "cupsfixture.h"
+
+#include "platform/cups/cupsprinters.h"
+#include "printersetup/printerpropertiesdialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QTest>
+
+#include <cups/cups.h>
+
+using namespace platform::cups;
+
+namespace {
+
+QList<int> codes(const QList<CodedChoice> &choices)
+{
+    QList<int> result;
+    for (const auto &choice : choices)
+        result.append(choice.code);
+    return result;
+}
+
+} // namespace
+
+// Runs against the private scheduler of tests/fixtures/cups; the user's saved options go to
+// the test's own HOME.
+class TestCupsPrinters : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(cupsfixture::available(), "the private print server is not running");
+        QDir(QDir::homePath() + QStringLiteral("/.cups")).removeRecursively();
+        QVERIFY(QDir().mkpath(QDir::homePath()));
+    }
+
+    void shouldListTheQueuesInAStableOrderWithTheirPorts()
+    {
+        const auto printers = installedPrinters();
+        QVERIFY(printers);
+        QStringList names;
+        for (const auto &printer : *printers)
+            names.append(printer.name);
+        QCOMPARE(names, (QStringList{QStringLiteral("SlabrookA4"), QStringLiteral("SlabrookLabel"),
+                                     QStringLiteral("SlabrookLaser"), QStringLiteral("SlabrookPDF"),
+                                     QStringLiteral("SlabrookPS")}));
+        QCOMPARE(printers->at(1).port, QStringLiteral("file://") + cupsfixture::outputPath(QStringLiteral("SlabrookLabel")));
+        QCOMPARE(defaultPrinterName(), QStringLiteral("SlabrookPDF"));
+    }
+
+    void shouldReadAQueuesPapersSourcesAndDefaults()
+    {
+        const auto ps = queueCapabilities(QStringLiteral("SlabrookPS"));
+        QVERIFY(ps);
+        QCOMPARE(codes(ps->bins), (QList<int>{256, 1, 4})); // "Default", "Upper", "Manual"
+        QCOMPARE(ps->papers.first().code, 1);
+        QCOMPARE(ps->papers.first().name, QStringLiteral("US Letter"));
+        QCOMPARE(ps->defaults.paperSize, 1);
+        QCOMPARE(ps->defaults.defaultSource, 256);
+        QVERIFY(ps->defaults.fields & kDuplexField);
+
+        const auto a4 = queueCapabilities(QStringLiteral("SlabrookA4"));
+        QVERIFY(a4);
+        QCOMPARE(a4->defaults.paperSize, 9);
+        QCOMPARE(a4->defaults.color, 2);
+        QCOMPARE(a4->resolutions.size(), 3);
+
+        const auto label = queueCapabilities(QStringLiteral("SlabrookLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->defaults.fields & kDuplexField, 0u);
+        QCOMPARE(label->defaults.color, 1);
+        QCOMPARE(label->papers.first().code, 256); // label sizes have no standard codes
+    }
+
+    void shouldAnswerTheSameQueryTheSameWay()
+    {
+        const auto first = queueCapabilities(QStringLiteral("SlabrookLaser"));
+        const auto second = queueCapabilities(QStringLiteral("SlabrookLaser"));
+        QVERIFY(first && second);
+        QCOMPARE(codes(first->papers), codes(second->papers));
+        QCOMPARE(codes(first->bins), codes(second->bins));
+    }
+
+    void shouldReportQueuesItCannotAsk()
+    {
+        QVERIFY(!queueCapabilities(QStringLiteral("NoSuchQueue")));
+        QVERIFY(!queueCapabilities(QString()));
+        QCOMPARE(maxCopies(QStringLiteral("NoSuchQueue")), 0);
+        QVERIFY(maxCopies(QStringLiteral("SlabrookPDF")) > 1);
+    }
+
+    void shouldSaveAndApplyTheUsersOwnOptions()
+    {
+        const auto before = queueCapabilities(QStringLiteral("SlabrookPS"));
+        QVERIFY(before);
+        printersetup::PrinterPropertiesDialog dialog(QStringLiteral("SlabrookPS"), before->options);
+        auto *slot = dialog.findChild<QComboBox *>(QStringLiteral("InputSlot"));
+        QVERIFY(slot);
+        slot->setCurrentIndex(slot->findData(QByteArray("Manual")));
+        auto *duplex = dialog.findChild<QComboBox *>(QStringLiteral("Duplex"));
+        QVERIFY(duplex);
+        duplex->setCurrentIndex(duplex->findData(QByteArray("DuplexTumble")));
+        const OptionList chosen = dialog.chosenOptions();
+        QCOMPARE(chosen, (OptionList{{"Duplex", "DuplexTumble"}, {"InputSlot", "Manual"}}));
+
+        QVERIFY(saveUserOptions(QStringLiteral("SlabrookPS"), chosen));
+        QVERIFY(userOptions(QStringLiteral("SlabrookPS")).contains(QPair<QByteArray, QByteArray>("InputSlot", "Manual")));
+        QVERIFY(userOptions(QStringLiteral("SlabrookLaser")).isEmpty());
+        const auto after = queueCapabilities(QStringLiteral("SlabrookPS"));
+        QVERIFY(after);
+        QCOMPARE(after->defaults.defaultSource, 4);
+        QCOMPARE(after->defaults.duplex, 3);
+        QVERIFY(!saveUserOptions(QStringLiteral("NoSuchQueue"), chosen));
+        QDir(QDir::homePath() + QStringLiteral("/.cups")).removeRecursively();
+    }
+
+    void shouldKeepPasswordsOutOfThePort()
+    {
+        QCOMPARE(addressWithoutSecrets(QStringLiteral("ipp://user:secret@printer.example/ipp/print")),
+                 QStringLiteral("ipp://printer.example/ipp/print"));
+        QCOMPARE(addressWithoutSecrets(QStringLiteral("usb://HP/LaserJet?serial=1")),
+                 QStringLiteral("usb://HP/LaserJet?serial=1"));
+    }
+
+    void shouldSaySoWhenTheServiceCannotBeReached()
+    {
+        const QByteArray saved = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", qgetenv("SLABROOK_CUPS_DIR") + "/no-such.sock");
+        cupsSetServer(nullptr); // forget the server and its connection; the next call reads CUPS_SERVER
+        const bool listed = installedPrinters().has_value();
+        const QString defaultName = defaultPrinterName();
+        qputenv("CUPS_SERVER", saved);
+        cupsSetServer(nullptr);
+        QVERIFY(!listed);
+        QVERIFY(defaultName.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCupsPrinters)
+#include "tst_cupsprinters.moc"
