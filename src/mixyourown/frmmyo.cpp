@@ -209,7 +209,7 @@ void frmMYO::onFileItem(int index)
     case 5: PrintMixtures(); break;
     case 6:
         if (m_printing.showPrintOptions)
-            m_printing.showPrintOptions(this);
+            m_printing.showPrintOptions(this, m_session.model());
         else
             notAvailable(QStringLiteral("Print Options"));
         break;

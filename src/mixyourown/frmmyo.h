@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QAbstractItemModel;
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -36,8 +37,8 @@ struct MixYourOwnPrinting
 {
     std::function<bool()> printerIsInstalled;
     std::function<void()> recallPrinter;
-    // The print options dialog for the list "lvwMx".
-    std::function<void(QWidget *owner)> showPrintOptions;
+    // The print options dialog for the table, a list named "lvwMx".
+    std::function<void(QWidget *owner, const QAbstractItemModel &table)> showPrintOptions;
     // The printer selection; true when the user confirmed a printer.
     std::function<bool(QWidget *owner)> showPrinterSetup;
     // The program-wide print options; when missing they are read from the settings file.
