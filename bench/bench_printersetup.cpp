@@ -1,0 +1,125 @@
+// The printer setup library's hot paths: reading a queue's PPD into codes and names, the paper
+// names query, and a recall end to end (settings file, printer list, the printer's defaults).
+// Printers come from PPD files so the figures do not depend on a print server; with CUPS_SERVER
+// set (for instance to the test fixture's socket) the same queries also run against it.
+#include "printersetup/clsprintersetup.h"
+#include "printersetup/printerqueries.h"
+
+#include "platform/cups/cupsprinters.h"
+#include "platform/cups/ppdreader.h"
+#include "platform/profilefile.h"
+#include "platform/widgetprompts.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+const QString kLaserPpd = QStringLiteral("/usr/share/ppd/cupsfilters/HP-Color_LaserJet_CM3530_MFP-PDF.ppd");
+
+// A printer service whose printers are PPD files, read afresh on every query as CUPS would.
+class PpdFileService final : public printersetup::PrinterService
+{
+public:
+    std::optional<QList<printersetup::Printer>> printers() override
+    {
+        QList<printersetup::Printer> list;
+        for (int i = 0; i < 20; ++i)
+            list.append({QStringLiteral("Queue%1").arg(i), QStringLiteral("file:///dev/null")});
+        list.append({QStringLiteral("Laser"), QStringLiteral("file:///dev/null")});
+        return list;
+    }
+    QString defaultPrinterName() override { return QStringLiteral("Laser"); }
+    std::optional<printersetup::Capabilities> capabilities(const QString &) override
+    {
+        return platform::cups::readPpdCapabilities(kLaserPpd);
+    }
+    int maxCopies(const QString &) override { return 9999; }
+    bool showProperties(const QString &, QWidget *) override { return false; }
+};
+
+void BM_ReadPpdCapabilities(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::cups::readPpdCapabilities(kLaserPpd));
+}
+BENCHMARK(BM_ReadPpdCapabilities)->Unit(benchmark::kMicrosecond);
+
+void BM_GetPaperNames(benchmark::State &state)
+{
+    PpdFileService service;
+    for (auto _ : state) {
+        QList<qint16> numbers;
+        QStringList names;
+        benchmark::DoNotOptimize(
+            printersetup::clsPaperNames(service).GetPaperNames(QStringLiteral("Laser"), QString(), numbers, names));
+    }
+}
+BENCHMARK(BM_GetPaperNames)->Unit(benchmark::kMicrosecond);
+
+template<typename MakeService>
+void recallLoop(benchmark::State &state, MakeService makeService, const QString &printer)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("slabrook.ini"));
+    platform::writeProfileString(ini, QStringLiteral("Slabrook"), QStringLiteral("Printer_Name"), printer);
+    platform::writeProfileString(ini, QStringLiteral("Slabrook"), QStringLiteral("Printer_Copies"), QStringLiteral("2"));
+    platform::WidgetPrompts prompts; // a recall asks nothing
+    for (auto _ : state) {
+        qint16 index = 0, color = 0, copies = 0;
+        qint32 bin = 0, paper = 0, orientation = 0, duplex = 0, quality = 0;
+        const auto service = makeService(); // one per component, as the library creates them
+        printersetup::clsPrinterSetup setup(*service, prompts);
+        if (setup.RecallProgramPrinter(index, bin, paper, color, copies, orientation, duplex, quality,
+                                       QStringLiteral("Slabrook"), ini)
+            < 0) {
+            state.SkipWithError("the printer was not found");
+            break;
+        }
+    }
+}
+
+void BM_RecallProgramPrinter(benchmark::State &state)
+{
+    recallLoop(state, [] { return std::make_unique<PpdFileService>(); }, QStringLiteral("Laser"));
+}
+BENCHMARK(BM_RecallProgramPrinter)->Unit(benchmark::kMicrosecond);
+
+// Against a print server: only when CUPS_SERVER names one, so a plain run never asks the system's.
+void BM_CupsPaperNames(benchmark::State &state)
+{
+    const QString queue = platform::cups::defaultPrinterName();
+    for (auto _ : state) {
+        // A new service each time: one dialog's worth of queries, without the per-dialog cache.
+        QList<qint16> numbers;
+        QStringList names;
+        const auto fresh = printersetup::makeCupsPrinterService();
+        benchmark::DoNotOptimize(printersetup::clsPaperNames(*fresh).GetPaperNames(queue, QString(), numbers, names));
+    }
+}
+
+void BM_CupsRecallProgramPrinter(benchmark::State &state)
+{
+    recallLoop(state, printersetup::makeCupsPrinterService, platform::cups::defaultPrinterName());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
+        benchmark::RegisterBenchmark("BM_CupsPaperNames", BM_CupsPaperNames)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_CupsRecallProgramPrinter", BM_CupsRecallProgramPrinter)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
