@@ -1,0 +1,133 @@
+#include "estimatereport.h"
+
+#include "jobsectionmodel.h"
+
+#include "platform/prompts.h"
+#include "printing/cupsprintsurface.h"
+#include "printing/printlistview.h"
+#include "printing/printoptions.h"
+
+#include <QItemSelectionModel>
+
+#include <memory>
+
+namespace estimator {
+
+namespace {
+
+using numtext::rightAligned18;
+
+constexpr double RowSpacing = 0.1;
+constexpr int SummaryRowCount = 7;
+
+// A box text written with a pattern of `decimals` decimals; a text that is not a number stays as it is.
+QString patterned(const QString &text, int decimals, const numtext::NumberLocale &nl)
+{
+    const std::optional<double> value = numtext::parse(text, nl);
+    return value ? numtext::fixed(*value, decimals, nl) : text;
+}
+
+QString asCurrency(const QString &text, const numtext::NumberLocale &nl)
+{
+    const std::optional<double> value = numtext::parse(text, nl);
+    return value ? numtext::currency(*value, nl) : text;
+}
+
+JobSectionRow summaryRow(const QString &description)
+{
+    JobSectionRow row;
+    row.cells[DescriptionColumn] = description;
+    return row;
+}
+
+} // namespace
+
+QList<JobSectionRow> EstimateSummaryRows(const EstimateSummary &s, const numtext::NumberLocale &nl)
+{
+    const QString blank = QStringLiteral(" ");
+    QList<JobSectionRow> rows;
+
+    rows << summaryRow(blank);
+
+    JobSectionRow weights = summaryRow(QStringLiteral("Estimated Weights"));
+    for (int b = 0; b < 4; ++b)
+        weights.cells[Bags40Column + b] = rightAligned18(patterned(s.bagWeights[b], 1, nl));
+    rows << weights;
+
+    rows << summaryRow(blank);
+
+    JobSectionRow quantity = summaryRow(QStringLiteral("Quantity"));
+    quantity.cells[TotalCubicFeetColumn] = rightAligned18(patterned(s.totalCubicFeet, 4, nl));
+    quantity.cells[TotalCubicYardsColumn] = rightAligned18(patterned(s.totalCubicYards, 4, nl));
+    for (int b = 0; b < 4; ++b)
+        quantity.cells[Bags40Column + b] = rightAligned18(patterned(s.bags[b], 1, nl));
+    rows << quantity;
+
+    JobSectionRow spacer = summaryRow(blank);
+    spacer.cells[DimensionsColumn] = blank;
+    spacer.cells[TotalCubicFeetColumn] = blank;
+    rows << spacer;
+
+    JobSectionRow prices = summaryRow(QStringLiteral("Estimated cost per bag"));
+    for (int b = 0; b < 4; ++b)
+        prices.cells[Bags40Column + b] = rightAligned18(asCurrency(s.bagPrices[b], nl));
+    rows << prices;
+
+    JobSectionRow costs = summaryRow(QStringLiteral("Total Cost"));
+    for (int c : {QuantityColumn, DimensionsColumn, TotalCubicFeetColumn, TotalCubicYardsColumn})
+        costs.cells[c] = QStringLiteral("*");
+    for (int b = 0; b < 4; ++b)
+        costs.cells[Bags40Column + b] = rightAligned18(s.bagCosts[b]);
+    rows << costs;
+
+    return rows;
+}
+
+QString EstimateReportTitle(const QString &curJobFileName)
+{
+    // Paths from older installs use backslashes; ours use slashes.
+    const qsizetype cut = qMax(curJobFileName.lastIndexOf(u'\\'), curJobFileName.lastIndexOf(u'/'));
+    return curJobFileName.mid(cut + 1) + u" - Concrete Estimate Report";
+}
+
+bool PrintEstimate(JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::CurrentPrinter &printer,
+                   const printing::PrintOptions &options, platform::Prompts &prompts)
+{
+    if (lsvJS.isEmpty()) {
+        prompts.beep();
+        return false;
+    }
+    if (!setup.wasPrinterAvailable) {
+        prompts.tell(setup.parent, QStringLiteral("No printer could be found!"),
+                     QStringLiteral("No printer could be found!\nPlease install a printer to continue."),
+                     platform::Prompts::Icon::Warning);
+        return false;
+    }
+    const platform::BusyPointer busy(prompts);
+
+    lsvJS.appendRows(EstimateSummaryRows(setup.summary));
+    if (setup.selection)
+        setup.selection->clear();
+    const int n = lsvJS.rowCount();
+    const QString title = EstimateReportTitle(setup.curJobFileName);
+
+    bool printed = false;
+    {
+        printing::clsPrintLV report;
+        report.setIniFilePath(setup.programIniFile);
+        report.setIniFileSectionName(QStringLiteral("Print"));
+        report.setLvToPrint({&lsvJS, QStringLiteral("lsvJS"), setup.columnWidths, setup.pixelsPerInch});
+        std::unique_ptr<printing::PrintSurface> printerSurface;
+        if (!setup.surface)
+            printerSurface = printing::openPrinterSurface(printer, title);
+        printing::PrintSurface &surface = setup.surface ? *setup.surface : *printerSurface;
+        printed = report.PrintListView(surface, RowSpacing, options.size, title,
+                                       printer.orientation == QPageLayout::Portrait ? 1 : 0, options.showGrid());
+    }
+
+    for (int k = 0; k < SummaryRowCount; ++k)
+        lsvJS.removeRowAt(n - 1 - k);
+    return printed;
+}
+
+} // namespace estimator

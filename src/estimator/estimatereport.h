@@ -1,0 +1,68 @@
+#pragma once
+
+#include "jobsectionrow.h"
+#include "numbertext.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+class QItemSelectionModel;
+class QWidget;
+
+namespace platform {
+class Prompts;
+}
+namespace printing {
+class PrintSurface;
+struct CurrentPrinter;
+struct PrintOptions;
+} // namespace printing
+
+namespace estimator {
+
+class JobSectionModel;
+
+// The job figures as the main window shows them, for the report's summary rows. Bags go
+// 40, 60, 80, 90 lb.
+struct EstimateSummary
+{
+    QString totalCubicFeet;           // txtTJCF
+    QString totalCubicYards;          // txtTJCY
+    std::array<QString, 4> bags;      // txtB40 to txtB90
+    std::array<QString, 4> bagWeights; // their tool tips, "4,680 #"
+    std::array<QString, 4> bagPrices; // txtP40 to txtP90, as typed
+    std::array<QString, 4> bagCosts;  // txtTP40 to txtTP90, already in currency form
+};
+
+// The seven rows printed below the job's rows: weights, quantities, bag prices and bag costs.
+QList<JobSectionRow> EstimateSummaryRows(const EstimateSummary &summary,
+                                         const numtext::NumberLocale &nl = numtext::NumberLocale::current());
+
+// "<file name> - Concrete Estimate Report"; the file name is the text after the path's last
+// separator, empty for a job never saved.
+QString EstimateReportTitle(const QString &curJobFileName);
+
+// Everything PrintEstimate reads besides the job list.
+struct EstimateReportSetup
+{
+    EstimateSummary summary;
+    QString curJobFileName;
+    bool wasPrinterAvailable = false;
+    QString programIniFile;            // holds the column switches, section "Print"
+    QList<int> columnWidths;           // lsvJS's column widths in pixels
+    double pixelsPerInch = 96;
+    QItemSelectionModel *selection = nullptr; // lsvJS's selection, cleared before printing
+    QWidget *parent = nullptr;         // owner of the message box
+    // Where the report is drawn instead of the current printer (a preview, a test); not owned.
+    printing::PrintSurface *surface = nullptr;
+};
+
+// Prints the job list with its summary rows on the current printer. An empty list only beeps;
+// no printer at start-up gives the "No printer could be found!" message. The list is left
+// exactly as it was. False when nothing was printed.
+bool PrintEstimate(JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::CurrentPrinter &printer,
+                   const printing::PrintOptions &options, platform::Prompts &prompts);
+
+} // namespace estimator

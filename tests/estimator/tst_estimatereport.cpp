@@ -1,0 +1,239 @@
+#include "estimator/estimatereport.h"
+#include "estimator/jobsectionmodel.h"
+#include "printing/currentprinter.h"
+#include "printing/printoptions.h"
+#include "recordingsurface.h"
+#include "scriptedprompts.h"
+
+#include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace estimator;
+
+namespace {
+
+// The three sections of the worked example and the figures the window shows for them.
+QList<JobSectionRow> exampleJob()
+{
+    auto row = [](const char *description, const char *shape, const char *icon) {
+        JobSectionRow r;
+        r.cells = {QString::fromLatin1(description), QStringLiteral("1"), QStringLiteral("10 x 10 x 4"),
+                   QStringLiteral("35.0000"), QStringLiteral("1.2963"), QStringLiteral("117.0"),
+                   QStringLiteral("78.0"), QStringLiteral("59.0"), QStringLiteral("52.0")};
+        r.shapeTag = QString::fromLatin1(shape);
+        r.iconKey = QString::fromLatin1(icon);
+        r.sizeOptionTag = QStringLiteral("0");
+        r.wasteTag = QStringLiteral("5");
+        return r;
+    };
+    return {row("Slab", "1", "footslab"), row("Block fill", "2", "blockfill"), row("Pillars", "3", "columnpillar")};
+}
+
+EstimateSummary exampleSummary()
+{
+    EstimateSummary s;
+    s.totalCubicFeet = QStringLiteral("175.5067");
+    s.totalCubicYards = QStringLiteral("6.5003");
+    s.bags = {QStringLiteral("586"), QStringLiteral("391.0"), QStringLiteral("294.0"), QStringLiteral("261.0")};
+    s.bagWeights = {QStringLiteral("23,440 #"), QStringLiteral("23,460 #"), QStringLiteral("23,520 #"),
+                    QStringLiteral("23,490 #")};
+    s.bagPrices = {QStringLiteral("3.50"), QStringLiteral("4.25"), QStringLiteral("5.1"), QStringLiteral("5.75")};
+    s.bagCosts = {QStringLiteral("$2,215.08"), QStringLiteral("$1,794.69"), QStringLiteral("$1,619.35"),
+                  QStringLiteral("$1,620.81")};
+    return s;
+}
+
+QString r18(const char *text)
+{
+    return QString::fromLatin1(text).rightJustified(18, u' ');
+}
+
+} // namespace
+
+class TestEstimateReport : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    struct Run
+    {
+        JobSectionModel model;
+        QItemSelectionModel selection{&model};
+        ScriptedPrompts prompts;
+        printing::CurrentPrinter printer;
+        printing::PrintOptions options;
+        EstimateReportSetup setup;
+        RecordingSurface surface{10.0, 13.0};
+    };
+
+    void prepare(Run &run, const QString &iniFile)
+    {
+        run.model.setRows(exampleJob());
+        run.options.size = 6;
+        run.options.grid = 1;
+        run.setup.summary = exampleSummary();
+        run.setup.curJobFileName = QStringLiteral("/home/ann/Jobs/Pour.cej");
+        run.setup.wasPrinterAvailable = true;
+        run.setup.programIniFile = iniFile;
+        run.setup.columnWidths = {150, 60, 90, 100, 100, 80, 80, 80, 80};
+        run.setup.selection = &run.selection;
+        run.setup.surface = &run.surface;
+    }
+
+    // Every cell text of the rows, row by row, as the report prints them with all columns on.
+    static QStringList cellTexts(const QList<JobSectionRow> &rows)
+    {
+        QStringList texts;
+        for (const JobSectionRow &row : rows)
+            for (const QString &cell : row.cells)
+                texts << cell;
+        return texts;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void shouldBuildTheSummaryRowsFromTheWindowsFigures()
+    {
+        const QList<JobSectionRow> rows = EstimateSummaryRows(exampleSummary());
+        QCOMPARE(rows.size(), 7);
+        const QString e;
+        const QString sp = QStringLiteral(" ");
+        const QString star = QStringLiteral("*");
+        const QList<std::array<QString, JobColumnCount>> expected{
+            {sp, e, e, e, e, e, e, e, e},
+            {QStringLiteral("Estimated Weights"), e, e, e, e, r18("23,440 #"), r18("23,460 #"), r18("23,520 #"),
+             r18("23,490 #")},
+            {sp, e, e, e, e, e, e, e, e},
+            {QStringLiteral("Quantity"), e, e, r18("175.5067"), r18("6.5003"), r18("586.0"), r18("391.0"),
+             r18("294.0"), r18("261.0")},
+            {sp, e, sp, sp, e, e, e, e, e},
+            {QStringLiteral("Estimated cost per bag"), e, e, e, e, r18("$3.50"), r18("$4.25"), r18("$5.10"),
+             r18("$5.75")},
+            {QStringLiteral("Total Cost"), star, star, star, star, r18("$2,215.08"), r18("$1,794.69"),
+             r18("$1,619.35"), r18("$1,620.81")},
+        };
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(rows.at(i).cells, expected.at(i));
+            QVERIFY(rows.at(i).shapeTag.isEmpty() && rows.at(i).iconKey.isEmpty());
+            QVERIFY(rows.at(i).sizeOptionTag.isEmpty() && rows.at(i).wasteTag.isEmpty());
+        }
+    }
+
+    void shouldNameTheReportAfterTheJobFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("never saved") << QString() << QStringLiteral(" - Concrete Estimate Report");
+        QTest::newRow("our path") << QStringLiteral("/home/ann/Jobs/Pour.cej")
+                                  << QStringLiteral("Pour.cej - Concrete Estimate Report");
+        QTest::newRow("path from an older install") << QStringLiteral("C:\\Jobs\\Old pour.cej")
+                                                    << QStringLiteral("Old pour.cej - Concrete Estimate Report");
+    }
+    void shouldNameTheReportAfterTheJobFile()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(EstimateReportTitle(path), title);
+    }
+
+    void shouldPrintTheJobAndSummaryAndLeaveTheListAsItWas()
+    {
+        Run run;
+        prepare(run, m_dir.filePath(QStringLiteral("a.ini")));
+        QAbstractItemModelTester tester(&run.model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        run.selection.select(run.model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const QList<JobSectionRow> before = run.model.rows();
+
+        QVERIFY(PrintEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+
+        const QStringList printed = run.surface.textsOnPage(1);
+        QCOMPARE(printed.first(), QStringLiteral("Pour.cej - Concrete Estimate Report"));
+        QCOMPARE(printed.mid(1 + JobColumnCount), cellTexts(before + EstimateSummaryRows(exampleSummary())));
+        QCOMPARE(run.surface.ofKind(RecordingSurface::Call::EndDocument).size(), 1);
+        QCOMPARE(run.model.rows(), before);
+        QVERIFY(!run.selection.hasSelection());
+        QCOMPARE(run.prompts.busyCount, 1);
+        QCOMPARE(run.prompts.busyDepth, 0);
+        QVERIFY(run.prompts.asked.isEmpty());
+        QCOMPARE(run.prompts.beeps, 0);
+    }
+
+    void shouldPrintWithThePrintersOrientationAndTheOptionsSizeAndGrid_data()
+    {
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("grid");
+        QTest::newRow("portrait, 6 pt, grid") << QPageLayout::Portrait << 6 << 1;
+        QTest::newRow("landscape, 9 pt, no grid") << QPageLayout::Landscape << 9 << 0;
+    }
+    void shouldPrintWithThePrintersOrientationAndTheOptionsSizeAndGrid()
+    {
+        QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(int, size);
+        QFETCH(int, grid);
+        Run run;
+        prepare(run, m_dir.filePath(QStringLiteral("b.ini")));
+        run.printer.orientation = orientation;
+        run.options.size = size;
+        run.options.grid = grid;
+        QVERIFY(PrintEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+        QCOMPARE(run.surface.orientation(), orientation == QPageLayout::Portrait
+                                                 ? printing::PrintSurface::Orientation::Portrait
+                                                 : printing::PrintSurface::Orientation::Landscape);
+        const auto texts = run.surface.texts();
+        QCOMPARE(texts.last().fontSize, double(size));
+        QCOMPARE(texts.last().text, r18("$1,620.81"));
+        QCOMPARE(run.surface.lines().isEmpty(), grid == 0);
+    }
+
+    void shouldOnlyBeepForAnEmptyList()
+    {
+        Run run;
+        prepare(run, m_dir.filePath(QStringLiteral("c.ini")));
+        run.model.clear();
+        QVERIFY(!PrintEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+        QCOMPARE(run.prompts.beeps, 1);
+        QVERIFY(run.prompts.asked.isEmpty());
+        QVERIFY(run.surface.calls.isEmpty());
+        QCOMPARE(run.model.rowCount(), 0);
+    }
+
+    void shouldRefuseWhenNoPrinterWasFoundAtStartUp()
+    {
+        Run run;
+        prepare(run, m_dir.filePath(QStringLiteral("d.ini")));
+        run.setup.wasPrinterAvailable = false;
+        run.prompts.answers.push_back(platform::Prompts::Answer::Ok);
+        QVERIFY(!PrintEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+        QCOMPARE(run.prompts.asked.size(), 1);
+        QCOMPARE(run.prompts.asked.first().title, QStringLiteral("No printer could be found!"));
+        QCOMPARE(run.prompts.asked.first().text,
+                 QStringLiteral("No printer could be found!\nPlease install a printer to continue."));
+        QCOMPARE(run.prompts.asked.first().icon, platform::Prompts::Icon::Warning);
+        QVERIFY(run.surface.calls.isEmpty());
+        QCOMPARE(run.model.rows(), exampleJob());
+        QCOMPARE(run.prompts.busyCount, 0);
+    }
+
+    void shouldRemoveTheSummaryRowsWhenPrintingFails()
+    {
+        Run run;
+        prepare(run, m_dir.filePath(QStringLiteral("e.ini")));
+        run.surface.failEnd = true;
+        QVERIFY(!PrintEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+        QCOMPARE(run.model.rows(), exampleJob());
+        QCOMPARE(run.prompts.busyDepth, 0);
+        QVERIFY(run.prompts.asked.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEstimateReport)
+#include "tst_estimatereport.moc"
