@@ -1,5 +1,8 @@
 #include "helptopics.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -37,6 +40,43 @@ QUrl helpTopicUrl(int contextId)
             return helpPageUrl(QString::fromUtf16(page));
     }
     return QUrl();
+}
+
+QString helpSearchQuery(const QString &typed)
+{
+    QStringList terms;
+    QString current;
+    bool quoted = false;
+    const auto flush = [&] {
+        if (current.isEmpty())
+            return;
+        const bool plainWord = std::all_of(current.cbegin(), current.cend(), [](QChar c) {
+            return c.isLetterOrNumber() || c == u'_' || c == u'*';
+        });
+        terms << (plainWord || current.startsWith(u'"') ? current : u'"' + current + u'"');
+        current.clear();
+    };
+    for (const QChar c : typed) {
+        if (c == u'"') {
+            if (quoted) {
+                current += c;
+                quoted = false;
+                flush();
+            } else {
+                flush();
+                current += c;
+                quoted = true;
+            }
+        } else if (c.isSpace() && !quoted) {
+            flush();
+        } else {
+            current += c;
+        }
+    }
+    if (quoted)
+        current += u'"';
+    flush();
+    return terms.join(u' ');
 }
 
 } // namespace shell::help

@@ -40,4 +40,8 @@ QUrl helpPageUrl(const QString &page);
 QUrl helpTopicUrl(int contextId);
 QUrl helpContentsUrl();
 
+// The search text as the search engine needs it: a word holding punctuation ("gnome-calculator",
+// ".cej", "Foot/Slab") is put in double quotes, which the engine otherwise reads as operators.
+QString helpSearchQuery(const QString &typed);
+
 } // namespace shell::help

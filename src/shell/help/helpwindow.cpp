@@ -145,7 +145,7 @@ void HelpWindow::runSearch()
         return;
     m_searchPending = false;
     QHelpSearchEngine *searchEngine = m_engine->searchEngine();
-    searchEngine->search(searchEngine->queryWidget()->searchInput());
+    searchEngine->search(helpSearchQuery(searchEngine->queryWidget()->searchInput()));
 }
 
 } // namespace shell::help

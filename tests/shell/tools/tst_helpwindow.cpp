@@ -75,9 +75,9 @@ private Q_SLOTS:
         HelpWindow *window = openAt(HelpCommand::Contents);
         QVERIFY(window);
         QSignalSpy finished(window, &HelpWindow::searchFinished);
-        QCOMPARE(openAt(HelpCommand::Search, 0, QStringLiteral("galculator")), window);
+        QCOMPARE(openAt(HelpCommand::Search, 0, QStringLiteral("gnome-calculator")), window);
         QCOMPARE(window->currentTab(), int(HelpWindow::SearchTab));
-        QCOMPARE(window->engine().searchEngine()->queryWidget()->searchInput(), QStringLiteral("galculator"));
+        QCOMPARE(window->engine().searchEngine()->queryWidget()->searchInput(), QStringLiteral("gnome-calculator"));
         QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
         const auto results = window->engine().searchEngine()->searchResults(0, 20);
         QVERIFY(!results.isEmpty());
@@ -85,6 +85,26 @@ private Q_SLOTS:
         for (const auto &result : results)
             pages << pageOf(result.url());
         QVERIFY2(pages.contains(u"tools.html"), qPrintable(pages.join(u',')));
+    }
+
+    void searchTextIsQuotedWherePunctuationWouldBeAnOperator_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("plain words stay") << "bag yield" << "bag yield";
+        QTest::newRow("hyphen") << "gnome-calculator" << "\"gnome-calculator\"";
+        QTest::newRow("leading dot and slash") << "  .cej   Foot/Slab " << "\".cej\" \"Foot/Slab\"";
+        QTest::newRow("phrase kept whole") << "\"truck cost\" Ctrl+A" << "\"truck cost\" \"Ctrl+A\"";
+        QTest::newRow("unclosed quote is closed") << "\"waste percent" << "\"waste percent\"";
+        QTest::newRow("wildcard") << "calc*" << "calc*";
+        QTest::newRow("empty") << "   " << "";
+    }
+
+    void searchTextIsQuotedWherePunctuationWouldBeAnOperator()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, query);
+        QCOMPARE(helpSearchQuery(typed), query);
     }
 
     void topicByContextNumber_data()
