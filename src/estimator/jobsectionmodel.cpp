@@ -4,15 +4,6 @@
 
 namespace estimator {
 
-QString iconKeyForShape(const QString &shapeTag)
-{
-    if (shapeTag == u"2")
-        return QStringLiteral("blockfill");
-    if (shapeTag == u"3")
-        return QStringLiteral("columnpillar");
-    return QStringLiteral("footslab");
-}
-
 int JobSectionModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());

@@ -64,17 +64,6 @@ void appendRecord(QString &out, const JobSectionRow &row, const NumberLocale &nl
     out += QLatin1StringView("\r\n");
 }
 
-// The row icon by shape code. Not estimator::iconKeyForShape, which the fuzz build lacks;
-// a test keeps the two in step.
-QString iconKeyFromField(const QString &shapeField)
-{
-    if (shapeField == u"2")
-        return QStringLiteral("blockfill");
-    if (shapeField == u"3")
-        return QStringLiteral("columnpillar");
-    return QStringLiteral("footslab");
-}
-
 struct Field
 {
     QString text;
@@ -181,7 +170,7 @@ JobSectionRow rowFromFields(const std::array<Field, FieldsPerRecord> &f, const N
     using namespace estimator;
     JobSectionRow row;
     row.shapeTag = f[0].text;
-    row.iconKey = iconKeyFromField(f[0].text);
+    row.iconKey = estimator::iconKeyForShape(f[0].text);
     row.cells[DescriptionColumn] = f[1].text;
     row.cells[QuantityColumn] = asReadNumber(f[2], nl);
     row.cells[DimensionsColumn] = f[3].text;

@@ -7,6 +7,7 @@
 #include "formplacement.h"
 #include "jobdocument.h"
 #include "jobfile.h"
+#include "jobrecords.h"
 #include "platform/pathhelper.h"
 #include "platform/prompts.h"
 #include "settingsstore.h"
@@ -83,6 +84,17 @@ void MainWindow::connectCommands()
     connect(a.moveDown, &QAction::triggered, m_list, &estimator::JobSectionList::MoveSectionDown);
     connect(a.editQuantity, &QAction::triggered, m_list, &estimator::JobSectionList::EditSectionQuantity);
     connect(m_list, &estimator::JobSectionList::jobChanged, this, [this] { setDirty(true); });
+
+    // A description shows at once what a job file can keep of it (a double quote cannot be stored).
+    auto *description = findChild<QLineEdit *>(QStringLiteral("txtDesp"));
+    connect(description, &QLineEdit::textEdited, this, [description](const QString &text) {
+        const QString storable = jobrecords::storableText(text);
+        if (storable != text) {
+            const int caret = description->cursorPosition();
+            description->setText(storable);
+            description->setCursorPosition(caret);
+        }
+    });
 
     connect(a.settings, &QAction::triggered, this,
             [this] { m_splashFlag = tools::ShowSettingsWindow(this, m_settings, m_prompts, m_splashFlag); });
@@ -235,7 +247,7 @@ bool MainWindow::OpenJobFile(const QString &path, bool combine)
     const JobFileRead read = ReadJobFile(path);
     if (!read.ok() && read.rows.isEmpty()) {
         // Nothing could be read: the job stays as it was.
-        m_prompts.tell(this, QStringLiteral("Open Job File"), read.error, platform::Prompts::Icon::Warning);
+        m_prompts.tell(this, jobdocument::OpenTitle, read.error, platform::Prompts::Icon::Warning);
         return false;
     }
     if (combine)
@@ -253,7 +265,7 @@ bool MainWindow::OpenJobFile(const QString &path, bool combine)
     setDirty(combine);
     if (!read.ok()) {
         // Part of the file was read: say so, and treat the job as changed so it is not taken for the file.
-        m_prompts.tell(this, QStringLiteral("Open Job File"), read.error, platform::Prompts::Icon::Warning);
+        m_prompts.tell(this, jobdocument::OpenTitle, read.error, platform::Prompts::Icon::Warning);
         setDirty(true);
     }
     return read.ok();

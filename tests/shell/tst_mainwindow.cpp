@@ -386,6 +386,14 @@ private Q_SLOTS:
                  QString());
     }
 
+    void aTypedDoubleQuoteIsShownAsTheFileKeepsIt()
+    {
+        auto *description = child("txtDesp");
+        description->setFocus();
+        QTest::keyClicks(description, QStringLiteral("12\" slab"));
+        QCOMPARE(description->text(), QStringLiteral("12\u201D slab"));
+    }
+
     void newJobEmptiesTheListAndKeepsTheEntries()
     {
         enterSlab();
