@@ -34,6 +34,8 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent) : QMainWi
     setObjectName(QStringLiteral("TVOMain"));
     setWindowTitle(QStringLiteral("TVOMain"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Help has no owner window, yet must not keep the program running once the main window closes.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(900, 620);
 
     m_engine = new QHelpEngine(collectionFile, this);

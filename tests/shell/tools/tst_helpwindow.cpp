@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 using namespace shell::help;
@@ -137,6 +138,20 @@ private Q_SLOTS:
         QCOMPARE(cHTMHelp::windows().size(), 2);
         QVERIFY(!cHTMHelp::ShowHTMLHlp(nullptr, QString(), QString(), 0, HelpCommand::CloseAll, QString()));
         QTRY_VERIFY(first.isNull() && other.isNull());
+    }
+
+    void openHelpDoesNotKeepTheProgramRunning()
+    {
+        // The program ends when its main window closes, even with help still open.
+        QWidget mainWindow;
+        mainWindow.show();
+        QVERIFY(openAt(HelpCommand::Contents));
+        QTimer::singleShot(0, &mainWindow, &QWidget::close);
+        QTimer stillRunning;
+        stillRunning.setSingleShot(true);
+        connect(&stillRunning, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        stillRunning.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
     }
 
     void missingHelpFilesAreReported()
