@@ -1,0 +1,183 @@
+#!/bin/bash
+# Builds the Debian package of a build tree, unpacks it and checks that it installs what the
+# desktop needs, in the places the program looks, and that the program runs from there.
+#
+#   check-package.sh BUILD_DIR VERSION WORK_DIR
+#
+# Every check runs; the failures are listed at the end and make the exit code 1.
+set -u
+
+build=${1:?usage: check-package.sh BUILD_DIR VERSION WORK_DIR}
+version=${2:?version}
+work=${3:?work folder}
+app_id=com.fernhollowsoftware.Slabrook
+
+failures=()
+fail() { failures+=("$*"); echo "FAIL: $*"; }
+pass() { echo "ok: $*"; }
+
+rm -rf "$work"
+mkdir -p "$work/root" "$work/home"
+
+if ! cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    echo "FAIL: cpack did not build the package"
+    exit 1
+fi
+arch=$(dpkg --print-architecture)
+deb="$work/slabrook_${version}_${arch}.deb"
+if [ ! -f "$deb" ]; then
+    ls "$work"
+    echo "FAIL: no package named $(basename "$deb")"
+    exit 1
+fi
+pass "built $(basename "$deb")"
+
+# --- control fields ---------------------------------------------------------------------------
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = slabrook ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+depends=$(field Depends)
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libcups2 qt6-qpa-plugins libqt6sql6-sqlite; do
+    case ", $depends," in
+        *", $needed "* | *", $needed,"*) ;;
+        *) fail "Depends lacks $needed: $depends" ;;
+    esac
+done
+pass "control: $depends"
+
+# Files owned by anyone but root would keep the builder's ids on the user's machine.
+not_root=$(dpkg-deb -c "$deb" | awk '$2 != "root/root"')
+[ -z "$not_root" ] || fail "entries not owned by root: $not_root"
+
+# --- the files --------------------------------------------------------------------------------
+dpkg-deb -x "$deb" "$work/root"
+root="$work/root"
+expected=(
+    usr/bin/slabrook
+    usr/lib/libqtrnpsd.so
+    usr/share/applications/$app_id.desktop
+    usr/share/icons/hicolor/16x16/apps/slabrook.png
+    usr/share/icons/hicolor/22x22/apps/slabrook.png
+    usr/share/icons/hicolor/24x24/apps/slabrook.png
+    usr/share/icons/hicolor/32x32/apps/slabrook.png
+    usr/share/icons/hicolor/48x48/apps/slabrook.png
+    usr/share/icons/hicolor/64x64/apps/slabrook.png
+    usr/share/icons/hicolor/128x128/apps/slabrook.png
+    usr/share/icons/hicolor/256x256/apps/slabrook.png
+    usr/share/icons/hicolor/scalable/apps/slabrook.svg
+    usr/share/man/man1/slabrook.1.gz
+    usr/share/metainfo/$app_id.metainfo.xml
+    usr/share/mime/packages/slabrook.xml
+    usr/share/slabrook/help/slabrook.qch
+    usr/share/slabrook/help/slabrook.qhc
+)
+listed=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+if [ "$listed" = "$wanted" ]; then
+    pass "the package holds exactly the ${#expected[@]} expected files"
+else
+    fail "package contents differ (- expected, + packaged): $(diff <(echo "$wanted") <(echo "$listed") | grep '^[<>]' | tr '<>' '-+' | tr '\n' ' ')"
+fi
+
+bin="$root/usr/bin/slabrook"
+lib="$root/usr/lib/libqtrnpsd.so"
+[ -x "$bin" ] || fail "usr/bin/slabrook is not executable"
+# The program finds the library and the help from its own folder.
+[ -f "$(dirname "$bin")/../lib/libqtrnpsd.so" ] || fail "no libqtrnpsd.so in <bin>/../lib"
+[ -f "$(dirname "$bin")/../share/slabrook/help/slabrook.qhc" ] || fail "no help collection in <bin>/../share/slabrook/help"
+
+for elf in "$bin" "$lib"; do
+    name=${elf#"$root"/}
+    if readelf -d "$elf" | grep -qE 'RPATH|RUNPATH'; then
+        fail "$name carries a run path: $(readelf -d "$elf" | grep -E 'RPATH|RUNPATH')"
+    fi
+    if ldd "$elf" | grep -q 'not found'; then
+        fail "$name has unresolved libraries: $(ldd "$elf" | grep 'not found' | tr '\n' ' ')"
+    fi
+    if readelf -S "$elf" | grep -q '\.debug_info'; then
+        fail "$name is not stripped"
+    fi
+done
+for entry in qtrnpsd_create qtrnpsd_release qtrnpsd_PlugNameVersion qtrnpsd_ShowPrinterSelectDialog qtrnpsd_RecallProgramPrinter; do
+    nm -D --defined-only "$lib" | grep -qw "$entry" || fail "libqtrnpsd.so does not export $entry"
+done
+pass "binaries: no run path, libraries resolve, entry points exported"
+
+for png in "$root"/usr/share/icons/hicolor/*x*/apps/slabrook.png; do
+    size=$(basename "$(dirname "$(dirname "$png")")")
+    want="${size%x*} x ${size#*x}"
+    file -b "$png" | grep -q "^PNG image data, $want," || fail "icon in $size is $(file -b "$png")"
+done
+pass "icons have their folders' sizes"
+
+# --- desktop entry, MIME types, metainfo, manual page -----------------------------------------
+desktop="$root/usr/share/applications/$app_id.desktop"
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate says: $out"
+key() { sed -n "s/^$1=//p" "$desktop"; }
+exec_line=$(key Exec)
+[ -x "$root/usr/bin/${exec_line%% *}" ] || fail "Exec '$exec_line' names no installed program"
+case "$exec_line" in *" %f"* | *" %F"* | *" %u"* | *" %U"*) ;; *) fail "Exec '$exec_line' takes no file" ;; esac
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/$(key Icon).svg" ] || fail "Icon '$(key Icon)' is not installed"
+mimexml="$root/usr/share/mime/packages/slabrook.xml"
+IFS=';' read -r -a mimetypes <<<"$(key MimeType)"
+[ ${#mimetypes[@]} -gt 0 ] || fail "the desktop entry declares no MimeType"
+for type in "${mimetypes[@]}"; do
+    grep -q "<mime-type type=\"$type\">" "$mimexml" || fail "MimeType $type is not defined in slabrook.xml"
+done
+grep -q 'application/x-slabrook-job' <<<"$(key MimeType)" || fail "job files are not in MimeType"
+pass "desktop entry: Exec=$exec_line MimeType=$(key MimeType)"
+
+# update-mime-database refuses a malformed package file.
+mkdir -p "$work/mime"
+cp -r "$root/usr/share/mime/packages" "$work/mime/"
+out=$(XDG_DATA_DIRS="$work" update-mime-database "$work/mime" 2>&1) || fail "update-mime-database: $out"
+[ -z "$out" ] || fail "update-mime-database says: $out"
+pass "MIME package compiles"
+
+metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
+out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
+    || fail "metainfo's launchable is not $app_id.desktop"
+newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
+[ "$newest" = "$version" ] || fail "metainfo's newest release is '$newest', the package is $version"
+pass "metainfo validates, newest release $newest"
+
+manpage="$root/usr/share/man/man1/slabrook.1.gz"
+out=$(zcat "$manpage" | LC_ALL=C.UTF-8 groff -man -ww -z 2>&1)
+[ -z "$out" ] || fail "groff warns about the manual page: $out"
+zcat "$manpage" | grep -q "^\.TH SLABROOK 1 .*\"Slabrook $version\"" || fail "the manual page's header does not name version $version"
+LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manpage" 2>/dev/null | grep -q -- '--calculate' || fail "man -l does not render the manual page"
+pass "manual page renders"
+
+# --- the program runs from the unpacked tree, with the system's Qt and no display --------------
+run() { env -i HOME="$work/home" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 "$bin" "$@" 2>&1; }
+got=$(run --version)
+[ "$got" = "slabrook $version" ] || fail "slabrook --version printed '$got'"
+got=$(run --calculate 1 0 1 10 10 4 5)
+want=$(printf '%s\n' 33.3333 1.2346 35.0000 1.2963 \
+    '             117.0' '              78.0' '              59.0' '              52.0')
+[ "$got" = "$want" ] || fail "slabrook --calculate 1 0 1 10 10 4 5 printed: $got"
+pass "slabrook --version and --calculate run from the package"
+
+# --- dependencies resolve on a machine with nothing installed ---------------------------------
+# An empty dpkg status stands for a fresh Debian machine; apt only simulates.
+if compgen -G "/var/lib/apt/lists/*_Packages*" >/dev/null; then
+    if out=$(cd "$work" && apt-get -s -o Dir::State::status=/dev/null install "./$(basename "$deb")" 2>&1); then
+        pass "apt resolves the package's dependencies on a fresh system"
+    else
+        fail "apt cannot install the package on a fresh system: $(tail -n 5 <<<"$out")"
+    fi
+else
+    echo "skipped: no apt package lists here, so the fresh-system install was not simulated"
+fi
+
+if [ ${#failures[@]} -gt 0 ]; then
+    echo
+    echo "${#failures[@]} check(s) failed:"
+    printf '  %s\n' "${failures[@]}"
+    exit 1
+fi
+echo "package $(basename "$deb") is complete"
