@@ -47,7 +47,9 @@ std::optional<UpdateAddresses> updateAddresses(const QString &server)
 
 std::optional<ProgramVersion> parseUpdateInformation(const QByteArray &bytes)
 {
-    const QString text = QString::fromUtf8(bytes);
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF))) // written by a Windows editor
+        text.remove(0, 1);
     const QStringList lines = text.split(u'\n');
     for (const QString &raw : lines) {
         const QString line = raw.trimmed();

@@ -182,6 +182,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("information");
         QTest::newRow("same version") << QByteArray("Version=2.1.3\n");
         QTest::newRow("older version, spaces around") << QByteArray("  version = 2.0.9 \n");
+        QTest::newRow("same version after a byte order mark") << QByteArray("\xEF\xBB\xBFVersion=2.1.3\r\n");
     }
 
     void sameOrOlderVersionIsUpToDate()
