@@ -107,8 +107,8 @@ pass "binaries: no run path, libraries resolve, entry points exported"
 
 for png in "$root"/usr/share/icons/hicolor/*x*/apps/slabrook.png; do
     size=$(basename "$(dirname "$(dirname "$png")")")
-    want="${size%x*} x ${size#*x}"
-    file -b "$png" | grep -q "^PNG image data, $want," || fail "icon in $size is $(file -b "$png")"
+    got=$(identify -format '%m %wx%h' "$png")
+    [ "$got" = "PNG $size" ] || fail "icon in $size is $got"
 done
 pass "icons have their folders' sizes"
 

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Starts the program on a private X server as a new user would meet it: no settings file, a job
 # file named on the command line (as the file manager passes it). Checks the window and the data
-# folders, and keeps screenshots for people to look at.
+# folders, and keeps screenshots for people to look at (OUTPUT_DIR/slabrook-*.png).
 #
 #   desktop-session.sh PROGRAM JOBFILE DESKTOP_FILE OUTPUT_DIR WORK_DIR
 #
@@ -24,6 +24,8 @@ pass() { echo "ok: $*"; }
 
 rm -rf "$work"
 mkdir -p "$work/home" "$work/run" "$output"
+# Screenshots of an earlier run would pass for this one's.
+rm -f "$output"/slabrook-*.png
 chmod 0700 "$work/run"
 job="$work/$(basename "$jobfile")"
 cp "$jobfile" "$job"
@@ -37,8 +39,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd lets the server pick a free display number and tell it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -displayfd lets the server pick a free display number and tell it once it accepts clients;
+# -noreset keeps it from resetting, and refusing clients meanwhile, when the first program ends.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -54,74 +57,109 @@ display=":$(head -n 1 "$work/display")"
 echo "X server on $display"
 
 data="$work/home/data"
-env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_HOME="$data" XDG_CONFIG_HOME="$work/home/config" \
-    XDG_CACHE_HOME="$work/home/cache" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-    DISPLAY="$display" QT_QPA_PLATFORM=xcb CUPS_SERVER="${CUPS_SERVER:-$work/no-print-server}" \
-    "$program" "$job" >"$work/program.log" 2>&1 &
-program_pid=$!
 
-# The title names the job once the file is open.
-title="$(basename "$job") - Slabrook"
-window=
-for _ in $(seq 300); do
-    window=$(xwininfo -display "$display" -name "$title" 2>/dev/null | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
-    if [ -n "$window" ] && xwininfo -display "$display" -id "$window" | grep -q 'Map State: IsViewable'; then
-        break
-    fi
+# start_program ARGS...: the program as a user's session starts it, with no print server of
+# the machine's own (the test's, when it has one).
+start_program() {
+    env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_HOME="$data" XDG_CONFIG_HOME="$work/home/config" \
+        XDG_CACHE_HOME="$work/home/cache" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+        DISPLAY="$display" QT_QPA_PLATFORM=xcb CUPS_SERVER="${CUPS_SERVER:-$work/no-print-server}" \
+        "$program" "$@" >"$work/program.log" 2>&1 &
+    program_pid=$!
+}
+
+stop_program() {
+    kill "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
+    program_pid=
+}
+
+# The ids of the top-level windows that are on the screen.
+viewable_windows() {
+    local id
+    xwininfo -display "$display" -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' | while read -r id; do
+        xwininfo -display "$display" -id "$id" | grep -q 'Map State: IsViewable' && echo "$id"
+    done
+}
+
+window_name() {
+    xwininfo -display "$display" -id "$1" | sed -n 's/^xwininfo: Window id: 0x[0-9a-f]* "\(.*\)"$/\1/p'
+}
+
+# wait_for_window TITLE: sets $window to the shown window of that title, or fails.
+wait_for_window() {
+    local id
     window=
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ -z "$window" ]; then
-    fail "no window titled \"$title\" appeared; the program wrote: $(cat "$work/program.log")"
-    xwininfo -display "$display" -root -children
-    exit 1
-fi
-pass "window \"$title\" is shown"
+    for _ in $(seq 300); do
+        for id in $(viewable_windows); do
+            [ "$(window_name "$id")" = "$1" ] && window=$id
+        done
+        [ -n "$window" ] && break
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ -z "$window" ]; then
+        fail "no window titled \"$1\" appeared; the program wrote: $(cat "$work/program.log")"
+        xwininfo -display "$display" -root -children
+        return 1
+    fi
+    pass "window \"$1\" is shown"
+}
 
-# Wait until two captures in a row are the same: the window has finished painting.
-shot="$output/slabrook-main-window.png"
-previous="$work/previous.png"
-import -display "$display" -window "$window" "$previous"
-for _ in $(seq 50); do
-    sleep 0.2
-    import -display "$display" -window "$window" "$shot"
-    differing=$(compare -metric AE "$previous" "$shot" null: 2>&1)
-    [ "$differing" = 0 ] && break
-    cp "$shot" "$previous"
-done
-import -display "$display" -window root "$output/slabrook-screen.png"
-echo "screenshots:"
-echo "  $shot"
-echo "  $output/slabrook-screen.png"
-
-# A window that failed to draw is one or two flat colours.
-colours=$(identify -format '%k' "$shot")
-[ "$colours" -gt 50 ] || fail "the main window shows only $colours colours"
-
-# The desktop groups the window under the menu entry by its class.
-wm_class=$(xprop -display "$display" -id "$window" WM_CLASS)
-wanted_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
-case "$wm_class" in
-    *"\"$wanted_class\""*) pass "WM_CLASS matches StartupWMClass=$wanted_class" ;;
-    *) fail "StartupWMClass=$wanted_class but the window has $wm_class" ;;
-esac
+# capture NAME: keeps the screenshot of $window once two captures in a row are the same (the
+# window has finished painting), and one of the whole screen.
+capture() {
+    local shot="$output/$1.png" previous="$work/previous.png" colours
+    import -display "$display" -window "$window" "$previous"
+    for _ in $(seq 50); do
+        sleep 0.2
+        import -display "$display" -window "$window" "$shot"
+        [ "$(compare -metric AE "$previous" "$shot" null: 2>&1)" = 0 ] && break
+        cp "$shot" "$previous"
+    done
+    import -display "$display" -window root "$output/$1-screen.png"
+    echo "screenshots: $shot $output/$1-screen.png"
+    # A window that failed to draw is one or two flat colours.
+    colours=$(identify -format '%k' "$shot")
+    [ "$colours" -gt 50 ] || fail "$1: the window shows only $colours colours"
+}
 
 # Nothing else is asked of a new user: the main window is the only one on the screen.
-others=()
-while read -r id; do
-    [ "$id" = "$window" ] && continue
-    if xwininfo -display "$display" -id "$id" | grep -q 'Map State: IsViewable'; then
-        others+=("$(xwininfo -display "$display" -id "$id" | sed -n 's/^xwininfo: Window id: //p')")
-    fi
-done < <(xwininfo -display "$display" -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p')
-[ ${#others[@]} -eq 0 ] || fail "other windows are open at start: ${others[*]}"
+expect_alone() {
+    local id others=()
+    for id in $(viewable_windows); do
+        [ "$id" = "$window" ] || others+=("$id \"$(window_name "$id")\"")
+    done
+    [ ${#others[@]} -eq 0 ] || fail "$1: other windows are open: ${others[*]}"
+}
 
-for folder in Jobs Mixes; do
-    [ -d "$data/Fernhollow Software/Slabrook/$folder" ] || fail "the first start did not create the $folder folder"
-done
-pass "first start created the Jobs and Mixes folders"
+# First start: no settings file, no data folder, an empty job.
+start_program
+if wait_for_window "Slabrook"; then
+    capture slabrook-first-start
+    expect_alone "first start"
+    for folder in Jobs Mixes; do
+        [ -d "$data/Fernhollow Software/Slabrook/$folder" ] || fail "the first start did not create the $folder folder"
+    done
+    pass "first start created the Jobs and Mixes folders"
 
+    # The desktop groups the window under the menu entry by its class.
+    wm_class=$(xprop -display "$display" -id "$window" WM_CLASS)
+    wanted_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+    case "$wm_class" in
+        *"\"$wanted_class\""*) pass "WM_CLASS matches StartupWMClass=$wanted_class" ;;
+        *) fail "StartupWMClass=$wanted_class but the window has $wm_class" ;;
+    esac
+fi
+stop_program
+
+# A job file named on the command line, as the file manager passes it: the title names the job
+# once the file is open.
+start_program "$job"
+if wait_for_window "$(basename "$job") - Slabrook"; then
+    capture slabrook-main-window
+    expect_alone "opening a job"
+fi
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended on its own: $(cat "$work/program.log")"
 
 if [ ${#failures[@]} -gt 0 ]; then
