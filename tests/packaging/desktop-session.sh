@@ -1,20 +1,23 @@
 #!/bin/bash
-# Starts the program on a private X server as a new user would meet it: no settings file, a job
-# file named on the command line (as the file manager passes it). Checks the window and the data
-# folders, and keeps screenshots for people to look at (OUTPUT_DIR/slabrook-*.png).
+# Installs a build into a private prefix and starts it on a private X server the ways a desktop
+# does, as a new user meets it: from the menu entry with no settings file, then by opening a job
+# file as a double click in the file manager does. Checks the windows and the data folders, and
+# keeps screenshots for people to look at (OUTPUT_DIR/slabrook-*.png).
 #
-#   desktop-session.sh PROGRAM JOBFILE DESKTOP_FILE OUTPUT_DIR WORK_DIR
+#   desktop-session.sh BUILD_DIR JOBFILE OUTPUT_DIR WORK_DIR
 #
-# Needs Xvfb (xvfb), import and compare (imagemagick), xwininfo and xprop (x11-utils).
+# Needs Xvfb (xvfb), import, compare and identify (imagemagick), xwininfo and xprop (x11-utils),
+# gio (libglib2.0-bin), update-desktop-database (desktop-file-utils) and update-mime-database
+# (shared-mime-info).
 set -u
 
-program=${1:?usage: desktop-session.sh PROGRAM JOBFILE DESKTOP_FILE OUTPUT_DIR WORK_DIR}
+build=${1:?usage: desktop-session.sh BUILD_DIR JOBFILE OUTPUT_DIR WORK_DIR}
 jobfile=${2:?job file}
-desktop=${3:?desktop file}
-output=${4:?output folder}
-work=${5:?work folder}
+output=${3:?output folder}
+work=${4:?work folder}
+app_id=com.fernhollowsoftware.Slabrook
 
-for tool in Xvfb import compare identify xwininfo xprop; do
+for tool in Xvfb import compare identify xwininfo xprop gio update-desktop-database update-mime-database; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
 done
 
@@ -24,16 +27,28 @@ pass() { echo "ok: $*"; }
 
 rm -rf "$work"
 mkdir -p "$work/home" "$work/run" "$output"
+chmod 0700 "$work/run"
 # Screenshots of an earlier run would pass for this one's.
 rm -f "$output"/slabrook-*.png
-chmod 0700 "$work/run"
 job="$work/$(basename "$jobfile")"
 cp "$jobfile" "$job"
+
+# The install, and what the Debian triggers do after it: the MIME and desktop databases.
+prefix="$work/prefix"
+if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
+    cat "$work/install.log"
+    echo "FAIL: cmake --install failed"
+    exit 1
+fi
+XDG_DATA_DIRS="$prefix/share" update-mime-database "$prefix/share/mime"
+update-desktop-database "$prefix/share/applications"
+desktop="$prefix/share/applications/$app_id.desktop"
 
 xvfb_pid=
 program_pid=
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    # A program whose window never showed ends with its X server.
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
 }
@@ -58,19 +73,24 @@ echo "X server on $display"
 
 data="$work/home/data"
 
-# start_program ARGS...: the program as a user's session starts it, with no print server of
-# the machine's own (the test's, when it has one).
-start_program() {
-    env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_HOME="$data" XDG_CONFIG_HOME="$work/home/config" \
+# in_session COMMAND...: runs a command in the user's session: the private prefix first on PATH
+# and XDG_DATA_DIRS, and no print server of the machine's own (the test's, when it has one).
+in_session() {
+    env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$work/home" XDG_DATA_HOME="$data" \
+        XDG_DATA_DIRS="$prefix/share:/usr/share" XDG_CONFIG_HOME="$work/home/config" \
         XDG_CACHE_HOME="$work/home/cache" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-        DISPLAY="$display" QT_QPA_PLATFORM=xcb CUPS_SERVER="${CUPS_SERVER:-$work/no-print-server}" \
-        "$program" "$@" >"$work/program.log" 2>&1 &
-    program_pid=$!
+        DISPLAY="$display" CUPS_SERVER="${CUPS_SERVER:-$work/no-print-server}" \
+        "$@"
 }
 
+# The program started by gio is found through its window.
 stop_program() {
+    [ -n "$program_pid" ] || return 0
     kill "$program_pid" 2>/dev/null
-    wait "$program_pid" 2>/dev/null
+    for _ in $(seq 50); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
     program_pid=
 }
 
@@ -86,7 +106,8 @@ window_name() {
     xwininfo -display "$display" -id "$1" | sed -n 's/^xwininfo: Window id: 0x[0-9a-f]* "\(.*\)"$/\1/p'
 }
 
-# wait_for_window TITLE: sets $window to the shown window of that title, or fails.
+# wait_for_window TITLE: sets $window to the shown window of that title and $program_pid to its
+# process, or fails.
 wait_for_window() {
     local id
     window=
@@ -95,14 +116,14 @@ wait_for_window() {
             [ "$(window_name "$id")" = "$1" ] && window=$id
         done
         [ -n "$window" ] && break
-        kill -0 "$program_pid" 2>/dev/null || break
         sleep 0.1
     done
     if [ -z "$window" ]; then
-        fail "no window titled \"$1\" appeared; the program wrote: $(cat "$work/program.log")"
+        fail "no window titled \"$1\" appeared; gio wrote: $(cat "$work/gio.log")"
         xwininfo -display "$display" -root -children
         return 1
     fi
+    program_pid=$(xprop -display "$display" -id "$window" _NET_WM_PID | sed -n 's/.* = \([0-9]*\)$/\1/p')
     pass "window \"$1\" is shown"
 }
 
@@ -133,8 +154,8 @@ expect_alone() {
     [ ${#others[@]} -eq 0 ] || fail "$1: other windows are open: ${others[*]}"
 }
 
-# First start: no settings file, no data folder, an empty job.
-start_program
+# From the menu: no settings file, no data folder, an empty job.
+in_session gio launch "$desktop" >>"$work/gio.log" 2>&1 || fail "gio launch $app_id.desktop failed: $(cat "$work/gio.log")"
 if wait_for_window "Slabrook"; then
     capture slabrook-first-start
     expect_alone "first start"
@@ -153,14 +174,16 @@ if wait_for_window "Slabrook"; then
 fi
 stop_program
 
-# A job file named on the command line, as the file manager passes it: the title names the job
-# once the file is open.
-start_program "$job"
+# A double click on a job file: its MIME type leads to the desktop entry, which names the file
+# on the command line. The title names the job once the file is open.
+type=$(in_session gio info -a standard::content-type "$job" | sed -n 's/^ *standard::content-type: //p')
+[ "$type" = application/x-slabrook-job ] || fail "the job file's type is '$type'"
+in_session gio open "$job" >>"$work/gio.log" 2>&1 || fail "gio open $(basename "$job") failed: $(cat "$work/gio.log")"
 if wait_for_window "$(basename "$job") - Slabrook"; then
     capture slabrook-main-window
     expect_alone "opening a job"
 fi
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended on its own: $(cat "$work/program.log")"
+stop_program
 
 if [ ${#failures[@]} -gt 0 ]; then
     echo
@@ -168,4 +191,4 @@ if [ ${#failures[@]} -gt 0 ]; then
     printf '  %s\n' "${failures[@]}"
     exit 1
 fi
-echo "the program starts on a fresh account and shows the job"
+echo "the menu entry starts the program for a new user, and a job file opens in it"
