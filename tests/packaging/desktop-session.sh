@@ -30,7 +30,8 @@ mkdir -p "$work/home" "$work/run" "$output"
 chmod 0700 "$work/run"
 # Screenshots of an earlier run would pass for this one's.
 rm -f "$output"/slabrook-*.png
-job="$work/$(basename "$jobfile")"
+# Blanks and an ampersand in the name must survive the desktop entry's Exec line.
+job="$work/Garage & Shed.cej"
 cp "$jobfile" "$job"
 
 # The install, and what the Debian triggers do after it: the MIME and desktop databases.
