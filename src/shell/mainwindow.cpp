@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "estimator/estimatereport.h"
 #include "estimator/jobsectionlist.h"
 #include "estimator/jobsectionmodel.h"
 #include "estimator/jobtotalspanel.h"
@@ -10,12 +11,15 @@
 #include "jobrecords.h"
 #include "platform/pathhelper.h"
 #include "platform/prompts.h"
+#include "printing/frmpso.h"
 #include "settingsstore.h"
 #include "tools/calculator.h"
 #include "tools/settingswindow.h"
 #include "tools/updatecheck.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +32,8 @@
 namespace shell {
 
 MainWindow::MainWindow(SettingsStore &settings, platform::Prompts &prompts, QWidget *parent)
-    : QMainWindow(parent), m_settings(settings), m_prompts(prompts)
+    : QMainWindow(parent), m_settings(settings), m_prompts(prompts),
+      m_printerBinding(settings.ProgramIniFile(), QCoreApplication::applicationDirPath())
 {
     setObjectName(QStringLiteral("frmTVO"));
     m_actions = createMainActions(*this);
@@ -76,6 +81,9 @@ void MainWindow::connectCommands()
     for (int i = 0; i < RecentFiles::Places; ++i)
         connect(a.recentFiles[i], &QAction::triggered, this, [this, i] { OpenRecentFile(i); });
     connect(a.close, &QAction::triggered, this, &QWidget::close);
+    connect(a.print, &QAction::triggered, this, &MainWindow::PrintEstimate);
+    connect(a.printOptions, &QAction::triggered, this, &MainWindow::ShowPrintOptions);
+    connect(a.printerSetup, &QAction::triggered, this, &MainWindow::ShowPrinterSetup);
 
     connect(a.add, &QAction::triggered, m_list, &estimator::JobSectionList::AddSection);
     connect(a.remove, &QAction::triggered, m_list, &estimator::JobSectionList::RemoveSection);
@@ -119,6 +127,9 @@ void MainWindow::startUp()
     const int splash = m_settings.read(settings::SplashOnOff).trimmed().toInt(&ok);
     m_splashFlag = ok ? splash : 0;
 
+    m_printerBinding.RecallPrinterChoice(settings::ProgramSection, m_currentPrinter);
+    m_wasPrinterAvailable = printing::PrinterIsInstalled();
+    m_printOptions.LoadPrintOptions(m_settings);
     m_settings.EnsureDataFolders();
     m_model->clear();
     m_recentFiles.LoadRecentFiles(m_settings);
@@ -155,6 +166,7 @@ void MainWindow::shutDown()
     for (int i = 0; i < 4; ++i)
         m_settings.write(*prices[i], m_totals->priceBox(i)->text());
     m_settings.write(settings::SplashOnOff, QString::number(m_splashFlag));
+    m_printOptions.SavePrintOptions(m_settings);
     m_model->clear();
 }
 
@@ -310,6 +322,39 @@ void MainWindow::CombineJobFile()
     if (path.isEmpty())
         return;
     OpenJobFile(path, true);
+}
+
+bool MainWindow::PrintEstimate()
+{
+    const estimator::JobTotals totals = m_totals->totals();
+    estimator::EstimateReportSetup setup;
+    setup.summary.totalCubicFeet = totals.totalCubicFeet;
+    setup.summary.totalCubicYards = totals.totalCubicYards;
+    setup.summary.bags = totals.bags;
+    setup.summary.bagWeights = totals.bagWeights;
+    setup.summary.bagCosts = totals.bagCosts;
+    const estimator::JobTotalsInputs inputs = m_totals->inputs();
+    setup.summary.bagPrices = inputs.bagPrices;
+    setup.curJobFileName = m_curJobFileName;
+    setup.wasPrinterAvailable = m_wasPrinterAvailable;
+    setup.programIniFile = m_settings.ProgramIniFile();
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        setup.columnWidths.append(m_list->view()->header()->sectionSize(c));
+    setup.pixelsPerInch = logicalDpiX();
+    setup.selection = m_list->view()->selectionModel();
+    setup.parent = this;
+    return estimator::PrintEstimate(*m_model, setup, m_currentPrinter, m_printOptions, m_prompts);
+}
+
+void MainWindow::ShowPrintOptions()
+{
+    printing::ShowPrintOptions(*m_model, QStringLiteral("lsvJS"), this, m_printOptions, m_settings);
+}
+
+void MainWindow::ShowPrinterSetup()
+{
+    if (m_printerBinding.ShowPrinterSetup(settings::ProgramSection))
+        m_printerBinding.RecallPrinterChoice(settings::ProgramSection, m_currentPrinter);
 }
 
 } // namespace shell

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "mainactions.h"
+#include "printing/currentprinter.h"
+#include "printing/printerbinding.h"
+#include "printing/printoptions.h"
 #include "recentfiles.h"
 
 #include <QMainWindow>
@@ -48,6 +51,13 @@ public:
     const RecentFiles &recentFiles() const { return m_recentFiles; }
     estimator::JobSectionModel &jobModel() const { return *m_model; }
 
+    // Report commands.
+    bool PrintEstimate();
+    void ShowPrintOptions();
+    void ShowPrinterSetup();
+    const printing::CurrentPrinter &currentPrinter() const { return m_currentPrinter; }
+    bool WasPrinterAvailable() const { return m_wasPrinterAvailable; }
+
     // Runs the command of a toolbar button by its key; an unknown key does nothing.
     void dispatchToolbarKey(const QString &key);
 
@@ -78,6 +88,10 @@ private:
     QString m_curJobFileName;
     bool m_dirtyProject = false;
     int m_splashFlag = 0;
+    printing::PrinterBinding m_printerBinding;
+    printing::CurrentPrinter m_currentPrinter; // the system's default until a stored choice is applied
+    printing::PrintOptions m_printOptions;
+    bool m_wasPrinterAvailable = false;
     bool m_sessionEndingWithoutQuestions = false;
 };
 

@@ -6,6 +6,7 @@
 #include "shell/settingsstore.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,7 +75,12 @@ class MainWindowTest : public QObject
     QString jobPath(const char *name) const { return m_dir->filePath(QString::fromLatin1(name)); }
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // No print server: the window must start and refuse to print, and never reach the system's.
+        qputenv("CUPS_SERVER", QByteArray(QDir::tempPath().toUtf8() + "/no-such-scheduler.sock"));
+    }
 
     void init()
     {
@@ -392,6 +398,23 @@ private Q_SLOTS:
         description->setFocus();
         QTest::keyClicks(description, QStringLiteral("12\" slab"));
         QCOMPARE(description->text(), QStringLiteral("12\u201D slab"));
+    }
+
+    void printingWithoutAPrinter()
+    {
+        QVERIFY(!m_window->WasPrinterAvailable());
+        QVERIFY(!m_window->PrintEstimate()); // empty list: a beep
+        QCOMPARE(m_prompts.beeps, 1);
+
+        enterSlab();
+        action("mnuEdits(0)")->trigger();
+        m_prompts.fileNames = {jobPath("print.cej")};
+        QVERIFY(m_window->SaveJobFileAs());
+        const QList<estimator::JobSectionRow> before = model().rows();
+        m_window->dispatchToolbarKey(QStringLiteral("PRINT"));
+        QCOMPARE(m_prompts.asked.last().title, QStringLiteral("No printer could be found!"));
+        QCOMPARE(model().rows(), before);
+        QVERIFY(!m_window->DirtyProject());
     }
 
     void newJobEmptiesTheListAndKeepsTheEntries()
