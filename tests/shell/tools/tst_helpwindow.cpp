@@ -10,6 +10,7 @@
 #include <QHelpIndexModel>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -69,6 +70,13 @@ private Q_SLOTS:
         QTRY_VERIFY(index->stringList().contains(u"bag yield"));
         QVERIFY(index->stringList().contains(u"trucks"));
         QCOMPARE(window->browser().source(), helpContentsUrl());
+
+        // Typing a word and Enter opens its page.
+        auto *filter = window->findChild<QLineEdit *>(QStringLiteral("txtIndexFilter"));
+        QVERIFY(filter);
+        QTest::keyClicks(filter, QStringLiteral("truck"));
+        QTest::keyClick(filter, Qt::Key_Return);
+        QCOMPARE(pageOf(window->browser().source()), QStringLiteral("totals.html"));
     }
 
     void searchFindsPagesWithTheText()
