@@ -6,6 +6,8 @@
 #include "estimator/jobtotalspanel.h"
 #include "estimator/sectionentrypanel.h"
 #include "formplacement.h"
+#include "mixyourown/frmmyo.h"
+#include "mixyourown/mixyourownprinting.h"
 #include "jobdocument.h"
 #include "jobfile.h"
 #include "jobrecords.h"
@@ -84,6 +86,7 @@ void MainWindow::connectCommands()
     connect(a.print, &QAction::triggered, this, &MainWindow::PrintEstimate);
     connect(a.printOptions, &QAction::triggered, this, &MainWindow::ShowPrintOptions);
     connect(a.printerSetup, &QAction::triggered, this, &MainWindow::ShowPrinterSetup);
+    connect(a.mixYourOwn, &QAction::triggered, this, &MainWindow::ShowMixYourOwn);
 
     connect(a.add, &QAction::triggered, m_list, &estimator::JobSectionList::AddSection);
     connect(a.remove, &QAction::triggered, m_list, &estimator::JobSectionList::RemoveSection);
@@ -355,6 +358,14 @@ void MainWindow::ShowPrinterSetup()
 {
     if (m_printerBinding.ShowPrinterSetup(settings::ProgramSection))
         m_printerBinding.RecallPrinterChoice(settings::ProgramSection, m_currentPrinter);
+}
+
+void MainWindow::ShowMixYourOwn()
+{
+    mixyourown::frmMYO window(m_settings, m_prompts, this,
+                              mixyourown::programPrinting(m_printerBinding, settings::ProgramSection, m_currentPrinter,
+                                                          m_printOptions, m_settings));
+    window.exec();
 }
 
 } // namespace shell

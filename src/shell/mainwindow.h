@@ -55,6 +55,7 @@ public:
     bool PrintEstimate();
     void ShowPrintOptions();
     void ShowPrinterSetup();
+    void ShowMixYourOwn();
     const printing::CurrentPrinter &currentPrinter() const { return m_currentPrinter; }
     bool WasPrinterAvailable() const { return m_wasPrinterAvailable; }
 

@@ -6,6 +6,8 @@
 #include "shell/settingsstore.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -415,6 +417,21 @@ private Q_SLOTS:
         QCOMPARE(m_prompts.asked.last().title, QStringLiteral("No printer could be found!"));
         QCOMPARE(model().rows(), before);
         QVERIFY(!m_window->DirtyProject());
+    }
+
+    void mixYourOwnOpensModalOverTheWindow()
+    {
+        QString seen;
+        QTimer::singleShot(0, this, [&seen] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                seen = modal->objectName();
+                modal->close();
+            }
+        });
+        m_window->show();
+        action("mnuMixYourOwn")->trigger();
+        QCOMPARE(seen, QStringLiteral("frmMYO"));
+        QVERIFY(QFileInfo::exists(m_settings->mixesFolder()));
     }
 
     void newJobEmptiesTheListAndKeepsTheEntries()
