@@ -181,6 +181,20 @@ private Q_SLOTS:
         QCOMPARE(f.settings.read(shell::settings::MixRangeValue), u"0"_s);
     }
 
+    void savingBringsTheWindowToOneYard()
+    {
+        Fixture f;
+        frmMYO window(f.settings, f.prompts, nullptr);
+        auto *slider = child<QSlider>(window, u"Slider1"_s);
+        slider->setValue(6);
+        window.setCurMYOFileName(f.dir.filePath(u"Mixes/Mix1.txt"_s));
+        action(window, u"mnuFiles(2)"_s)->trigger();
+        QCOMPARE(slider->value(), 1);
+        QCOMPARE(child<QLabel>(window, u"lblRatio"_s)->text(), u"Number of Yards (1)"_s);
+        QCOMPARE(cell(child<QTreeView>(window, u"lvwMx"_s), 0, 5), u"42"_s);
+        QCOMPARE(mixturefile::read(window.CurMYOFileName()).rows.size(), 4);
+    }
+
     void menusEnableOnOpening()
     {
         Fixture f;
@@ -236,12 +250,15 @@ private Q_SLOTS:
         }
         frmMYO window(f.settings, f.prompts, nullptr);
         auto *table = child<QTreeView>(window, u"lvwMx"_s);
+        // An editor opening that adds nothing leaves the flag as it was, cleared or set.
+        window.setEditorRunner([](clsANMYOR &) {});
+        selectRow(table, 0);
+        action(window, u"mnuEdits(1)"_s)->trigger();
+        QVERIFY(!window.AddedANewRatio());
         selectRow(table, 2);
         action(window, u"mnuEdits(5)"_s)->trigger();
         QVERIFY(table->selectionModel()->selectedRows().isEmpty());
         QVERIFY(window.AddedANewRatio());
-        // An editor opening that adds nothing leaves the flag set.
-        window.setEditorRunner([](clsANMYOR &) {});
         selectRow(table, 0);
         action(window, u"mnuEdits(1)"_s)->trigger();
         QVERIFY(window.AddedANewRatio());
