@@ -196,6 +196,8 @@ void frmANMYOR::addOrApply()
         }
         table->appendRow(row);
     }
+    // A duplicate message from an earlier Add no longer applies.
+    m_alert->StopAlert();
     m_added = true;
     m_controller.setAddedANewRatio(true);
 }

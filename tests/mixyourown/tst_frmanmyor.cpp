@@ -134,6 +134,7 @@ private Q_SLOTS:
         editor.slider(3)->setValue(75);
         clickAdd(editor);
         QCOMPARE(f.table.rowCount(), 5);
+        QVERIFY(!editor.alert()->isVisibleTo(&editor));
         QVERIFY(editor.AddedANewRatio());
         QVERIFY(f.controller.AddedANewRatio());
         QCOMPARE(f.controller.AddNewRatioName(), u"1 - 2.75 - 4.05"_s);
