@@ -651,6 +651,7 @@ void frmPrinterSetup::done(int result)
     cboPrinters->clear();
     cboPaperNames->clear();
     cboBinName->clear();
+    cboResolutions->clear();
     imgPrinterOrien->clear();
     imgPrinterDuplex->clear();
     m_selected.reset();

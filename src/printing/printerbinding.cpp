@@ -71,8 +71,11 @@ std::optional<platform::cups::CodedChoice> choiceWithCode(const QList<platform::
 std::optional<QPageSize> pageSizeFor(qint32 code, const std::optional<platform::cups::Capabilities> &caps)
 {
     if (caps) {
-        if (const auto paper = choiceWithCode(caps->papers, code); paper && !paper->points.isEmpty())
+        // Only a paper the queue offers; another code would send it a size it cannot take.
+        const auto paper = choiceWithCode(caps->papers, code);
+        if (paper && !paper->points.isEmpty())
             return QPageSize(paper->points, QPageSize::Point, paper->name, QPageSize::FuzzyMatch);
+        return std::nullopt;
     }
     if (code > 0 && code < platform::cups::kFirstPrivateCode) {
         const QPageSize::PageSizeId id = QPageSize::id(int(code));
@@ -101,9 +104,9 @@ QString printerSetupLibraryPath(const QString &programFolder)
 void applyRecalledChoice(const RecalledPrinterChoice &choice, const QString &queue, CurrentPrinter &printer)
 {
     const auto caps = platform::cups::queueCapabilities(queue);
+    // Another printer starts from its own defaults; the recalled values are set over them.
+    printer = CurrentPrinter();
     printer.queueName = queue;
-    printer.pageSize.reset();
-    printer.options.clear();
 
     if (caps) {
         if (const auto bin = choiceWithCode(caps->bins, choice.bin))

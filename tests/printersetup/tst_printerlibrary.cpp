@@ -148,6 +148,25 @@ private Q_SLOTS:
         QCOMPARE(printer.pageSize->size(QPageSize::Point), QSizeF(101, 252));
     }
 
+    void shouldSkipValuesTheQueueDoesNotOffer()
+    {
+        CurrentPrinter printer;
+        printer.pageSize = QPageSize(QPageSize::Letter);
+        printer.options.append(QPair<QByteArray, QByteArray>("InputSlot", "Upper")); // the previous printer's
+        printing::RecalledPrinterChoice choice;
+        choice.paper = 9;         // A4: the label printer has no such paper
+        choice.printQuality = 1200;
+        choice.colorMode = 5;
+        choice.copies = 0;
+        choice.orientation = 3;
+        printing::applyRecalledChoice(choice, QStringLiteral("SlabrookLabel"), printer);
+        QCOMPARE(printer.queueName, QStringLiteral("SlabrookLabel"));
+        QVERIFY(!printer.pageSize);
+        QVERIFY(printer.options.isEmpty());
+        QCOMPARE(printer.copies, 1);
+        QCOMPARE(printer.orientation, QPageLayout::Portrait);
+    }
+
     void shouldKeepTheCurrentPrinterWhenNothingInstalledIsStored_data()
     {
         QTest::addColumn<QString>("storedName");
