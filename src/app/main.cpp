@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QSessionManager>
 #include <QTextStream>
 
@@ -42,6 +43,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Slabrook"));
     QApplication::setOrganizationName(QStringLiteral("Fernhollow Software"));
     QApplication::setApplicationVersion(QStringLiteral(SLABROOK_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("com.fernhollowsoftware.Slabrook"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 128})
+        icon.addFile(QStringLiteral(":/icons/slabrook-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
     shell::SettingsStore settings = shell::SettingsStore::ResolveDataFolder();
     platform::WidgetPrompts prompts;
     shell::MainWindow window(settings, prompts);

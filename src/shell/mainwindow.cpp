@@ -15,12 +15,16 @@
 #include "platform/prompts.h"
 #include "printing/frmpso.h"
 #include "settingsstore.h"
+#include "help/htmlhelp.h"
+#include "tools/aboutbox.h"
 #include "tools/calculator.h"
+#include "tools/splashscreen.h"
 #include "tools/settingswindow.h"
 #include "tools/updatecheck.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QCloseEvent>
 #include <QLabel>
@@ -111,6 +115,8 @@ void MainWindow::connectCommands()
             [this] { m_splashFlag = tools::ShowSettingsWindow(this, m_settings, m_prompts, m_splashFlag); });
     connect(a.calculator, &QAction::triggered, this, [this] { tools::RunCalculator(this, m_settings, m_prompts); });
     connect(a.checkForUpdate, &QAction::triggered, this, [this] { tools::RunUpdateCheck(this, m_settings, m_prompts); });
+    connect(a.contents, &QAction::triggered, this, &MainWindow::ShowHelpContents);
+    connect(a.about, &QAction::triggered, this, [this] { tools::ShowAboutBox(this, windowIcon()); });
 
     // Ctrl+Tab steps through the shapes from anywhere in the window.
     auto *nextShape = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
@@ -132,8 +138,15 @@ void MainWindow::startUp()
 
     m_printerBinding.RecallPrinterChoice(settings::ProgramSection, m_currentPrinter);
     m_wasPrinterAvailable = printing::PrinterIsInstalled();
+    if (m_splashFlag == 1)
+        m_splash = tools::ShowStartupSplash(this, windowIcon());
+    showProgress(5);
+    showProgress(10);
     m_printOptions.LoadPrintOptions(m_settings);
+    showProgress(20);
+    showProgress(30);
     m_settings.EnsureDataFolders();
+    showProgress(40);
     m_model->clear();
     m_recentFiles.LoadRecentFiles(m_settings);
     refreshRecentFilesMenu();
@@ -150,9 +163,33 @@ void MainWindow::startUp()
         m_totals->priceBox(i)->setText(m_settings.read(*prices[i]).trimmed());
     m_panel->setSizeOption(m_settings.read(settings::MeasurementInchesFeet).trimmed() == u"0" ? 0 : 1);
     m_totals->RecalculateJobTotals();
+    showProgress(50);
+    showProgress(60);
 
     formplacement::restore(*this, m_settings);
     setCurJobFileName(QString());
+    showProgress(100);
+    m_splash = nullptr; // it closes itself when its time is up
+    startUpdateChecker();
+}
+
+void MainWindow::showProgress(int percent)
+{
+    if (m_splash)
+        m_splash->DisplayProgressThis(QStringLiteral("Loading...."), percent);
+}
+
+void MainWindow::startUpdateChecker()
+{
+    auto *checker = new tools::UpdateChecker(m_settings, this);
+    connect(checker, &tools::UpdateChecker::UpdatedVersionMMR, this, [this](int major, int minor, int revision) {
+        m_actions.checkForUpdate->setText(tools::updateMenuCaption(major, minor, revision));
+    });
+    connect(checker, &tools::UpdateChecker::UpdateVersionAvailable, this,
+            [this](const QString &executableName, qint64 version) {
+                tools::TellUpdateVersionAvailable(this, m_prompts, executableName, version);
+            });
+    checker->start(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
 void MainWindow::shutDown()
@@ -171,6 +208,7 @@ void MainWindow::shutDown()
     m_settings.write(settings::SplashOnOff, QString::number(m_splashFlag));
     m_printOptions.SavePrintOptions(m_settings);
     m_model->clear();
+    help::cHTMHelp::ShowHTMLHlp(nullptr, QString(), QString(), 0, help::HelpCommand::CloseAll, QString());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -358,6 +396,11 @@ void MainWindow::ShowPrinterSetup()
 {
     if (m_printerBinding.ShowPrinterSetup(settings::ProgramSection))
         m_printerBinding.RecallPrinterChoice(settings::ProgramSection, m_currentPrinter);
+}
+
+void MainWindow::ShowHelpContents()
+{
+    help::ShowHelpWindow(this, m_prompts);
 }
 
 void MainWindow::ShowMixYourOwn()

@@ -7,6 +7,7 @@
 #include "recentfiles.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QLabel;
 
@@ -22,6 +23,7 @@ class SectionEntryPanel;
 namespace shell {
 
 class SettingsStore;
+namespace tools { class SplashScreen; }
 
 // The program's main window: the entry panel above, the job list and its totals below,
 // the menus and toolbar around them, and the job as one document.
@@ -56,6 +58,7 @@ public:
     void ShowPrintOptions();
     void ShowPrinterSetup();
     void ShowMixYourOwn();
+    void ShowHelpContents();
     const printing::CurrentPrinter &currentPrinter() const { return m_currentPrinter; }
     bool WasPrinterAvailable() const { return m_wasPrinterAvailable; }
 
@@ -70,6 +73,8 @@ protected:
 
 private:
     void startUp();
+    void showProgress(int percent);
+    void startUpdateChecker();
     void shutDown();
     void connectCommands();
     void setCurJobFileName(const QString &path);
@@ -93,6 +98,7 @@ private:
     printing::CurrentPrinter m_currentPrinter; // the system's default until a stored choice is applied
     printing::PrintOptions m_printOptions;
     bool m_wasPrinterAvailable = false;
+    QPointer<tools::SplashScreen> m_splash;
     bool m_sessionEndingWithoutQuestions = false;
 };
 

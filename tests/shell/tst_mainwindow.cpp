@@ -434,6 +434,19 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(m_settings->mixesFolder()));
     }
 
+    void helpContentsOpensTheHelpWindow()
+    {
+        m_window->dispatchToolbarKey(QStringLiteral("Contents"));
+        QWidget *help = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == u"TVOMain" && top->isVisible())
+                help = top;
+        }
+        const QByteArray said = m_prompts.asked.isEmpty() ? QByteArray() : m_prompts.asked.last().text.toUtf8();
+        QVERIFY2(help, said.constData());
+        help->close();
+    }
+
     void newJobEmptiesTheListAndKeepsTheEntries()
     {
         enterSlab();
