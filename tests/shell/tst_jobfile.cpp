@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "shell/jobfile.h"
 #include "shell/jobrecords.h"
 
@@ -85,23 +86,6 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 // After the waste percent: the comma ending it and one after each of the 19 reserved fields.
 const QByteArray kReserved = ",,,,,,,,,,,,,,,,,,,,";
 
-// While alive, files larger than `bytes` cannot be written: a stand-in for a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved{};
-};
 
 // Root may write into a read-only folder; run the save as "nobody" in a child process so the
 // folder refuses it as it refuses a user.
