@@ -18,7 +18,6 @@ namespace {
 using numtext::rightAligned18;
 
 constexpr double RowSpacing = 0.1;
-constexpr int SummaryRowCount = 7;
 
 // A box text written with a pattern of `decimals` decimals; a text that is not a number stays as it is.
 QString patterned(const QString &text, int decimals, const numtext::NumberLocale &nl)
@@ -41,6 +40,36 @@ JobSectionRow summaryRow(const QString &description)
 }
 
 } // namespace
+
+JobListWithSummary::JobListWithSummary(const JobSectionModel &list, QList<JobSectionRow> summary)
+    : m_list(list), m_summary(std::move(summary))
+{
+}
+
+int JobListWithSummary::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_list.rowCount() + int(m_summary.size());
+}
+
+int JobListWithSummary::columnCount(const QModelIndex &parent) const
+{
+    return m_list.columnCount(parent);
+}
+
+QVariant JobListWithSummary::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const int jobRows = m_list.rowCount();
+    if (index.row() < jobRows)
+        return m_list.data(m_list.index(index.row(), index.column()), role);
+    return role == Qt::DisplayRole ? QVariant(m_summary.at(index.row() - jobRows).cells[index.column()]) : QVariant();
+}
+
+QVariant JobListWithSummary::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    return m_list.headerData(section, orientation, role);
+}
 
 QList<JobSectionRow> EstimateSummaryRows(const EstimateSummary &s, const numtext::NumberLocale &nl)
 {
@@ -90,7 +119,7 @@ QString EstimateReportTitle(const QString &curJobFileName)
     return curJobFileName.mid(cut + 1) + u" - Concrete Estimate Report";
 }
 
-bool PrintEstimate(JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::CurrentPrinter &printer,
+bool PrintEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::CurrentPrinter &printer,
                    const printing::PrintOptions &options, platform::Prompts &prompts)
 {
     if (lsvJS.isEmpty()) {
@@ -105,29 +134,21 @@ bool PrintEstimate(JobSectionModel &lsvJS, const EstimateReportSetup &setup, con
     }
     const platform::BusyPointer busy(prompts);
 
-    lsvJS.appendRows(EstimateSummaryRows(setup.summary));
     if (setup.selection)
         setup.selection->clear();
-    const int n = lsvJS.rowCount();
+    const JobListWithSummary rows(lsvJS, EstimateSummaryRows(setup.summary));
     const QString title = EstimateReportTitle(setup.curJobFileName);
 
-    bool printed = false;
-    {
-        printing::clsPrintLV report;
-        report.setIniFilePath(setup.programIniFile);
-        report.setIniFileSectionName(QStringLiteral("Print"));
-        report.setLvToPrint({&lsvJS, QStringLiteral("lsvJS"), setup.columnWidths, setup.pixelsPerInch});
-        std::unique_ptr<printing::PrintSurface> printerSurface;
-        if (!setup.surface)
-            printerSurface = printing::openPrinterSurface(printer, title);
-        printing::PrintSurface &surface = setup.surface ? *setup.surface : *printerSurface;
-        printed = report.PrintListView(surface, RowSpacing, options.size, title,
-                                       printer.orientation == QPageLayout::Portrait ? 1 : 0, options.showGrid());
-    }
-
-    for (int k = 0; k < SummaryRowCount; ++k)
-        lsvJS.removeRowAt(n - 1 - k);
-    return printed;
+    printing::clsPrintLV report;
+    report.setIniFilePath(setup.programIniFile);
+    report.setIniFileSectionName(QStringLiteral("Print"));
+    report.setLvToPrint({&rows, QStringLiteral("lsvJS"), setup.columnWidths, setup.pixelsPerInch});
+    std::unique_ptr<printing::PrintSurface> printerSurface;
+    if (!setup.surface)
+        printerSurface = printing::openPrinterSurface(printer, title);
+    printing::PrintSurface &surface = setup.surface ? *setup.surface : *printerSurface;
+    return report.PrintListView(surface, RowSpacing, options.size, title,
+                                printer.orientation == QPageLayout::Portrait ? 1 : 0, options.showGrid());
 }
 
 } // namespace estimator

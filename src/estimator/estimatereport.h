@@ -3,6 +3,7 @@
 #include "jobsectionrow.h"
 #include "numbertext.h"
 
+#include <QAbstractTableModel>
 #include <QList>
 #include <QString>
 
@@ -40,6 +41,23 @@ struct EstimateSummary
 QList<JobSectionRow> EstimateSummaryRows(const EstimateSummary &summary,
                                          const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 
+// The job list followed by the summary rows, read-only, as the report prints them. The job
+// list itself is never touched: the window recomputes the job totals whenever rows come and go.
+class JobListWithSummary final : public QAbstractTableModel
+{
+public:
+    JobListWithSummary(const JobSectionModel &list, QList<JobSectionRow> summary);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    const JobSectionModel &m_list;
+    QList<JobSectionRow> m_summary;
+};
+
 // "<file name> - Concrete Estimate Report"; the file name is the text after the path's last
 // separator, empty for a job never saved.
 QString EstimateReportTitle(const QString &curJobFileName);
@@ -59,10 +77,10 @@ struct EstimateReportSetup
     printing::PrintSurface *surface = nullptr;
 };
 
-// Prints the job list with its summary rows on the current printer. An empty list only beeps;
-// no printer at start-up gives the "No printer could be found!" message. The list is left
-// exactly as it was. False when nothing was printed.
-bool PrintEstimate(JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::CurrentPrinter &printer,
+// Prints the job list followed by its summary rows on the current printer. An empty list only
+// beeps; no printer at start-up gives the "No printer could be found!" message. The list's
+// selection is cleared; its rows are never touched. False when nothing was printed.
+bool PrintEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::CurrentPrinter &printer,
                    const printing::PrintOptions &options, platform::Prompts &prompts);
 
 } // namespace estimator

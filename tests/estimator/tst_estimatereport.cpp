@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -127,6 +128,24 @@ private Q_SLOTS:
         }
     }
 
+    void shouldShowTheJobRowsThenTheSummaryRows()
+    {
+        JobSectionModel list;
+        list.setRows(exampleJob());
+        const QList<JobSectionRow> summary = EstimateSummaryRows(exampleSummary());
+        JobListWithSummary rows(list, summary);
+        QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(rows.rowCount(), 10);
+        QCOMPARE(rows.columnCount(), JobColumnCount);
+        QCOMPARE(rows.data(rows.index(2, DescriptionColumn)).toString(), QStringLiteral("Pillars"));
+        QCOMPARE(rows.data(rows.index(2, 0), JobSectionModel::ShapeTagRole).toString(), QStringLiteral("3"));
+        QCOMPARE(rows.data(rows.index(9, Bags90Column)).toString(), r18("$1,620.81"));
+        QVERIFY(!rows.data(rows.index(9, 0), Qt::DecorationRole).isValid());
+        QCOMPARE(rows.headerData(3, Qt::Horizontal).toString(), JobSectionModel::headerText(3));
+        QCOMPARE(rows.headerData(3, Qt::Horizontal, Qt::TextAlignmentRole),
+                 list.headerData(3, Qt::Horizontal, Qt::TextAlignmentRole));
+    }
+
     void shouldNameTheReportAfterTheJobFile_data()
     {
         QTest::addColumn<QString>("path");
@@ -148,9 +167,12 @@ private Q_SLOTS:
     {
         Run run;
         prepare(run, m_dir.filePath(QStringLiteral("a.ini")));
-        QAbstractItemModelTester tester(&run.model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         run.selection.select(run.model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         const QList<JobSectionRow> before = run.model.rows();
+        // The window recomputes its totals on any change of rows; printing must cause none.
+        QSignalSpy inserted(&run.model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&run.model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(&run.model, &QAbstractItemModel::dataChanged);
 
         QVERIFY(PrintEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
 
@@ -159,6 +181,7 @@ private Q_SLOTS:
         QCOMPARE(printed.mid(1 + JobColumnCount), cellTexts(before + EstimateSummaryRows(exampleSummary())));
         QCOMPARE(run.surface.ofKind(RecordingSurface::Call::EndDocument).size(), 1);
         QCOMPARE(run.model.rows(), before);
+        QCOMPARE(inserted.size() + removed.size() + changed.size(), 0);
         QVERIFY(!run.selection.hasSelection());
         QCOMPARE(run.prompts.busyCount, 1);
         QCOMPARE(run.prompts.busyDepth, 0);
