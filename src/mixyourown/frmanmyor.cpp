@@ -2,7 +2,7 @@
 
 #include "bandslider.h"
 #include "clsanmyor.h"
-#include "inputalert.h"
+#include "platform/inputalert.h"
 #include "mixturemodel.h"
 #include "ratioeditorlogic.h"
 
@@ -79,7 +79,7 @@ void frmANMYOR::buildControls()
     m_description->installEventFilter(this);
     lblDescription->setBuddy(m_description);
 
-    m_alert = new InputAlert(m_description, this);
+    m_alert = new platform::InputAlert(m_description, this);
     m_alert->setObjectName(QStringLiteral("ErrInput1"));
     std::array<bool, 256> rejected{};
     for (int code = 0; code < 256; ++code)
@@ -88,7 +88,7 @@ void frmANMYOR::buildControls()
     m_alert->setIconImage(QStringLiteral("DownArrow"));
     m_alert->setIconImageFlashed(QStringLiteral("IvDownArrow"));
     m_alert->setFlashes(20, 200);
-    connect(m_description, &QLineEdit::textChanged, m_alert, &InputAlert::StopAlert);
+    connect(m_description, &QLineEdit::textChanged, m_alert, &platform::InputAlert::StopAlert);
 
     m_water = new QLabel(this);
     m_water->setObjectName(QStringLiteral("lblWater"));

@@ -8,10 +8,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace platform {
+class InputAlert;
+}
+
 namespace mixyourown {
 
 class BandSlider;
-class InputAlert;
 class clsANMYOR;
 
 // The ratio editor: four sliders compose a mixture, three labels show its volume ratio, and
@@ -28,7 +31,7 @@ public:
 
     // The text of a slider, a ratio label, the alert: what a test or a screen reader sees.
     BandSlider *slider(int index) const { return m_sliders[std::size_t(index)]; }
-    InputAlert *alert() const { return m_alert; }
+    platform::InputAlert *alert() const { return m_alert; }
 
     // Add or Apply.
     void addOrApply();
@@ -49,7 +52,7 @@ private:
     std::array<QLineEdit *, 4> m_texts{};
     std::array<BandSlider *, 4> m_sliders{};
     QLineEdit *m_description = nullptr;
-    InputAlert *m_alert = nullptr;
+    platform::InputAlert *m_alert = nullptr;
     QLabel *m_water = nullptr;
     QPushButton *m_add = nullptr;
 };

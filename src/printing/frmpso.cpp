@@ -1,6 +1,6 @@
 #include "frmpso.h"
 
-#include "inputalert.h"
+#include "platform/inputalert.h"
 #include "printoptions.h"
 
 #include <QAbstractItemModel>
@@ -55,7 +55,7 @@ frmPSO::frmPSO(PrintOptions &options, const shell::SettingsStore &store, QWidget
     m_columns->viewport()->installEventFilter(this);
     connect(m_columns, &QListWidget::itemChanged, this, &frmPSO::hideAlert);
 
-    m_alert = new InputAlert(m_columns, this);
+    m_alert = new platform::InputAlert(m_columns, this);
     m_alert->setObjectName(QStringLiteral("ErrInput1"));
     m_alert->setIconImage(QStringLiteral("UpArrow"));
     m_alert->setIconImageFlashed(QStringLiteral("IvRightArrow"));

@@ -12,9 +12,12 @@ namespace shell {
 class SettingsStore;
 }
 
+namespace platform {
+class InputAlert;
+}
+
 namespace printing {
 
-class InputAlert;
 struct PrintOptions;
 
 // The Print Options window: the report font size and rule lines for the whole program, and
@@ -45,7 +48,7 @@ private:
     QCheckBox *m_grid;
     QList<QRadioButton *> m_sizes; // sizes 5 to 10
     QListWidget *m_columns;
-    InputAlert *m_alert;
+    platform::InputAlert *m_alert;
 };
 
 // Opens the Print Options window for `list` over `owner` and waits until it is closed.

@@ -1,7 +1,7 @@
 #include "mixyourown/bandslider.h"
 #include "mixyourown/clsanmyor.h"
 #include "mixyourown/frmanmyor.h"
-#include "mixyourown/inputalert.h"
+#include "platform/inputalert.h"
 #include "mixyourown/mixturemodel.h"
 
 #include <QLabel>

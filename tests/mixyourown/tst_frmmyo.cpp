@@ -2,7 +2,7 @@
 #include "mixyourown/clsanmyor.h"
 #include "mixyourown/frmanmyor.h"
 #include "mixyourown/frmmyo.h"
-#include "mixyourown/inputalert.h"
+#include "platform/inputalert.h"
 #include "mixyourown/mixturefile.h"
 #include "mixyourown/mixturereport.h"
 #include "printing/printsurface.h"

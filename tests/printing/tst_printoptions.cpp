@@ -1,5 +1,5 @@
 #include "printing/frmpso.h"
-#include "printing/inputalert.h"
+#include "platform/inputalert.h"
 #include "printing/printoptions.h"
 #include "shell/settingsstore.h"
 
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(columns->item(3)->text(), QStringLiteral("Total Cubic Feet"));
         for (int i = 0; i < 9; ++i)
             QCOMPARE(columns->item(i)->checkState(), Qt::Checked);
-        QVERIFY(child<printing::InputAlert>(dialog, QStringLiteral("ErrInput1"))->isHidden());
+        QVERIFY(child<platform::InputAlert>(dialog, QStringLiteral("ErrInput1"))->isHidden());
     }
 
     void shouldTickOnlySwitchedOnColumnsAndMendAnOutOfRangeSize()
@@ -161,7 +161,7 @@ private Q_SLOTS:
         tick(columns, {});
         QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
 
-        auto *alert = child<printing::InputAlert>(dialog, QStringLiteral("ErrInput1"));
+        auto *alert = child<platform::InputAlert>(dialog, QStringLiteral("ErrInput1"));
         QVERIFY(alert->isVisible());
         QCOMPARE(alert->message(), QStringLiteral("Must have at least one column selected"));
         QVERIFY(dialog.isVisible());

@@ -7,7 +7,7 @@
 #include <QPolygon>
 #include <QTimer>
 
-namespace mixyourown {
+namespace platform {
 
 namespace {
 
@@ -16,13 +16,16 @@ QPixmap arrowIcon(const QString &key, const QPalette &palette)
 {
     const bool inverted = key.startsWith(u"Iv");
     const bool up = key.contains(u"Up");
+    const bool right = key.contains(u"Right");
     QPixmap pixmap(16, 16);
     pixmap.fill(inverted ? QColor(Qt::red) : palette.color(QPalette::ToolTipBase));
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(inverted ? QColor(Qt::white) : QColor(Qt::red));
-    const QPolygon arrow = up ? QPolygon({QPoint(8, 2), QPoint(14, 9), QPoint(10, 9), QPoint(10, 14), QPoint(6, 14),
+    const QPolygon arrow = right ? QPolygon({QPoint(14, 8), QPoint(7, 2), QPoint(7, 6), QPoint(2, 6), QPoint(2, 10),
+                                             QPoint(7, 10), QPoint(7, 14)})
+                         : up ? QPolygon({QPoint(8, 2), QPoint(14, 9), QPoint(10, 9), QPoint(10, 14), QPoint(6, 14),
                                           QPoint(6, 9), QPoint(2, 9)})
                               : QPolygon({QPoint(8, 14), QPoint(14, 7), QPoint(10, 7), QPoint(10, 2), QPoint(6, 2),
                                           QPoint(6, 7), QPoint(2, 7)});
@@ -98,6 +101,17 @@ void InputAlert::StopAlert()
     hide();
 }
 
+void InputAlert::Clear()
+{
+    StopAlert();
+    m_text->clear();
+}
+
+bool InputAlert::isFlashing() const
+{
+    return m_timer->isActive();
+}
+
 QString InputAlert::message() const
 {
     return m_text->text();
@@ -119,4 +133,4 @@ void InputAlert::flash()
     showIcon(m_flashed ? m_flashKey : m_iconKey);
 }
 
-} // namespace mixyourown
+} // namespace platform

@@ -7,7 +7,7 @@
 class QLabel;
 class QTimer;
 
-namespace mixyourown {
+namespace platform {
 
 // A small balloon beside a buddy control: a flashing icon and a message. It also carries a
 // character filter, so a window can refuse a typed character and say why in one place.
@@ -23,7 +23,7 @@ public:
     // The character, or 0 when the filter rejects it.
     char16_t FilterKey(char16_t code) const;
 
-    // Icon keys: "UpArrow", "DownArrow" and their flashing twins "IvUpArrow", "IvDownArrow".
+    // Icon keys: "UpArrow", "DownArrow", "RightArrow" and their flashing twins "Iv...".
     void setIconImage(const QString &key);
     void setIconImageFlashed(const QString &key);
     QString iconImage() const { return m_iconKey; }
@@ -34,7 +34,10 @@ public:
     void ShowMessage(const QString &text);
     // Stops flashing and hides the balloon.
     void StopAlert();
+    // Stops the alert and forgets its message.
+    void Clear();
     QString message() const;
+    bool isFlashing() const;
 
 private:
     void showIcon(const QString &key);
@@ -52,4 +55,4 @@ private:
     bool m_flashed = false;
 };
 
-} // namespace mixyourown
+} // namespace platform
