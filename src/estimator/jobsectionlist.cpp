@@ -54,8 +54,11 @@ JobSectionList::JobSectionList(JobSectionModel &model, SectionEntryPanel &panel,
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setModel(&m_model);
+    // Figures are right-aligned in 18 characters; clipping their leading spaces rather than
+    // eliding keeps the number itself in view in a narrow column.
+    m_view->setTextElideMode(Qt::ElideNone);
     m_view->header()->setStretchLastSection(false);
-    const int widths[] = {200, 70, 110, 120, 120, 80, 80, 80, 80};
+    const int widths[] = {190, 65, 100, 115, 120, 85, 85, 85, 85};
     for (int c = 0; c < JobColumnCount; ++c)
         m_view->setColumnWidth(c, widths[c]);
     layout->addWidget(m_view, 1);
