@@ -7,7 +7,7 @@
 #   desktop-session.sh BUILD_DIR JOBFILE OUTPUT_DIR WORK_DIR
 #
 # Needs Xvfb (xvfb), import, compare and identify (imagemagick), xwininfo and xprop (x11-utils),
-# gio (libglib2.0-bin), update-desktop-database (desktop-file-utils) and update-mime-database
+# xdotool, gio (libglib2.0-bin), update-desktop-database (desktop-file-utils) and update-mime-database
 # (shared-mime-info).
 set -u
 
@@ -17,7 +17,7 @@ output=${3:?output folder}
 work=${4:?work folder}
 app_id=com.fernhollowsoftware.Slabrook
 
-for tool in Xvfb import compare identify xwininfo xprop gio update-desktop-database update-mime-database; do
+for tool in Xvfb import compare identify xwininfo xprop xdotool gio update-desktop-database update-mime-database; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
 done
 
@@ -128,6 +128,25 @@ wait_for_window() {
     pass "window \"$1\" is shown"
 }
 
+# wait_for_another_window WHAT: sets $window to a shown window other than $window, or fails.
+wait_for_another_window() {
+    local main=$window id
+    window=
+    for _ in $(seq 300); do
+        for id in $(viewable_windows); do
+            [ "$id" != "$main" ] && window=$id
+        done
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    if [ -z "$window" ]; then
+        fail "no $1 appeared; the program wrote: $(cat "$work/gio.log")"
+        window=$main
+        return 1
+    fi
+    pass "$1 \"$(window_name "$window")\" is shown"
+}
+
 # capture NAME: keeps the screenshot of $window once two captures in a row are the same (the
 # window has finished painting), and one of the whole screen.
 capture() {
@@ -172,6 +191,15 @@ if wait_for_window "Slabrook"; then
         *"\"$wanted_class\""*) pass "WM_CLASS matches StartupWMClass=$wanted_class" ;;
         *) fail "StartupWMClass=$wanted_class but the window has $wm_class" ;;
     esac
+    # The task bar shows the program's own icon.
+    xprop -display "$display" -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' \
+        || fail "the window carries no 32 x 32 icon"
+
+    # The help is one key away: F1 opens Help > Contents from the installed collection.
+    DISPLAY="$display" xdotool windowfocus --sync "$window" key F1
+    if wait_for_another_window "help window"; then
+        capture slabrook-help
+    fi
 fi
 stop_program
 
