@@ -19,7 +19,7 @@ pass() { echo "ok: $*"; }
 rm -rf "$work"
 mkdir -p "$work/root" "$work/home"
 
-if ! cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1; then
+if ! "${CPACK:-cpack}" -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log"
     echo "FAIL: cpack did not build the package"
     exit 1

@@ -36,7 +36,7 @@ cp "$jobfile" "$job"
 
 # The install, and what the Debian triggers do after it: the MIME and desktop databases.
 prefix="$work/prefix"
-if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
+if ! "${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
     cat "$work/install.log"
     echo "FAIL: cmake --install failed"
     exit 1
