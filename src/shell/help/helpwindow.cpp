@@ -31,8 +31,9 @@ QVariant HelpBrowser::loadResource(int type, const QUrl &name)
 
 HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent) : QMainWindow(parent)
 {
+    // "TVOMain" names the window for the commands that find it; people read the title.
     setObjectName(QStringLiteral("TVOMain"));
-    setWindowTitle(QStringLiteral("TVOMain"));
+    setWindowTitle(QStringLiteral("Slabrook Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Help has no owner window, yet must not keep the program running once the main window closes.
     setAttribute(Qt::WA_QuitOnClose, false);

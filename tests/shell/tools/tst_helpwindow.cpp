@@ -46,7 +46,7 @@ private Q_SLOTS:
         HelpWindow *window = openAt(HelpCommand::Contents);
         QVERIFY(window);
         QCOMPARE(window->objectName(), QStringLiteral("TVOMain"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("TVOMain"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Slabrook Help"));
         QVERIFY(window->isVisible());
         QCOMPARE(window->currentTab(), int(HelpWindow::ContentsTab));
         QCOMPARE(window->browser().source(), helpContentsUrl());
