@@ -2,6 +2,7 @@
 
 #include "jobsectionmodel.h"
 
+#include "platform/pathhelper.h"
 #include "platform/prompts.h"
 #include "printing/cupsprintsurface.h"
 #include "printing/printlistview.h"
@@ -115,8 +116,8 @@ QList<JobSectionRow> EstimateSummaryRows(const EstimateSummary &s, const numtext
 QString EstimateReportTitle(const QString &curJobFileName)
 {
     // Paths from older installs use backslashes; ours use slashes.
-    const qsizetype cut = qMax(curJobFileName.lastIndexOf(u'\\'), curJobFileName.lastIndexOf(u'/'));
-    return curJobFileName.mid(cut + 1) + u" - Concrete Estimate Report";
+    using platform::paths::fileNamePart;
+    return fileNamePart(fileNamePart(curJobFileName, u'/'), u'\\') + u" - Concrete Estimate Report";
 }
 
 bool PrintEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::CurrentPrinter &printer,

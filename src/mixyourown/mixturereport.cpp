@@ -3,18 +3,18 @@
 #include "mixturemodel.h"
 #include "printing/printlistview.h"
 #include "printing/printsurface.h"
-#include "printing/settinginteger.h"
+#include "platform/settinginteger.h"
 
 namespace mixyourown {
 
 int printFontSizeFromText(QStringView text)
 {
-    return printing::settingInteger(text, 5, 10).value_or(6);
+    return int(platform::settingInteger(text, 5, 10).value_or(6));
 }
 
 bool printGridFromText(QStringView text)
 {
-    return printing::settingInt16(text).value_or(1) != 0;
+    return platform::settingInt16(text).value_or(1) != 0;
 }
 
 bool printMixtureReport(const MixtureReport &report, printing::PrintSurface &surface)

@@ -3,6 +3,7 @@
 #include "printerqueries.h"
 
 #include "platform/profilefile.h"
+#include "platform/settinginteger.h"
 
 #include <QLocale>
 
@@ -32,14 +33,7 @@ bool WritePrinterSetting(const QString &section, const QString &key, const std::
 
 std::optional<qint64> toInteger(const QString &text, qint64 min, qint64 max)
 {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    const double rounded = std::nearbyint(value); // the default rounding mode: halves to even
-    if (rounded < double(min) || rounded > double(max))
-        return std::nullopt;
-    return qint64(rounded);
+    return platform::settingInteger(text, min, max);
 }
 
 int duplexForCaller(qint64 stored)

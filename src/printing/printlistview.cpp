@@ -1,7 +1,7 @@
 #include "printlistview.h"
 
 #include "printsurface.h"
-#include "settinginteger.h"
+#include "platform/settinginteger.h"
 #include "shell/settingskeys.h"
 #include "shell/settingsstore.h"
 
@@ -53,7 +53,7 @@ void clsPrintLV::ReadColumnSwitches()
     const shell::SettingsStore store(QFileInfo(m_iniFilePath).absolutePath(), m_iniFilePath);
     for (int c = 1; c <= columnCount(); ++c) {
         const QString key = shell::settings::printColumn(m_list.name, c).key;
-        const std::optional<int> value = settingInt32(store.ReadIniValue(m_iniSection, key, QString::number(c)));
+        const std::optional<int> value = platform::settingInt32(store.ReadIniValue(m_iniSection, key, QString::number(c)));
         m_printed << (value && *value != 0);
     }
 }

@@ -1,6 +1,6 @@
 #include "printoptions.h"
 
-#include "settinginteger.h"
+#include "platform/settinginteger.h"
 #include "shell/settingskeys.h"
 #include "shell/settingsstore.h"
 
@@ -8,10 +8,10 @@ namespace printing {
 
 void PrintOptions::LoadPrintOptions(const shell::SettingsStore &store)
 {
-    if (const std::optional<int> value = settingInt16(store.read(shell::settings::PrintGrid)))
+    if (const std::optional<int> value = platform::settingInt16(store.read(shell::settings::PrintGrid)))
         grid = *value;
     size = DefaultSize;
-    if (const std::optional<int> value = settingInt16(store.read(shell::settings::PrintSize)))
+    if (const std::optional<int> value = platform::settingInt16(store.read(shell::settings::PrintSize)))
         size = *value;
     if (size < MinimumSize || size > MaximumSize)
         size = DefaultSize;
@@ -26,7 +26,7 @@ bool PrintOptions::SavePrintOptions(const shell::SettingsStore &store) const
 
 bool IsColumnSwitchedOn(const shell::SettingsStore &store, const QString &listName, int column)
 {
-    const std::optional<int> value = settingInt32(store.read(shell::settings::printColumn(listName, column)));
+    const std::optional<int> value = platform::settingInt32(store.read(shell::settings::printColumn(listName, column)));
     return value && *value != 0;
 }
 

@@ -4,18 +4,18 @@
 
 #include <cmath>
 
-namespace printing {
+namespace platform {
 
-std::optional<int> settingInteger(QStringView text, int minimum, int maximum)
+std::optional<qint64> settingInteger(QStringView text, qint64 minimum, qint64 maximum)
 {
     bool ok = false;
     const double value = QLocale::c().toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     const double rounded = std::nearbyint(value); // the default rounding mode: half to even
-    if (rounded < minimum || rounded > maximum)
+    if (rounded < double(minimum) || rounded > double(maximum))
         return std::nullopt;
-    return int(rounded);
+    return qint64(rounded);
 }
 
-} // namespace printing
+} // namespace platform
