@@ -1,5 +1,5 @@
-#include "shell/jobfile.h"
-#include "shell/jobrecords.h"
+#include "jobfiles/jobfile.h"
+#include "jobfiles/jobrecords.h"
 
 #include "estimator/numbertext.h"
 
@@ -43,7 +43,7 @@ void SaveJobFile100k(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.cej"));
     for (auto _ : state) {
-        if (!shell::WriteJobFile(path, rows, nl).ok)
+        if (!jobfiles::WriteJobFile(path, rows, nl).ok)
             state.SkipWithError("save failed");
     }
     state.SetItemsProcessed(state.iterations() * kRows);
@@ -55,12 +55,12 @@ void OpenJobFile100k(benchmark::State &state)
     const auto nl = numtext::NumberLocale::current();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.cej"));
-    if (!shell::WriteJobFile(path, manyRows(nl), nl).ok) {
+    if (!jobfiles::WriteJobFile(path, manyRows(nl), nl).ok) {
         state.SkipWithError("could not write the file to open");
         return;
     }
     for (auto _ : state) {
-        const shell::JobFileRead read = shell::ReadJobFile(path, nl);
+        const jobfiles::JobFileRead read = jobfiles::ReadJobFile(path, nl);
         if (read.rows.size() != kRows)
             state.SkipWithError("wrong row count");
         benchmark::DoNotOptimize(read.rows.data());
@@ -75,16 +75,16 @@ void EncodeRecords100k(benchmark::State &state)
     const auto nl = numtext::NumberLocale::current();
     const QList<JobSectionRow> rows = manyRows(nl);
     for (auto _ : state)
-        benchmark::DoNotOptimize(shell::jobrecords::encodeRecords(rows, nl));
+        benchmark::DoNotOptimize(jobfiles::records::encodeRecords(rows, nl));
 }
 BENCHMARK(EncodeRecords100k)->Unit(benchmark::kMillisecond);
 
 void DecodeRecords100k(benchmark::State &state)
 {
     const auto nl = numtext::NumberLocale::current();
-    const QByteArray bytes = shell::jobrecords::encodeRecords(manyRows(nl), nl);
+    const QByteArray bytes = jobfiles::records::encodeRecords(manyRows(nl), nl);
     for (auto _ : state)
-        benchmark::DoNotOptimize(shell::jobrecords::decodeRecords(bytes, nl));
+        benchmark::DoNotOptimize(jobfiles::records::decodeRecords(bytes, nl));
 }
 BENCHMARK(DecodeRecords100k)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
 #include "platform/widgetprompts.h"
 #include "shell/mainwindow.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -11,10 +11,10 @@
 static void StartUpToShownMainWindow(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const shell::SettingsStore settings(dir.path(), dir.filePath(QStringLiteral("slabrook.ini")));
+    const settings::SettingsStore settings(dir.path(), dir.filePath(QStringLiteral("slabrook.ini")));
     platform::WidgetPrompts prompts;
     for (auto _ : state) {
-        shell::SettingsStore store = settings;
+        settings::SettingsStore store = settings;
         shell::MainWindow window(store, prompts);
         window.show();
         QApplication::processEvents();

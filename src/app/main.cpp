@@ -2,7 +2,7 @@
 
 #include "platform/widgetprompts.h"
 #include "shell/mainwindow.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
     for (int size : {16, 32, 48, 128})
         icon.addFile(QStringLiteral(":/icons/slabrook-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
-    shell::SettingsStore settings = shell::SettingsStore::ResolveDataFolder();
+    settings::SettingsStore settings = settings::SettingsStore::ResolveDataFolder();
     platform::WidgetPrompts prompts;
     shell::MainWindow window(settings, prompts);
 

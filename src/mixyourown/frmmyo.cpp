@@ -4,7 +4,7 @@
 #include "mixturereport.h"
 #include "platform/prompts.h"
 #include "printing/printsurface.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 #include "yardranges.h"
 
 #include <QActionGroup>
@@ -32,7 +32,7 @@ QString yardsCaption(int yards)
 
 } // namespace
 
-frmMYO::frmMYO(shell::SettingsStore &settings, platform::Prompts &prompts, QWidget *owner,
+frmMYO::frmMYO(settings::SettingsStore &settings, platform::Prompts &prompts, QWidget *owner,
                MixYourOwnPrinting printing)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_prompts(prompts), m_settings(settings), m_printing(std::move(printing)), m_session(settings, prompts)
@@ -334,9 +334,9 @@ void frmMYO::PrintMixtures()
     report.model = &m_session.model();
     report.iniFile = m_settings.ProgramIniFile();
     report.fontSize = m_printing.printFontSize ? m_printing.printFontSize()
-                                               : printFontSizeFromText(m_settings.read(shell::settings::PrintSize));
+                                               : printFontSizeFromText(m_settings.read(settings::PrintSize));
     report.showGrid = m_printing.printGrid ? m_printing.printGrid()
-                                           : printGridFromText(m_settings.read(shell::settings::PrintGrid));
+                                           : printGridFromText(m_settings.read(settings::PrintGrid));
     for (int column = 0; column < MixtureModel::ColumnCount; ++column)
         report.columnWidths << m_table->columnWidth(column);
     report.pixelsPerInch = kScreenPixelsPerInch;

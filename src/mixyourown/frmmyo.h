@@ -20,9 +20,7 @@ class QTreeView;
 namespace platform {
 class Prompts;
 }
-namespace shell {
-class SettingsStore;
-}
+namespace settings { class SettingsStore; }
 namespace printing {
 class PrintSurface;
 }
@@ -56,7 +54,7 @@ class frmMYO final : public QDialog
     Q_OBJECT
 
 public:
-    frmMYO(shell::SettingsStore &settings, platform::Prompts &prompts, QWidget *owner,
+    frmMYO(settings::SettingsStore &settings, platform::Prompts &prompts, QWidget *owner,
            MixYourOwnPrinting printing = {});
     ~frmMYO() override;
 
@@ -96,7 +94,7 @@ private:
     void notAvailable(const QString &command);
 
     platform::Prompts &m_prompts;
-    shell::SettingsStore &m_settings;
+    settings::SettingsStore &m_settings;
     MixYourOwnPrinting m_printing;
     MixYourOwnSession m_session;
     bool m_printerAvailable = false;

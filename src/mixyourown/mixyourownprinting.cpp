@@ -9,7 +9,7 @@ namespace mixyourown {
 
 MixYourOwnPrinting programPrinting(const printing::PrinterBinding &binding, const QString &printerSection,
                                    printing::CurrentPrinter &printer, printing::PrintOptions &options,
-                                   const shell::SettingsStore &store)
+                                   const settings::SettingsStore &store)
 {
     MixYourOwnPrinting services;
     services.printerIsInstalled = [] { return printing::PrinterIsInstalled(); };

@@ -14,6 +14,6 @@ namespace mixyourown {
 // its settings section, the current printer and the print options. All four must outlive the window.
 MixYourOwnPrinting programPrinting(const printing::PrinterBinding &binding, const QString &printerSection,
                                    printing::CurrentPrinter &printer, printing::PrintOptions &options,
-                                   const shell::SettingsStore &store);
+                                   const settings::SettingsStore &store);
 
 } // namespace mixyourown

@@ -1,7 +1,7 @@
 #include "mixyourownsession.h"
 
 #include "platform/prompts.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 #include "yardranges.h"
 
 #include <QDir>
@@ -30,7 +30,7 @@ FileMenuState fileMenuState(int rowCount, bool rowSelected, const QString &curFi
     return {rowCount > 0 && rowSelected, !curFileName.isEmpty(), rowCount > 0};
 }
 
-MixYourOwnSession::MixYourOwnSession(shell::SettingsStore &settings, platform::Prompts &prompts, QObject *parent)
+MixYourOwnSession::MixYourOwnSession(settings::SettingsStore &settings, platform::Prompts &prompts, QObject *parent)
     : QObject(parent), m_settings(settings), m_prompts(prompts)
 {
 }
@@ -48,7 +48,7 @@ QString MixYourOwnSession::DefaultMixtureFile() const
 void MixYourOwnSession::start()
 {
     ReadMixtureFile(QString());
-    const int index = rangeIndexFromText(m_settings.read(shell::settings::MixRangeValue), s_lastRangeIndex);
+    const int index = rangeIndexFromText(m_settings.read(settings::MixRangeValue), s_lastRangeIndex);
     SetYardRange(index);
 }
 
@@ -65,7 +65,7 @@ void MixYourOwnSession::SetYardRange(int index)
     s_lastRangeIndex = m_rangeIndex;
     Q_EMIT rangeChanged(m_rangeIndex);
     setYards(m_yards);
-    m_settings.write(shell::settings::MixRangeValue, QString::number(m_rangeIndex));
+    m_settings.write(settings::MixRangeValue, QString::number(m_rangeIndex));
 }
 
 void MixYourOwnSession::RescaleMixtures()
@@ -82,7 +82,7 @@ platform::WriteResult MixYourOwnSession::WriteMixtureFile(const QString &name)
         result = mixturefile::write(path, m_model.rows());
     }
     // The yard range is stored whether or not the mixtures could be written.
-    m_settings.write(shell::settings::MixRangeValue, QString::number(m_rangeIndex));
+    m_settings.write(settings::MixRangeValue, QString::number(m_rangeIndex));
     return result;
 }
 

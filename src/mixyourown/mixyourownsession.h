@@ -11,9 +11,7 @@ class QWidget;
 namespace platform {
 class Prompts;
 }
-namespace shell {
-class SettingsStore;
-}
+namespace settings { class SettingsStore; }
 
 namespace mixyourown {
 
@@ -42,7 +40,7 @@ class MixYourOwnSession final : public QObject
     Q_OBJECT
 
 public:
-    MixYourOwnSession(shell::SettingsStore &settings, platform::Prompts &prompts, QObject *parent = nullptr);
+    MixYourOwnSession(settings::SettingsStore &settings, platform::Prompts &prompts, QObject *parent = nullptr);
 
     // The owner of every question asked.
     void setDialogParent(QWidget *parent) { m_dialogParent = parent; }
@@ -95,7 +93,7 @@ Q_SIGNALS:
 private:
     bool writeTelling(const QString &name);
 
-    shell::SettingsStore &m_settings;
+    settings::SettingsStore &m_settings;
     platform::Prompts &m_prompts;
     QWidget *m_dialogParent = nullptr;
     MixtureModel m_model;

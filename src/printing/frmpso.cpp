@@ -29,7 +29,7 @@ QLabel *label(int index, const QString &text, QWidget *parent)
 
 } // namespace
 
-frmPSO::frmPSO(PrintOptions &options, const shell::SettingsStore &store, QWidget *parent)
+frmPSO::frmPSO(PrintOptions &options, const settings::SettingsStore &store, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_options(options), m_store(store)
 {
     setObjectName(QStringLiteral("frmPSO"));
@@ -136,7 +136,7 @@ bool frmPSO::eventFilter(QObject *watched, QEvent *event)
 }
 
 void ShowPrintOptions(const QAbstractItemModel &list, const QString &listName, QWidget *owner, PrintOptions &options,
-                      const shell::SettingsStore &store)
+                      const settings::SettingsStore &store)
 {
     frmPSO dialog(options, store, owner);
     dialog.AddColumnName(list, listName);

@@ -8,9 +8,7 @@ class QCheckBox;
 class QListWidget;
 class QRadioButton;
 
-namespace shell {
-class SettingsStore;
-}
+namespace settings { class SettingsStore; }
 
 namespace platform {
 class InputAlert;
@@ -27,7 +25,7 @@ class frmPSO final : public QDialog
     Q_OBJECT
 
 public:
-    frmPSO(PrintOptions &options, const shell::SettingsStore &store, QWidget *parent = nullptr);
+    frmPSO(PrintOptions &options, const settings::SettingsStore &store, QWidget *parent = nullptr);
 
     // Lists the columns of the list named `listName` ("lsvJS", "lvwMx"), ticking the switched-on ones.
     void AddColumnName(const QAbstractItemModel &list, const QString &listName);
@@ -43,7 +41,7 @@ private:
     void hideAlert();
 
     PrintOptions &m_options;
-    const shell::SettingsStore &m_store;
+    const settings::SettingsStore &m_store;
     QString m_listName;
     QCheckBox *m_grid;
     QList<QRadioButton *> m_sizes; // sizes 5 to 10
@@ -53,6 +51,6 @@ private:
 
 // Opens the Print Options window for `list` over `owner` and waits until it is closed.
 void ShowPrintOptions(const QAbstractItemModel &list, const QString &listName, QWidget *owner, PrintOptions &options,
-                      const shell::SettingsStore &store);
+                      const settings::SettingsStore &store);
 
 } // namespace printing

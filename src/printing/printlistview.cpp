@@ -2,8 +2,8 @@
 
 #include "printsurface.h"
 #include "platform/settinginteger.h"
-#include "shell/settingskeys.h"
-#include "shell/settingsstore.h"
+#include "settings/settingskeys.h"
+#include "settings/settingsstore.h"
 
 #include <QAbstractItemModel>
 #include <QFileInfo>
@@ -50,9 +50,9 @@ void clsPrintLV::ReadColumnSwitches()
 {
     // Read once per report rather than once per cell: the switches cannot change while it prints.
     m_printed.clear();
-    const shell::SettingsStore store(QFileInfo(m_iniFilePath).absolutePath(), m_iniFilePath);
+    const settings::SettingsStore store(QFileInfo(m_iniFilePath).absolutePath(), m_iniFilePath);
     for (int c = 1; c <= columnCount(); ++c) {
-        const QString key = shell::settings::printColumn(m_list.name, c).key;
+        const QString key = settings::printColumn(m_list.name, c).key;
         const std::optional<int> value = platform::settingInt32(store.ReadIniValue(m_iniSection, key, QString::number(c)));
         m_printed << (value && *value != 0);
     }

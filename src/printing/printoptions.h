@@ -3,9 +3,7 @@
 #include <QList>
 #include <QString>
 
-namespace shell {
-class SettingsStore;
-}
+namespace settings { class SettingsStore; }
 
 namespace printing {
 
@@ -24,15 +22,15 @@ struct PrintOptions
 
     // Reads Grid (default 1) and Size (default 6; outside 5 to 10 gives 6). A value that is not a
     // number leaves what stood before.
-    void LoadPrintOptions(const shell::SettingsStore &store);
+    void LoadPrintOptions(const settings::SettingsStore &store);
     // Writes Size, then Grid; false when either write failed.
-    bool SavePrintOptions(const shell::SettingsStore &store) const;
+    bool SavePrintOptions(const settings::SettingsStore &store) const;
 };
 
 // Column switches of a list (its name, e.g. "lsvJS"), columns from 1: a missing switch prints
 // its column, "0" or a text that is not a number does not.
-bool IsColumnSwitchedOn(const shell::SettingsStore &store, const QString &listName, int column);
+bool IsColumnSwitchedOn(const settings::SettingsStore &store, const QString &listName, int column);
 // One switch per entry: column i + 1 gets its number when ticked[i], "0" otherwise.
-bool SaveColumnSwitches(const shell::SettingsStore &store, const QString &listName, const QList<bool> &ticked);
+bool SaveColumnSwitches(const settings::SettingsStore &store, const QString &listName, const QList<bool> &ticked);
 
 } // namespace printing

@@ -1,6 +1,6 @@
 #include "formplacement.h"
 
-#include "settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,7 +8,7 @@
 
 namespace shell::formplacement {
 
-void restore(QWidget &window, const SettingsStore &store)
+void restore(QWidget &window, const settings::SettingsStore &store)
 {
     window.setMinimumSize(MinimumWidth, MinimumHeight);
     if (const QScreen *screen = window.screen()) {
@@ -33,7 +33,7 @@ void restore(QWidget &window, const SettingsStore &store)
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
-void save(const QWidget &window, const SettingsStore &store)
+void save(const QWidget &window, const settings::SettingsStore &store)
 {
     const QRect normal = window.normalGeometry().isValid() ? window.normalGeometry() : window.geometry();
     store.write(settings::WindowLeft, QString::number(normal.x()));

@@ -8,13 +8,13 @@
 #include "formplacement.h"
 #include "mixyourown/frmmyo.h"
 #include "mixyourown/mixyourownprinting.h"
-#include "jobdocument.h"
-#include "jobfile.h"
-#include "jobrecords.h"
+#include "documentcommands.h"
+#include "jobfiles/jobfile.h"
+#include "jobfiles/jobrecords.h"
 #include "platform/pathhelper.h"
 #include "platform/prompts.h"
 #include "printing/frmpso.h"
-#include "settingsstore.h"
+#include "settings/settingsstore.h"
 #include "help/htmlhelp.h"
 #include "tools/aboutbox.h"
 #include "tools/calculator.h"
@@ -37,7 +37,7 @@
 
 namespace shell {
 
-MainWindow::MainWindow(SettingsStore &settings, platform::Prompts &prompts, QWidget *parent)
+MainWindow::MainWindow(settings::SettingsStore &settings, platform::Prompts &prompts, QWidget *parent)
     : QMainWindow(parent), m_settings(settings), m_prompts(prompts),
       m_printerBinding(settings.ProgramIniFile(), QCoreApplication::applicationDirPath())
 {
@@ -103,7 +103,7 @@ void MainWindow::connectCommands()
     // A description shows at once what a job file can keep of it (a double quote cannot be stored).
     auto *description = findChild<QLineEdit *>(QStringLiteral("txtDesp"));
     connect(description, &QLineEdit::textEdited, this, [description](const QString &text) {
-        const QString storable = jobrecords::storableText(text);
+        const QString storable = jobfiles::records::storableText(text);
         if (storable != text) {
             const int caret = description->cursorPosition();
             description->setText(storable);
@@ -231,8 +231,8 @@ void MainWindow::setCurJobFileName(const QString &path)
 {
     m_curJobFileName = path;
     m_jobFileLabel->setText(path);
-    m_actions.save->setEnabled(jobdocument::canSave(path));
-    setWindowTitle(jobdocument::windowTitle(path));
+    m_actions.save->setEnabled(documentcommands::canSave(path));
+    setWindowTitle(documentcommands::windowTitle(path));
 }
 
 void MainWindow::refreshRecentFilesMenu()
@@ -247,7 +247,7 @@ void MainWindow::refreshRecentFilesMenu()
 
 bool MainWindow::CheckOnDirtyProject()
 {
-    const bool cancelled = jobdocument::CheckOnDirtyProject(m_dirtyProject, m_prompts, this, [this] { SaveJobFile(); });
+    const bool cancelled = documentcommands::CheckOnDirtyProject(m_dirtyProject, m_prompts, this, [this] { SaveJobFile(); });
     // A save that was cancelled or failed leaves the job changed: going on would lose it.
     return cancelled || m_dirtyProject;
 }
@@ -276,7 +276,7 @@ void MainWindow::Open()
 {
     if (CheckOnDirtyProject())
         return;
-    const QString path = m_prompts.openFileName(this, jobdocument::openDialog(m_settings.jobsFolder()));
+    const QString path = m_prompts.openFileName(this, documentcommands::openDialog(m_settings.jobsFolder()));
     if (path.isEmpty())
         return;
     OpenJobFile(path, false);
@@ -291,16 +291,16 @@ void MainWindow::OpenRecentFile(int position)
         OpenJobFile(path, false);
         return;
     }
-    jobdocument::takeRecentFileToOpen(m_recentFiles, position, m_prompts, this);
+    documentcommands::takeRecentFileToOpen(m_recentFiles, position, m_prompts, this);
     refreshRecentFilesMenu();
 }
 
 bool MainWindow::OpenJobFile(const QString &path, bool combine)
 {
-    const JobFileRead read = ReadJobFile(path);
+    const jobfiles::JobFileRead read = jobfiles::ReadJobFile(path);
     if (!read.ok() && read.rows.isEmpty()) {
         // Nothing could be read: the job stays as it was.
-        m_prompts.tell(this, jobdocument::OpenTitle, read.error, platform::Prompts::Icon::Warning);
+        m_prompts.tell(this, documentcommands::OpenTitle, read.error, platform::Prompts::Icon::Warning);
         return false;
     }
     if (combine)
@@ -318,7 +318,7 @@ bool MainWindow::OpenJobFile(const QString &path, bool combine)
     setDirty(combine);
     if (!read.ok()) {
         // Part of the file was read: say so, and treat the job as changed so it is not taken for the file.
-        m_prompts.tell(this, jobdocument::OpenTitle, read.error, platform::Prompts::Icon::Warning);
+        m_prompts.tell(this, documentcommands::OpenTitle, read.error, platform::Prompts::Icon::Warning);
         setDirty(true);
     }
     return read.ok();
@@ -326,7 +326,7 @@ bool MainWindow::OpenJobFile(const QString &path, bool combine)
 
 bool MainWindow::writeJob(const QString &path)
 {
-    const platform::WriteResult written = WriteJobFile(path, m_model->rows());
+    const platform::WriteResult written = jobfiles::WriteJobFile(path, m_model->rows());
     if (!written) {
         m_prompts.tell(this, QStringLiteral("Save"), written.error, platform::Prompts::Icon::Critical);
         return false;
@@ -347,7 +347,7 @@ bool MainWindow::SaveJobFile()
 
 bool MainWindow::SaveJobFileAs()
 {
-    const QString path = m_prompts.saveFileName(this, jobdocument::saveAsDialog(m_settings.jobsFolder()));
+    const QString path = m_prompts.saveFileName(this, documentcommands::saveAsDialog(m_settings.jobsFolder()));
     if (path.isEmpty() || !writeJob(path))
         return false;
     setDirty(false);
@@ -359,7 +359,7 @@ bool MainWindow::SaveJobFileAs()
 
 void MainWindow::CombineJobFile()
 {
-    const QString path = m_prompts.openFileName(this, jobdocument::combineDialog(m_settings.jobsFolder()));
+    const QString path = m_prompts.openFileName(this, documentcommands::combineDialog(m_settings.jobsFolder()));
     if (path.isEmpty())
         return;
     OpenJobFile(path, true);

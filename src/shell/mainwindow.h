@@ -20,9 +20,10 @@ class JobTotalsPanel;
 class SectionEntryPanel;
 }
 
+namespace settings { class SettingsStore; }
+
 namespace shell {
 
-class SettingsStore;
 namespace tools { class SplashScreen; }
 
 // The program's main window: the entry panel above, the job list and its totals below,
@@ -32,7 +33,7 @@ class MainWindow final : public QMainWindow
     Q_OBJECT
 
 public:
-    MainWindow(SettingsStore &settings, platform::Prompts &prompts, QWidget *parent = nullptr);
+    MainWindow(settings::SettingsStore &settings, platform::Prompts &prompts, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Document commands.
@@ -82,7 +83,7 @@ private:
     void refreshRecentFilesMenu();
     bool writeJob(const QString &path);
 
-    SettingsStore &m_settings;
+    settings::SettingsStore &m_settings;
     platform::Prompts &m_prompts;
     MainActions m_actions;
     estimator::JobSectionModel *m_model = nullptr;

@@ -1,6 +1,6 @@
 #include "recentfiles.h"
 
-#include "settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include "platform/pathhelper.h"
 
@@ -69,13 +69,13 @@ void RecentFiles::remove(int position)
         m_paths[position].clear();
 }
 
-void RecentFiles::LoadRecentFiles(const SettingsStore &store)
+void RecentFiles::LoadRecentFiles(const settings::SettingsStore &store)
 {
     for (int i = Places - 1; i >= 0; --i)
         AddFileTo_MRUL(store.read(settings::recentFile(i)));
 }
 
-bool RecentFiles::SaveRecentFiles(const SettingsStore &store) const
+bool RecentFiles::SaveRecentFiles(const settings::SettingsStore &store) const
 {
     bool allWritten = true;
     for (int i = 0; i < Places; ++i) {

@@ -4,9 +4,10 @@
 
 #include <array>
 
+namespace settings { class SettingsStore; }
+
 namespace shell {
 
-class SettingsStore;
 
 // The recent-files list at the foot of the File menu: 21 places, the most recent first.
 // Places 0 to 19 are shown while they hold a path; place 20 is never shown and keeps the
@@ -34,9 +35,9 @@ public:
     void remove(int position);
 
     // Section "Recents", keys "0000" to "0020", oldest first so each lands back in its place.
-    void LoadRecentFiles(const SettingsStore &store);
+    void LoadRecentFiles(const settings::SettingsStore &store);
     // A single space for an empty place. False when a value could not be written.
-    bool SaveRecentFiles(const SettingsStore &store) const;
+    bool SaveRecentFiles(const settings::SettingsStore &store) const;
 
 private:
     std::array<QString, Places> m_paths;

@@ -1,4 +1,4 @@
-#include "shell/jobrecords.h"
+#include "jobfiles/jobrecords.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -7,7 +7,7 @@
 // save: once written, the rows read back unchanged however often they are saved again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    using namespace shell::jobrecords;
+    using namespace jobfiles::records;
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const auto read = decodeRecords(bytes);
     const auto saved = decodeRecords(encodeRecords(read));

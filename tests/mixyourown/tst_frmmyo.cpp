@@ -8,7 +8,7 @@
 #include "printing/printsurface.h"
 #include "recordingsurface.h"
 #include "scriptedprompts.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,7 +29,7 @@ namespace {
 struct Fixture
 {
     QTemporaryDir dir;
-    shell::SettingsStore settings{dir.path(), dir.filePath(u"slabrook.ini"_s)};
+    settings::SettingsStore settings{dir.path(), dir.filePath(u"slabrook.ini"_s)};
     ScriptedPrompts prompts;
     QStringList surfacesOpened;
     int setupShown = 0;
@@ -39,7 +39,7 @@ struct Fixture
     {
         QDir(dir.path()).mkdir(u"Mixes"_s);
         if (!storedRange.isEmpty())
-            settings.write(shell::settings::MixRangeValue, storedRange);
+            settings.write(settings::MixRangeValue, storedRange);
     }
 
     MixYourOwnPrinting printing(bool printerInstalled)
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(cell(child<QTreeView>(window, u"lvwMx"_s), 3, 2), u"45"_s);
         QVERIFY(action(window, u"mnuRanges(0)"_s)->isChecked());
         QVERIFY(!action(window, u"mnuRanges(1)"_s)->isChecked());
-        QCOMPARE(f.settings.read(shell::settings::MixRangeValue), u"0"_s);
+        QCOMPARE(f.settings.read(settings::MixRangeValue), u"0"_s);
     }
 
     void savingBringsTheWindowToOneYard()
@@ -373,8 +373,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, landscape);
         Fixture f;
-        f.settings.write(shell::settings::printColumn(u"lvwMx"_s, 2), u"0"_s);
-        f.settings.write(shell::settings::printColumn(u"lvwMx"_s, 6), u"0"_s);
+        f.settings.write(settings::printColumn(u"lvwMx"_s, 2), u"0"_s);
+        f.settings.write(settings::printColumn(u"lvwMx"_s, 6), u"0"_s);
         MixtureModel model;
         model.LoadDefaultMixtures();
         model.RescaleMixtures(3);

@@ -2,7 +2,7 @@
 #include "mixyourown/mixyourownsession.h"
 #include "mixyourown/yardranges.h"
 #include "scriptedprompts.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -35,14 +35,14 @@ QByteArray readAll(const QString &path)
 struct Fixture
 {
     QTemporaryDir dir;
-    shell::SettingsStore settings{dir.path(), dir.filePath(u"slabrook.ini"_s)};
+    settings::SettingsStore settings{dir.path(), dir.filePath(u"slabrook.ini"_s)};
     ScriptedPrompts prompts;
     MixYourOwnSession session{settings, prompts};
     QAbstractItemModelTester tester{&session.model(), QAbstractItemModelTester::FailureReportingMode::QtTest};
 
     Fixture() { QDir(dir.path()).mkdir(u"Mixes"_s); }
     QString defaultFile() const { return session.DefaultMixtureFile(); }
-    QString storedRange() const { return settings.read(shell::settings::MixRangeValue); }
+    QString storedRange() const { return settings.read(settings::MixRangeValue); }
 };
 
 } // namespace
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(int, maximum);
         Fixture f;
-        f.settings.write(shell::settings::MixRangeValue, stored);
+        f.settings.write(settings::MixRangeValue, stored);
         QSignalSpy range(&f.session, &MixYourOwnSession::rangeChanged);
         f.session.start();
         QCOMPARE(f.session.model().rowCount(), 4);
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QVERIFY(f.session.WriteMixtureFile(QString()).ok);
         const QByteArray before = readAll(f.defaultFile());
         f.session.model().clear();
-        f.settings.write(shell::settings::MixRangeValue, u"0"_s);
+        f.settings.write(settings::MixRangeValue, u"0"_s);
         QVERIFY(f.session.WriteMixtureFile(QString()).ok);
         QCOMPARE(readAll(f.defaultFile()), before);
         QCOMPARE(f.storedRange(), u"3"_s);

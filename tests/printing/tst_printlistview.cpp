@@ -1,6 +1,6 @@
 #include "printing/printlistview.h"
 #include "recordingsurface.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -55,7 +55,7 @@ class TestPrintListView : public QObject
 
     void writeSwitch(int column, const QString &value)
     {
-        shell::SettingsStore(m_dir.path(), m_ini)
+        settings::SettingsStore(m_dir.path(), m_ini)
             .WriteIniValue(QStringLiteral("Print"), u"lsvJS_Column" + QString::number(column), value);
     }
 

@@ -1,7 +1,7 @@
 #include "printing/frmpso.h"
 #include "platform/inputalert.h"
 #include "printing/printoptions.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,7 +20,7 @@ class TestPrintOptions : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<shell::SettingsStore> m_store;
+    std::unique_ptr<settings::SettingsStore> m_store;
     QStandardItemModel m_jobList{0, 9};
 
     QString value(const QString &key, const QString &fallback = QStringLiteral("<missing>")) const
@@ -59,7 +59,7 @@ private Q_SLOTS:
     {
         const QString ini = m_dir.filePath(QStringLiteral("slabrook.ini"));
         QFile::remove(ini);
-        m_store = std::make_unique<shell::SettingsStore>(m_dir.path(), ini);
+        m_store = std::make_unique<settings::SettingsStore>(m_dir.path(), ini);
     }
 
     void shouldLoadSizeAndGrid_data()

@@ -1,9 +1,9 @@
 #include "estimator/jobsectionlist.h"
 #include "estimator/jobsectionmodel.h"
 #include "scriptedprompts.h"
-#include "shell/jobfile.h"
+#include "jobfiles/jobfile.h"
 #include "shell/mainwindow.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,7 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<shell::SettingsStore> m_settings;
+    std::unique_ptr<settings::SettingsStore> m_settings;
     ScriptedPrompts m_prompts;
     std::unique_ptr<MainWindow> m_window;
 
@@ -87,7 +87,7 @@ private Q_SLOTS:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_settings = std::make_unique<shell::SettingsStore>(m_dir->path(), m_dir->filePath(QStringLiteral("slabrook.ini")));
+        m_settings = std::make_unique<settings::SettingsStore>(m_dir->path(), m_dir->filePath(QStringLiteral("slabrook.ini")));
         m_prompts = ScriptedPrompts();
         openWindow();
     }
@@ -116,9 +116,9 @@ private Q_SLOTS:
     void startsFromStoredSettingsAndWritesThemBack()
     {
         m_window.reset();
-        m_settings->write(shell::settings::TaxPercent, QStringLiteral("  7.5  "));
-        m_settings->write(shell::settings::MeasurementInchesFeet, QStringLiteral("x"));
-        m_settings->write(shell::settings::CostBagForty, QStringLiteral("3.50"));
+        m_settings->write(settings::TaxPercent, QStringLiteral("  7.5  "));
+        m_settings->write(settings::MeasurementInchesFeet, QStringLiteral("x"));
+        m_settings->write(settings::CostBagForty, QStringLiteral("3.50"));
         openWindow();
         QCOMPARE(text("txtTax"), QStringLiteral("7.5"));
         QVERIFY(child<QRadioButton>("optIOF(1)")->isChecked());
@@ -128,9 +128,9 @@ private Q_SLOTS:
         type("txtWaste", QStringLiteral("9"));
         child<QRadioButton>("optIOF(0)")->click();
         QVERIFY(m_window->close());
-        QCOMPARE(m_settings->read(shell::settings::TaxPercent), QStringLiteral("8"));
-        QCOMPARE(m_settings->read(shell::settings::MeasurementInchesFeet), QStringLiteral("0"));
-        QCOMPARE(m_settings->read(shell::settings::WastePercent), QStringLiteral("5")); // only the Settings window writes it
+        QCOMPARE(m_settings->read(settings::TaxPercent), QStringLiteral("8"));
+        QCOMPARE(m_settings->read(settings::MeasurementInchesFeet), QStringLiteral("0"));
+        QCOMPARE(m_settings->read(settings::WastePercent), QStringLiteral("5")); // only the Settings window writes it
     }
 
     void quantityIsAlwaysAWholeNumber_data()
@@ -347,7 +347,7 @@ private Q_SLOTS:
         // Ctrl+S saves to the same file now.
         action("mnuFiles(2)")->trigger();
         QVERIFY(!m_window->DirtyProject());
-        QCOMPARE(shell::ReadJobFile(garage).rows.size(), 2);
+        QCOMPARE(jobfiles::ReadJobFile(garage).rows.size(), 2);
     }
 
     void aFailedSaveKeepsTheJobChanged()
@@ -379,7 +379,7 @@ private Q_SLOTS:
     void aRecentFileThatIsGone()
     {
         const QString gone = jobPath("Gone.cej");
-        QVERIFY(shell::WriteJobFile(gone, {}));
+        QVERIFY(jobfiles::WriteJobFile(gone, {}));
         m_prompts.fileNames = {gone};
         action("mnuFiles(1)")->trigger();
         QVERIFY(action("mnuMRUL(0)")->isVisible());

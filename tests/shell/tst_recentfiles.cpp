@@ -1,5 +1,5 @@
 #include "shell/recentfiles.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,7 +52,7 @@ class RecentFilesTest : public QObject
 
     QTemporaryDir m_dir;
     QString iniPath() const { return m_dir.filePath(u"slabrook.ini"_s); }
-    SettingsStore store() const { return SettingsStore(m_dir.path(), iniPath()); }
+    settings::SettingsStore store() const { return settings::SettingsStore(m_dir.path(), iniPath()); }
 
 private Q_SLOTS:
     void init() { QFile::remove(iniPath()); }
@@ -200,7 +200,7 @@ private Q_SLOTS:
 
     void unwritableSettingsFileReportsFailure()
     {
-        const SettingsStore nowhere(m_dir.path(), m_dir.filePath(u"missing/folder/slabrook.ini"_s));
+        const settings::SettingsStore nowhere(m_dir.path(), m_dir.filePath(u"missing/folder/slabrook.ini"_s));
         QVERIFY(!withJobs(1, 2).SaveRecentFiles(nowhere));
     }
 };

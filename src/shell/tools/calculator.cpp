@@ -2,7 +2,7 @@
 
 #include "platform/pathhelper.h"
 #include "platform/prompts.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -47,7 +47,7 @@ QString calculatorCommandFallback(const QStringList &searchPaths)
     return desktop.isEmpty() ? settings::CalculatorCommand.fallback : desktop;
 }
 
-QString readCalculatorCommand(const SettingsStore &store)
+QString readCalculatorCommand(const settings::SettingsStore &store)
 {
     const auto &key = settings::CalculatorCommand;
     return store.ReadIniValue(key.section, key.key, calculatorCommandFallback()).trimmed();
@@ -73,7 +73,7 @@ QString calculatorErrorText(const StartFailure &failure, const QString &command)
            + u"\r\nmnuT1_Click";
 }
 
-bool RunCalculator(QWidget *parent, const SettingsStore &store, platform::Prompts &prompts)
+bool RunCalculator(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts)
 {
     const QString command = readCalculatorCommand(store);
     const std::optional<StartFailure> failure = startDetachedCommand(command);

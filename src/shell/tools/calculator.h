@@ -7,7 +7,7 @@
 
 class QWidget;
 namespace platform { class Prompts; }
-namespace shell { class SettingsStore; }
+namespace settings { class SettingsStore; }
 
 namespace shell::tools {
 
@@ -22,7 +22,7 @@ QString desktopCalculator(const QStringList &searchPaths = {});
 QString calculatorCommandFallback(const QStringList &searchPaths = {});
 
 // The configured calculator command, trimmed.
-QString readCalculatorCommand(const SettingsStore &store);
+QString readCalculatorCommand(const settings::SettingsStore &store);
 
 struct StartFailure
 {
@@ -38,6 +38,6 @@ QString calculatorErrorText(const StartFailure &failure, const QString &command)
 
 // Tools > Calculator: starts the configured calculator; a failure is shown as a warning.
 // True when the calculator was started.
-bool RunCalculator(QWidget *parent, const SettingsStore &store, platform::Prompts &prompts);
+bool RunCalculator(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts);
 
 } // namespace shell::tools

@@ -4,7 +4,7 @@
 #include "estimator/numbertext.h"
 #include "platform/pathhelper.h"
 #include "platform/prompts.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +33,7 @@ QLabel *underlinedLabel(const QString &text, const QString &name, QWidget *paren
 
 } // namespace
 
-SettingsWindow::SettingsWindow(const SettingsStore &store, platform::Prompts &prompts, int splashFlag,
+SettingsWindow::SettingsWindow(const settings::SettingsStore &store, platform::Prompts &prompts, int splashFlag,
                                QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_store(store)
@@ -138,7 +138,7 @@ void SettingsWindow::save()
     accept();
 }
 
-int ShowSettingsWindow(QWidget *parent, const SettingsStore &store, platform::Prompts &prompts, int splashFlag)
+int ShowSettingsWindow(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts, int splashFlag)
 {
     SettingsWindow window(store, prompts, splashFlag, parent);
     window.exec();

@@ -6,7 +6,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 namespace platform { class Prompts; }
-namespace shell { class SettingsStore; }
+namespace settings { class SettingsStore; }
 
 namespace shell::tools {
 
@@ -18,7 +18,7 @@ class SettingsWindow : public QDialog
     Q_OBJECT
 
 public:
-    SettingsWindow(const SettingsStore &store, platform::Prompts &prompts, int splashFlag,
+    SettingsWindow(const settings::SettingsStore &store, platform::Prompts &prompts, int splashFlag,
                    QWidget *parent = nullptr);
 
     int splashFlag() const { return m_splashFlag; }
@@ -34,7 +34,7 @@ private:
     void browse();
     void save();
 
-    const SettingsStore &m_store;
+    const settings::SettingsStore &m_store;
     platform::Prompts &m_prompts;
     int m_splashFlag = 0;
     QCheckBox *m_chkSplash = nullptr;
@@ -44,6 +44,6 @@ private:
 
 // Options > Settings: shows the window modal over `parent` and returns the splash flag as the
 // user left it (the caller keeps it and stores it at shut-down).
-int ShowSettingsWindow(QWidget *parent, const SettingsStore &store, platform::Prompts &prompts, int splashFlag);
+int ShowSettingsWindow(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts, int splashFlag);
 
 } // namespace shell::tools

@@ -21,7 +21,7 @@ QString updateErrorText(int number, const QString &description)
     return u"ERROR: " + QString::number(number) + u"\r\n" + description;
 }
 
-UpdateResult RunUpdateCheck(QWidget *parent, const SettingsStore &store, platform::Prompts &prompts,
+UpdateResult RunUpdateCheck(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
                             const ProgramVersion &running, const UrlOpener &openUrl)
 {
     using platform::Prompts;
@@ -89,7 +89,7 @@ void TellUpdateVersionAvailable(QWidget *parent, platform::Prompts &prompts, con
                  platform::Prompts::Icon::Information);
 }
 
-UpdateChecker::UpdateChecker(SettingsStore store, QObject *parent) : QObject(parent), m_store(std::move(store))
+UpdateChecker::UpdateChecker(settings::SettingsStore store, QObject *parent) : QObject(parent), m_store(std::move(store))
 {
 }
 

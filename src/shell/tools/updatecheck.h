@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programversion.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 #include "webupdater.h"
 
 #include <QObject>
@@ -21,7 +21,7 @@ UrlOpener desktopUrlOpener();
 // Help > Check For Update: reads the update information from the configured server. A newer
 // version is offered as the installer's address: Yes opens it in the browser, No copies it.
 // Failures show "ERROR: <number>\r\n<description>".
-UpdateResult RunUpdateCheck(QWidget *parent, const SettingsStore &store, platform::Prompts &prompts,
+UpdateResult RunUpdateCheck(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
                             const ProgramVersion &running = ProgramVersion::current(),
                             const UrlOpener &openUrl = desktopUrlOpener());
 
@@ -43,7 +43,7 @@ class UpdateChecker : public QObject
     Q_OBJECT
 
 public:
-    UpdateChecker(SettingsStore store, QObject *parent);
+    UpdateChecker(settings::SettingsStore store, QObject *parent);
 
     // False (and the checker is already on its way out) when nothing is looked for.
     bool start(const QString &executableName, const ProgramVersion &running = ProgramVersion::current());
@@ -53,7 +53,7 @@ Q_SIGNALS:
     void UpdateVersionAvailable(const QString &executableName, qint64 newVersionNumber);
 
 private:
-    SettingsStore m_store;
+    settings::SettingsStore m_store;
     WebUpdater *m_updater = nullptr;
 };
 

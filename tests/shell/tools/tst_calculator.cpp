@@ -1,5 +1,5 @@
 #include "scriptedprompts.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 #include "shell/tools/calculator.h"
 
 #include <QFile>
@@ -28,7 +28,7 @@ class CalculatorTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    SettingsStore store() const { return SettingsStore(m_dir.path(), m_dir.filePath(QStringLiteral("slabrook.ini"))); }
+    settings::SettingsStore store() const { return settings::SettingsStore(m_dir.path(), m_dir.filePath(QStringLiteral("slabrook.ini"))); }
 
 private Q_SLOTS:
     void desktopCalculatorIsTheFirstInstalled_data()

@@ -1,6 +1,6 @@
 #include "scriptedprompts.h"
 #include "platform/pathhelper.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 #include "shell/tools/settingswindow.h"
 
 #include <QCheckBox>
@@ -22,7 +22,7 @@ class SettingsWindowTest : public QObject
 
     QTemporaryDir m_dir;
     QString iniFile() const { return m_dir.filePath(QStringLiteral("slabrook.ini")); }
-    SettingsStore store() const { return SettingsStore(m_dir.path(), iniFile()); }
+    settings::SettingsStore store() const { return settings::SettingsStore(m_dir.path(), iniFile()); }
 
     template<typename T>
     static T *child(QWidget &window, const char *name)

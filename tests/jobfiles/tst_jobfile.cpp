@@ -1,6 +1,6 @@
 #include "filesizelimit.h"
-#include "shell/jobfile.h"
-#include "shell/jobrecords.h"
+#include "jobfiles/jobfile.h"
+#include "jobfiles/jobrecords.h"
 
 #include "estimator/jobsectionrow.h"
 #include "estimator/numbertext.h"
@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 using namespace estimator;
-using namespace shell;
+using namespace jobfiles;
 using namespace Qt::StringLiterals;
 using numtext::NumberLocale;
 
@@ -160,7 +160,7 @@ private Q_SLOTS:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(jobrecords::fileNumber(value), text);
+        QCOMPARE(jobfiles::records::fileNumber(value), text);
     }
 
     void writesRecords_data()
@@ -212,7 +212,7 @@ private Q_SLOTS:
     {
         QFETCH(JobSectionRow, row);
         QFETCH(QByteArray, record);
-        QCOMPARE(jobrecords::encodeRecords({row}, usLocale()), record);
+        QCOMPARE(jobfiles::records::encodeRecords({row}, usLocale()), record);
     }
 
     void writesFiguresWithPointInDecimalCommaLocale()
@@ -221,7 +221,7 @@ private Q_SLOTS:
                                              QStringLiteral("10,5x8x4"), {1234.5678, 45.7247, 1.5, 0, 0, 0},
                                              QStringLiteral("1"), QStringLiteral("7,5"), germanLocale());
         QCOMPARE(row.cells[TotalCubicFeetColumn].trimmed(), QStringLiteral("1234,5678"));
-        QCOMPARE(jobrecords::encodeRecords({row}, germanLocale()),
+        QCOMPARE(jobfiles::records::encodeRecords({row}, germanLocale()),
                  "\"1\",\"Terrasse\",2,\"10,5x8x4\",1234.5678,45.7247,1.5,0,0,0,7.5" + kReserved + "1\r\n");
     }
 
@@ -288,7 +288,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(int, rowCount);
         QFETCH(QString, lastRow);
-        const QList<JobSectionRow> rows = jobrecords::decodeRecords(file, usLocale());
+        const QList<JobSectionRow> rows = jobfiles::records::decodeRecords(file, usLocale());
         QCOMPARE(rows.size(), rowCount);
         if (rowCount > 0)
             QCOMPARE(rowParts(rows.last()), lastRow.split(u'|'));
@@ -296,7 +296,7 @@ private Q_SLOTS:
 
     void readFiguresAreRightAlignedTo18()
     {
-        const QList<JobSectionRow> rows = jobrecords::decodeRecords(
+        const QList<JobSectionRow> rows = jobfiles::records::decodeRecords(
             "\"1\",\"x\",1,\"1x2x3\",66.66666,1234567890123456789,3,0,0,0,5" + kReserved + "0\r\n", usLocale());
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].cells[TotalCubicFeetColumn], QStringLiteral("           66.6667"));
@@ -316,7 +316,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, shape);
         const QByteArray record = "\"" + shape.toLatin1() + "\",\"x\",1,\"1x2x3\",1,1,1,1,1,1,5" + kReserved + "0\r\n";
-        const QList<JobSectionRow> rows = jobrecords::decodeRecords(record, usLocale());
+        const QList<JobSectionRow> rows = jobfiles::records::decodeRecords(record, usLocale());
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].shapeTag, shape);
         QCOMPARE(rows[0].iconKey, iconKeyForShape(shape));
@@ -436,7 +436,7 @@ private Q_SLOTS:
         const QString folder = path(QStringLiteral("locked"));
         QVERIFY(QDir().mkpath(folder));
         const QString file = folder + u"/job.cej";
-        const QByteArray old = jobrecords::encodeRecords({garageSlab()}, usLocale());
+        const QByteArray old = jobfiles::records::encodeRecords({garageSlab()}, usLocale());
         QVERIFY(writeAll(file, old));
         QVERIFY(QFile::setPermissions(file, QFile::permissions(file) | QFile::WriteOther)); // only the folder refuses
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
@@ -453,7 +453,7 @@ private Q_SLOTS:
     void failedSaveOnFullDiskKeepsTheOldFile()
     {
         const QString file = path(QStringLiteral("full.cej"));
-        const QByteArray old = jobrecords::encodeRecords({garageSlab()}, usLocale());
+        const QByteArray old = jobfiles::records::encodeRecords({garageSlab()}, usLocale());
         QVERIFY(writeAll(file, old));
         const QList<JobSectionRow> many(200, garageSlab());
         platform::WriteResult result;

@@ -9,7 +9,7 @@
 
 // The job file's contents: one line of 31 comma-separated fields per section of the job.
 // Needs only the estimator and platform layers, so the fuzz build can compile it alone.
-namespace shell::jobrecords {
+namespace jobfiles::records {
 
 inline constexpr int FieldsPerRecord = 31;
 
@@ -36,4 +36,4 @@ QByteArray encodeRecords(const QList<estimator::JobSectionRow> &rows,
 QList<estimator::JobSectionRow> decodeRecords(const QByteArray &bytes,
                                               const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 
-} // namespace shell::jobrecords
+} // namespace jobfiles::records

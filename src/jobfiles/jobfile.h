@@ -9,7 +9,7 @@
 
 // Job files on disk (.cej). The main window's OpenJobFile and the document commands call
 // these; they show nothing and change no window state.
-namespace shell {
+namespace jobfiles {
 
 // Writes one record per row, in order, replacing the file atomically: a failed save leaves
 // the old file whole and `error` names the file and the reason.
@@ -28,4 +28,4 @@ struct JobFileRead
 JobFileRead ReadJobFile(const QString &path,
                         const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 
-} // namespace shell
+} // namespace jobfiles

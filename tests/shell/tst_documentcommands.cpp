@@ -1,4 +1,4 @@
-#include "shell/jobdocument.h"
+#include "shell/documentcommands.h"
 #include "shell/recentfiles.h"
 
 #include "scriptedprompts.h"
@@ -11,7 +11,7 @@ using namespace shell;
 using namespace Qt::StringLiterals;
 using Answer = platform::Prompts::Answer;
 
-class JobDocumentTest : public QObject
+class DocumentCommandsTest : public QObject
 {
     Q_OBJECT
 
@@ -28,26 +28,26 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         QFETCH(QString, title);
-        QCOMPARE(jobdocument::windowTitle(file), title);
-        QCOMPARE(jobdocument::canSave(file), !file.isEmpty());
+        QCOMPARE(documentcommands::windowTitle(file), title);
+        QCOMPARE(documentcommands::canSave(file), !file.isEmpty());
     }
 
     void fileDialogs()
     {
         const QString jobs = u"/home/ann/data/Jobs"_s;
-        const auto open = jobdocument::openDialog(jobs);
+        const auto open = documentcommands::openDialog(jobs);
         QCOMPARE(open.title, u"Open Job File"_s);
         QCOMPARE(open.folder, jobs);
         QCOMPARE(open.filter, u"Concrete Estimate Job Files (*.cej)"_s);
         QCOMPARE(open.fileName, QString());
 
-        const auto saveAs = jobdocument::saveAsDialog(jobs);
+        const auto saveAs = documentcommands::saveAsDialog(jobs);
         QCOMPARE(saveAs.title, u"Save As"_s);
         QCOMPARE(saveAs.fileName, u"JobTitle"_s);
         QCOMPARE(saveAs.defaultSuffix, u"cej"_s);
         QCOMPARE(saveAs.filter, open.filter);
 
-        const auto combine = jobdocument::combineDialog(jobs);
+        const auto combine = documentcommands::combineDialog(jobs);
         QCOMPARE(combine.title, u"Combine Job File"_s);
         QCOMPARE(combine.folder, jobs);
     }
@@ -77,7 +77,7 @@ private Q_SLOTS:
         ScriptedPrompts prompts;
         prompts.answers.push_back(Answer(answer));
         bool saveCalled = false;
-        QCOMPARE(jobdocument::CheckOnDirtyProject(dirty, prompts, nullptr, [&] { saveCalled = true; }), stop);
+        QCOMPARE(documentcommands::CheckOnDirtyProject(dirty, prompts, nullptr, [&] { saveCalled = true; }), stop);
         QCOMPARE(dirty, dirtyAfter); // after Yes the save itself clears it
         QCOMPARE(saveCalled, saved);
         QCOMPARE(prompts.asked.size(), asked ? 1 : 0);
@@ -100,7 +100,7 @@ private Q_SLOTS:
         RecentFiles recents;
         recents.AddFileTo_MRUL(path);
         ScriptedPrompts prompts;
-        QCOMPARE(jobdocument::takeRecentFileToOpen(recents, 0, prompts, nullptr), path);
+        QCOMPARE(documentcommands::takeRecentFileToOpen(recents, 0, prompts, nullptr), path);
         QVERIFY(prompts.asked.isEmpty());
         QCOMPARE(recents.path(0), path);
     }
@@ -124,7 +124,7 @@ private Q_SLOTS:
         ScriptedPrompts prompts;
         prompts.answers.push_back(Answer(answer));
 
-        QCOMPARE(jobdocument::takeRecentFileToOpen(recents, 1, prompts, nullptr), QString());
+        QCOMPARE(documentcommands::takeRecentFileToOpen(recents, 1, prompts, nullptr), QString());
         QCOMPARE(prompts.asked.size(), 1);
         const auto &message = prompts.asked.first();
         QCOMPARE(message.title, u"File Not Found ?"_s);
@@ -139,5 +139,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(JobDocumentTest)
-#include "tst_jobdocument.moc"
+QTEST_GUILESS_MAIN(DocumentCommandsTest)
+#include "tst_documentcommands.moc"

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace settings {
 
 // The per-user data folder, the settings file in it, and the routines every window
 // reads and writes its settings through. Each call opens, uses and closes the file.
@@ -45,4 +45,4 @@ private:
     QString m_programIniFile;
 };
 
-} // namespace shell
+} // namespace settings

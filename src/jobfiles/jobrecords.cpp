@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace shell::jobrecords {
+namespace jobfiles::records {
 
 using estimator::JobSectionRow;
 using estimator::numtext::NumberLocale;
@@ -285,4 +285,4 @@ QList<JobSectionRow> decodeRecords(const QByteArray &bytes, const NumberLocale &
     return rows;
 }
 
-} // namespace shell::jobrecords
+} // namespace jobfiles::records

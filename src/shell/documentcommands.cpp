@@ -1,4 +1,4 @@
-#include "jobdocument.h"
+#include "documentcommands.h"
 
 #include "recentfiles.h"
 
@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-namespace shell::jobdocument {
+namespace shell::documentcommands {
 
 using platform::Prompts;
 
@@ -71,4 +71,4 @@ QString takeRecentFileToOpen(RecentFiles &recents, int position, Prompts &prompt
     return {};
 }
 
-} // namespace shell::jobdocument
+} // namespace shell::documentcommands

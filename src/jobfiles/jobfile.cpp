@@ -5,12 +5,12 @@
 #include <QDir>
 #include <QFile>
 
-namespace shell {
+namespace jobfiles {
 
 platform::WriteResult WriteJobFile(const QString &path, const QList<estimator::JobSectionRow> &rows,
                                    const estimator::numtext::NumberLocale &nl)
 {
-    platform::WriteResult result = platform::writeFileAtomically(path, jobrecords::encodeRecords(rows, nl));
+    platform::WriteResult result = platform::writeFileAtomically(path, records::encodeRecords(rows, nl));
     if (!result.ok)
         result.error = QStringLiteral("The job could not be saved to %1: %2").arg(QDir::toNativeSeparators(path), result.error);
     return result;
@@ -27,8 +27,8 @@ JobFileRead ReadJobFile(const QString &path, const estimator::numtext::NumberLoc
     const QByteArray bytes = file.readAll(); // on a failed read, what came before it
     if (file.error() != QFileDevice::NoError)
         read.error = QStringLiteral("The job file %1 could not be read to its end: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    read.rows = jobrecords::decodeRecords(bytes, nl);
+    read.rows = records::decodeRecords(bytes, nl);
     return read;
 }
 
-} // namespace shell
+} // namespace jobfiles

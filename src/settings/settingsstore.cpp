@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace shell {
+namespace settings {
 
 namespace {
 const QString kCompany = QStringLiteral("Fernhollow Software");
@@ -81,4 +81,4 @@ bool SettingsStore::RemoveIniValue(const QString &section, const QString &key) c
     return platform::removeProfileKey(m_programIniFile, section, key);
 }
 
-} // namespace shell
+} // namespace settings

@@ -14,7 +14,7 @@ namespace shell {
 
 class RecentFiles;
 
-namespace jobdocument {
+namespace documentcommands {
 
 inline const QString ProgramTitle = QStringLiteral("Slabrook");
 inline const QString JobFilter = QStringLiteral("Concrete Estimate Job Files (*.cej)");
@@ -48,5 +48,5 @@ QString fileNotFoundText(const QString &path);
 // the path to the clipboard (Cancel), removes the entry and returns an empty text.
 QString takeRecentFileToOpen(RecentFiles &recents, int position, platform::Prompts &prompts, QWidget *parent);
 
-} // namespace jobdocument
+} // namespace documentcommands
 } // namespace shell

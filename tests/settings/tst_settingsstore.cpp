@@ -1,19 +1,19 @@
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace shell;
+using namespace settings;
 
 class SettingsStoreTest : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    SettingsStore store() const
+    settings::SettingsStore store() const
     {
-        return SettingsStore(m_dir.path(), m_dir.filePath(QStringLiteral("slabrook.ini")));
+        return settings::SettingsStore(m_dir.path(), m_dir.filePath(QStringLiteral("slabrook.ini")));
     }
 
 private Q_SLOTS:
@@ -35,7 +35,7 @@ private Q_SLOTS:
         QFETCH(QString, xdg);
         QFETCH(QString, home);
         QFETCH(QString, folder);
-        const auto resolved = SettingsStore::ResolveDataFolder(QStringLiteral("/opt/slabrook/bin/"),
+        const auto resolved = settings::SettingsStore::ResolveDataFolder(QStringLiteral("/opt/slabrook/bin/"),
                                                                QStringLiteral("slabrook"), xdg, home);
         QCOMPARE(resolved.AppDataFolder(), folder);
         QCOMPARE(resolved.ProgramIniFile(), QString(folder + u"/slabrook.ini"));
@@ -92,7 +92,7 @@ private Q_SLOTS:
     void ensureDataFoldersCreatesParents()
     {
         const QString folder = m_dir.filePath(QStringLiteral("share/Fernhollow Software/Slabrook"));
-        const SettingsStore s(folder, folder + u"/slabrook.ini");
+        const settings::SettingsStore s(folder, folder + u"/slabrook.ini");
         QVERIFY(s.EnsureDataFolders());
         QVERIFY(QFileInfo(s.jobsFolder()).isDir());
         QVERIFY(QFileInfo(s.mixesFolder()).isDir());
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QFile file(blocker);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        const SettingsStore s(blocker + u"/Slabrook", blocker + u"/Slabrook/slabrook.ini");
+        const settings::SettingsStore s(blocker + u"/Slabrook", blocker + u"/Slabrook/slabrook.ini");
         QVERIFY(!s.EnsureDataFolders());
         QVERIFY(!s.write(settings::TaxPercent, QStringLiteral("8")));
         QCOMPARE(s.read(settings::TaxPercent), QStringLiteral("0"));

@@ -5,7 +5,7 @@
 #include <array>
 
 // Every setting the program keeps: section, key and the value read when the key is missing.
-namespace shell::settings {
+namespace settings {
 
 struct Key
 {
@@ -63,4 +63,4 @@ Key recentFile(int index);
 // the column's number when printed, "0" when not.
 Key printColumn(const QString &listName, int column);
 
-} // namespace shell::settings
+} // namespace settings

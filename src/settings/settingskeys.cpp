@@ -1,6 +1,6 @@
 #include "settingskeys.h"
 
-namespace shell::settings {
+namespace settings {
 
 Key recentFile(int index)
 {
@@ -13,4 +13,4 @@ Key printColumn(const QString &listName, int column)
             QString::number(column)};
 }
 
-} // namespace shell::settings
+} // namespace settings
