@@ -73,22 +73,33 @@ QVariant JobSectionModel::headerData(int section, Qt::Orientation orientation, i
 
 void JobSectionModel::appendRow(const JobSectionRow &row)
 {
-    insertRow(int(m_rows.size()), row);
+    appendRows({row});
 }
 
 void JobSectionModel::appendRows(const QList<JobSectionRow> &rows)
 {
     if (rows.isEmpty())
         return;
+    const auto nl = numtext::NumberLocale::current();
     beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows.size() - 1));
     m_rows.append(rows);
+    for (const JobSectionRow &row : rows) {
+        m_amounts.append(rowAmounts(row, nl));
+        m_sums.add(m_amounts.last());
+    }
     endInsertRows();
 }
 
 void JobSectionModel::insertRow(int index, const JobSectionRow &row)
 {
+    if (index == m_rows.size()) {
+        appendRow(row);
+        return;
+    }
     beginInsertRows({}, index, index);
     m_rows.insert(index, row);
+    m_amounts.insert(index, rowAmounts(row));
+    addAgainFromFirstRow();
     endInsertRows();
 }
 
@@ -96,25 +107,69 @@ void JobSectionModel::removeRowAt(int index)
 {
     beginRemoveRows({}, index, index);
     m_rows.removeAt(index);
+    m_amounts.removeAt(index);
+    addAgainFromFirstRow();
+    endRemoveRows();
+}
+
+void JobSectionModel::moveRow(int from, int to)
+{
+    if (from == to || from < 0 || to < 0 || from >= m_rows.size() || to >= m_rows.size())
+        return;
+    // Qt names the destination as the row before which the moved row lands.
+    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    m_rows.move(from, to);
+    m_amounts.move(from, to);
+    addAgainFromFirstRow();
+    endMoveRows();
+}
+
+void JobSectionModel::truncate(int count)
+{
+    if (count >= m_rows.size())
+        return;
+    if (count <= 0) {
+        clear();
+        return;
+    }
+    beginRemoveRows({}, count, int(m_rows.size()) - 1);
+    m_rows.resize(count);
+    m_amounts.resize(count);
+    addAgainFromFirstRow();
     endRemoveRows();
 }
 
 void JobSectionModel::replaceRow(int index, const JobSectionRow &row)
 {
     m_rows[index] = row;
+    m_amounts[index] = rowAmounts(row);
+    addAgainFromFirstRow();
     Q_EMIT dataChanged(this->index(index, 0), this->index(index, JobColumnCount - 1));
 }
 
 void JobSectionModel::setRows(QList<JobSectionRow> rows)
 {
+    const auto nl = numtext::NumberLocale::current();
     beginResetModel();
     m_rows = std::move(rows);
+    m_amounts.clear();
+    m_amounts.reserve(m_rows.size());
+    for (const JobSectionRow &row : std::as_const(m_rows))
+        m_amounts.append(rowAmounts(row, nl));
+    addAgainFromFirstRow();
     endResetModel();
 }
 
 void JobSectionModel::clear()
 {
     setRows({});
+}
+
+void JobSectionModel::addAgainFromFirstRow()
+{
+    m_sums = {};
+    for (const RowAmounts &amounts : std::as_const(m_amounts))
+        m_sums.add(amounts);
 }
 
 } // namespace estimator

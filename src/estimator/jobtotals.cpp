@@ -17,22 +17,39 @@ double roundHalfEven(double value, int decimals)
 
 } // namespace
 
+RowAmounts rowAmounts(const JobSectionRow &row, const numtext::NumberLocale &nl)
+{
+    RowAmounts amounts;
+    amounts.cubicFeet = roundHalfEven(numtext::valueOrZero(row.cells[TotalCubicFeetColumn], nl), 4);
+    amounts.cubicYards = roundHalfEven(numtext::valueOrZero(row.cells[TotalCubicYardsColumn], nl), 4);
+    for (int i = 0; i < 4; ++i)
+        amounts.bags[i] = roundHalfEven(numtext::valueOrZero(row.cells[Bags40Column + i], nl), 2);
+    return amounts;
+}
+
+JobSums sumRows(const QList<JobSectionRow> &rows, const numtext::NumberLocale &nl)
+{
+    JobSums sums;
+    for (const JobSectionRow &row : rows)
+        sums.add(rowAmounts(row, nl));
+    return sums;
+}
+
 JobTotals RecalculateJobTotals(const QList<JobSectionRow> &rows, const JobTotalsInputs &inputs,
                                const JobTotals &previous, const numtext::NumberLocale &nl)
 {
+    return totalsFromSums(sumRows(rows, nl), inputs, previous, nl);
+}
+
+JobTotals totalsFromSums(const JobSums &sums, const JobTotalsInputs &inputs, const JobTotals &previous,
+                         const numtext::NumberLocale &nl)
+{
     JobTotals out = previous;
     const double taxRate = numtext::valueOrZero(inputs.tax, nl) / 100;
+    const double cubicFeet = sums.cubicFeet;
+    const double cubicYards = sums.cubicYards;
+    const std::array<double, 4> &bags = sums.bags;
 
-    double cubicFeet = 0;
-    double cubicYards = 0;
-    std::array<double, 4> bags{};
-    for (const JobSectionRow &row : rows) {
-        // A cell that is not a number (only a damaged file makes one) adds nothing.
-        cubicFeet += roundHalfEven(numtext::valueOrZero(row.cells[TotalCubicFeetColumn], nl), 4);
-        cubicYards += roundHalfEven(numtext::valueOrZero(row.cells[TotalCubicYardsColumn], nl), 4);
-        for (int i = 0; i < 4; ++i)
-            bags[i] += roundHalfEven(numtext::valueOrZero(row.cells[Bags40Column + i], nl), 2);
-    }
     out.totalCubicFeet = numtext::fixed(cubicFeet, 4, nl);
     out.totalCubicYards = numtext::fixed(cubicYards, 4, nl);
 

@@ -74,6 +74,11 @@ MainActions createMainActions(QMainWindow &window)
     }
     a.close = makeAction(window, QStringLiteral("mnuClose"), QStringLiteral("&Close"));
 
+    a.undo = makeAction(window, QStringLiteral("mnuUndo"), QStringLiteral("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")),
+                        themed("edit-undo", QStyle::SP_ArrowBack));
+    a.redo = makeAction(window, QStringLiteral("mnuRedo"), QStringLiteral("&Redo"), {},
+                        themed("edit-redo", QStyle::SP_ArrowForward));
+    a.redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     a.add = makeAction(window, edits(0), QStringLiteral("&Add"), QKeySequence(QStringLiteral("Ctrl+A")),
                        themed("list-add", QStyle::SP_DialogYesButton));
     a.remove = makeAction(window, edits(1), QStringLiteral("&Remove"), QKeySequence(QStringLiteral("Ctrl+R")),
@@ -95,7 +100,7 @@ MainActions createMainActions(QMainWindow &window)
     a.about = makeAction(window, QStringLiteral("mnuAbout"), QStringLiteral("&About..."));
     a.editQuantity = makeAction(window, QStringLiteral("mnuQuantitys"), QStringLiteral("Edit Quantity..."));
 
-    for (QAction *disabled : {a.save, a.print, a.add, a.remove, a.removeAll, a.moveUp, a.moveDown})
+    for (QAction *disabled : {a.undo, a.redo, a.save, a.print, a.add, a.remove, a.removeAll, a.moveUp, a.moveDown})
         disabled->setEnabled(false);
 
     QMenuBar *bar = window.menuBar();
@@ -115,6 +120,8 @@ MainActions createMainActions(QMainWindow &window)
 
     QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
+    edit->addActions({a.undo, a.redo});
+    separator(edit, QStringLiteral("mnuUndoBar"));
     edit->addActions({a.add, a.remove, a.removeAll});
     separator(edit, edits(3));
     edit->addActions({a.moveUp, a.moveDown});
@@ -148,6 +155,8 @@ MainActions createMainActions(QMainWindow &window)
         {u"PrintSet", a.printOptions, u"Print Options", false},
         {u"PrinterSetup", a.printerSetup, u"", true},
         {u"COMBINE", a.combine, u"Combine job file", true},
+        {u"UNDO", a.undo, u"Undo", false},
+        {u"REDO", a.redo, u"Redo", true},
         {u"ADD", a.add, u"Add", false},
         {u"REMOVE", a.remove, u"Remove", false},
         {u"REMOVEALL", a.removeAll, u"Remove All", true},

@@ -27,7 +27,9 @@ struct MainActions
     QAction *combine = nullptr;
     std::array<QAction *, 21> recentFiles{}; // mnuMRUL(0..20)
     QAction *close = nullptr;
-    // Edit menu, mnuEdits(0..5).
+    // Edit menu: undo and redo, then mnuEdits(0..5).
+    QAction *undo = nullptr;
+    QAction *redo = nullptr;
     QAction *add = nullptr;
     QAction *remove = nullptr;
     QAction *removeAll = nullptr;

@@ -1,16 +1,16 @@
 #include "mainwindow.h"
 
 #include "estimator/estimatereport.h"
-#include "estimator/jobsectionlist.h"
+#include "estimator/widgets/jobsectionlist.h"
 #include "estimator/jobsectionmodel.h"
-#include "estimator/jobtotalspanel.h"
-#include "estimator/sectionentrypanel.h"
+#include "jobdocument/jobdocument.h"
+#include "jobdocument/storedinputs.h"
+#include "estimator/widgets/jobtotalspanel.h"
+#include "estimator/widgets/sectionentrypanel.h"
 #include "formplacement.h"
 #include "mixyourown/frmmyo.h"
 #include "mixyourown/mixyourownprinting.h"
 #include "documentcommands.h"
-#include "jobfiles/jobfile.h"
-#include "jobfiles/jobrecords.h"
 #include "platform/pathhelper.h"
 #include "platform/prompts.h"
 #include "printing/frmpso.h"
@@ -44,7 +44,7 @@ MainWindow::MainWindow(settings::SettingsStore &settings, platform::Prompts &pro
     setObjectName(QStringLiteral("frmTVO"));
     m_actions = createMainActions(*this);
 
-    m_model = new estimator::JobSectionModel(this);
+    m_document = new jobdocument::JobDocument(this);
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     m_panel = new estimator::SectionEntryPanel(m_actions.add, m_prompts, central);
@@ -58,11 +58,11 @@ MainWindow::MainWindow(settings::SettingsStore &settings, platform::Prompts &pro
     listActions.moveDown = m_actions.moveDown;
     listActions.print = m_actions.print;
     listActions.editQuantity = m_actions.editQuantity;
-    m_list = new estimator::JobSectionList(*m_model, *m_panel, listActions, m_prompts, central);
+    m_list = new estimator::JobSectionList(*m_document, *m_panel, listActions, m_prompts, central);
     layout->addWidget(m_list, 1);
-    m_totals = new estimator::JobTotalsPanel(*m_model, central);
+    m_totals = new estimator::JobTotalsPanel(*m_document, central);
     layout->addWidget(m_totals);
-    m_panel->onShapeLayoutApplied = [this] { m_totals->RecalculateJobTotals(); };
+    m_panel->onShapeLayoutApplied = [this] { m_document->recalculateTotals(); };
 
     m_jobFileLabel = new QLabel(central);
     m_jobFileLabel->setObjectName(QStringLiteral("lblP"));
@@ -75,6 +75,21 @@ MainWindow::MainWindow(settings::SettingsStore &settings, platform::Prompts &pro
 }
 
 MainWindow::~MainWindow() = default;
+
+const QString &MainWindow::CurJobFileName() const
+{
+    return m_document->fileName();
+}
+
+bool MainWindow::DirtyProject() const
+{
+    return m_document->isModified();
+}
+
+estimator::JobSectionModel &MainWindow::jobModel() const
+{
+    return m_document->model();
+}
 
 void MainWindow::connectCommands()
 {
@@ -98,18 +113,8 @@ void MainWindow::connectCommands()
     connect(a.moveUp, &QAction::triggered, m_list, &estimator::JobSectionList::MoveSectionUp);
     connect(a.moveDown, &QAction::triggered, m_list, &estimator::JobSectionList::MoveSectionDown);
     connect(a.editQuantity, &QAction::triggered, m_list, &estimator::JobSectionList::EditSectionQuantity);
-    connect(m_list, &estimator::JobSectionList::jobChanged, this, [this] { setDirty(true); });
-
-    // A description shows at once what a job file can keep of it (a double quote cannot be stored).
-    auto *description = findChild<QLineEdit *>(QStringLiteral("txtDesp"));
-    connect(description, &QLineEdit::textEdited, this, [description](const QString &text) {
-        const QString storable = jobfiles::records::storableText(text);
-        if (storable != text) {
-            const int caret = description->cursorPosition();
-            description->setText(storable);
-            description->setCursorPosition(caret);
-        }
-    });
+    connectUndoHistory();
+    connect(m_document, &jobdocument::JobDocument::fileNameChanged, this, &MainWindow::showJobFileName);
 
     connect(a.settings, &QAction::triggered, this,
             [this] { m_splashFlag = tools::ShowSettingsWindow(this, m_settings, m_prompts, m_splashFlag); });
@@ -122,6 +127,24 @@ void MainWindow::connectCommands()
     auto *nextShape = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     nextShape->setObjectName(QStringLiteral("SelectNextShapeTab"));
     connect(nextShape, &QShortcut::activated, m_panel, &estimator::SectionEntryPanel::SelectNextShapeTab);
+}
+
+// Edit > Undo and Redo name the step they take back or do again ("Undo Remove Row").
+void MainWindow::connectUndoHistory()
+{
+    QUndoStack &history = m_document->undoStack();
+    const auto caption = [](QAction *action, const QString &command, const QString &step) {
+        action->setText(step.isEmpty() ? command : command + u' ' + step);
+        action->setToolTip(QString(action->text()).remove(u'&'));
+    };
+    connect(&history, &QUndoStack::canUndoChanged, m_actions.undo, &QAction::setEnabled);
+    connect(&history, &QUndoStack::canRedoChanged, m_actions.redo, &QAction::setEnabled);
+    connect(&history, &QUndoStack::undoTextChanged, this,
+            [this, caption](const QString &step) { caption(m_actions.undo, QStringLiteral("&Undo"), step); });
+    connect(&history, &QUndoStack::redoTextChanged, this,
+            [this, caption](const QString &step) { caption(m_actions.redo, QStringLiteral("&Redo"), step); });
+    connect(m_actions.undo, &QAction::triggered, m_document, &jobdocument::JobDocument::undo);
+    connect(m_actions.redo, &QAction::triggered, m_document, &jobdocument::JobDocument::redo);
 }
 
 void MainWindow::dispatchToolbarKey(const QString &key)
@@ -147,27 +170,18 @@ void MainWindow::startUp()
     showProgress(30);
     m_settings.EnsureDataFolders();
     showProgress(40);
-    m_model->clear();
     m_recentFiles.LoadRecentFiles(m_settings);
     refreshRecentFilesMenu();
 
-    // Each assignment runs the box's change handling, as typing would.
-    m_totals->taxBox()->setText(m_settings.read(settings::TaxPercent).trimmed());
+    // The prices, tax and truck limits go into the job as the command line's summary puts them.
+    jobdocument::loadStoredInputs(*m_document, m_settings);
     m_panel->wasteBox()->setText(m_settings.read(settings::WastePercent).trimmed());
-    m_totals->minimumBox()->setText(m_settings.read(settings::TruckMin).trimmed());
-    m_totals->maximumBox()->setText(m_settings.read(settings::TruckMax).trimmed());
-    m_totals->truckCostBox()->setText(m_settings.read(settings::CostTruckYard).trimmed());
-    const settings::Key *prices[] = {&settings::CostBagForty, &settings::CostBagSixty, &settings::CostBagEighty,
-                                     &settings::CostBagNinty};
-    for (int i = 0; i < 4; ++i)
-        m_totals->priceBox(i)->setText(m_settings.read(*prices[i]).trimmed());
     m_panel->setSizeOption(m_settings.read(settings::MeasurementInchesFeet).trimmed() == u"0" ? 0 : 1);
-    m_totals->RecalculateJobTotals();
     showProgress(50);
     showProgress(60);
 
     formplacement::restore(*this, m_settings);
-    setCurJobFileName(QString());
+    showJobFileName(m_document->fileName());
     showProgress(100);
     m_splash = nullptr; // it closes itself when its time is up
     startUpdateChecker();
@@ -197,17 +211,9 @@ void MainWindow::shutDown()
     formplacement::save(*this, m_settings);
     m_recentFiles.SaveRecentFiles(m_settings);
     m_settings.write(settings::MeasurementInchesFeet, m_panel->sizeOption() == 0 ? QStringLiteral("0") : QStringLiteral("1"));
-    m_settings.write(settings::TaxPercent, m_totals->taxBox()->text());
-    m_settings.write(settings::TruckMin, m_totals->minimumBox()->text());
-    m_settings.write(settings::TruckMax, m_totals->maximumBox()->text());
-    m_settings.write(settings::CostTruckYard, m_totals->truckCostBox()->text());
-    const settings::Key *prices[] = {&settings::CostBagForty, &settings::CostBagSixty, &settings::CostBagEighty,
-                                     &settings::CostBagNinty};
-    for (int i = 0; i < 4; ++i)
-        m_settings.write(*prices[i], m_totals->priceBox(i)->text());
+    jobdocument::saveInputs(*m_document, m_settings);
     m_settings.write(settings::SplashOnOff, QString::number(m_splashFlag));
     m_printOptions.SavePrintOptions(m_settings);
-    m_model->clear();
     help::cHTMHelp::ShowHTMLHlp(nullptr, QString(), QString(), 0, help::HelpCommand::CloseAll, QString());
 }
 
@@ -227,9 +233,8 @@ void MainWindow::endSession(bool mayAsk)
     close();
 }
 
-void MainWindow::setCurJobFileName(const QString &path)
+void MainWindow::showJobFileName(const QString &path)
 {
-    m_curJobFileName = path;
     m_jobFileLabel->setText(path);
     m_actions.save->setEnabled(documentcommands::canSave(path));
     setWindowTitle(documentcommands::windowTitle(path));
@@ -247,9 +252,15 @@ void MainWindow::refreshRecentFilesMenu()
 
 bool MainWindow::CheckOnDirtyProject()
 {
-    const bool cancelled = documentcommands::CheckOnDirtyProject(m_dirtyProject, m_prompts, this, [this] { SaveJobFile(); });
+    bool dirty = m_document->isModified();
+    if (documentcommands::CheckOnDirtyProject(dirty, m_prompts, this, [this] { SaveJobFile(); }))
+        return true;
+    if (!dirty) {
+        m_document->markClean(); // No: the changes are let go
+        return false;
+    }
     // A save that was cancelled or failed leaves the job changed: going on would lose it.
-    return cancelled || m_dirtyProject;
+    return m_document->isModified();
 }
 
 void MainWindow::NewJob()
@@ -259,17 +270,9 @@ void MainWindow::NewJob()
     m_actions.add->setEnabled(false);
     m_list->setRowCommandsEnabled(false);
     m_panel->wasteBox()->setText(m_settings.read(settings::WastePercent).trimmed());
-    setCurJobFileName(QString());
-    m_model->clear();
+    m_panel->clearFigures();
+    m_document->newJob();
     m_list->updateListCommands();
-    // A new job shows empty result boxes until its next change.
-    for (const char *name : {"txtTCF", "txtTCY", "txtPCF", "txtPCY", "txt40", "txt60", "txt80", "txt90", "txtTJCF",
-                             "txtTJCY", "txtB40", "txtB60", "txtB80", "txtB90", "txtTrucks", "txtYC", "txtTP40",
-                             "txtTP60", "txtTP80", "txtTP90"}) {
-        if (auto *box = findChild<QLineEdit *>(QString::fromLatin1(name)))
-            box->clear();
-    }
-    setDirty(false);
 }
 
 void MainWindow::Open()
@@ -297,61 +300,43 @@ void MainWindow::OpenRecentFile(int position)
 
 bool MainWindow::OpenJobFile(const QString &path, bool combine)
 {
-    const jobfiles::JobFileRead read = jobfiles::ReadJobFile(path);
-    if (!read.ok() && read.rows.isEmpty()) {
-        // Nothing could be read: the job stays as it was.
+    const jobdocument::ReadOutcome read = combine ? m_document->combine(path) : m_document->open(path);
+    if (read.status == jobdocument::ReadOutcome::Status::Unreadable) {
         m_prompts.tell(this, documentcommands::OpenTitle, read.error, platform::Prompts::Icon::Warning);
         return false;
     }
-    if (combine)
-        m_model->appendRows(read.rows);
-    else
-        m_model->setRows(read.rows);
-    if (!combine)
-        setCurJobFileName(path);
     m_list->view()->clearSelection();
     m_list->updateListCommands();
     if (!combine) {
         m_recentFiles.AddFileTo_MRUL(path);
         refreshRecentFilesMenu();
     }
-    setDirty(combine);
-    if (!read.ok()) {
-        // Part of the file was read: say so, and treat the job as changed so it is not taken for the file.
+    // Part of the file was read: say so; the job stays marked changed so it is not taken for the file.
+    if (!read.ok())
         m_prompts.tell(this, documentcommands::OpenTitle, read.error, platform::Prompts::Icon::Warning);
-        setDirty(true);
-    }
     return read.ok();
 }
 
-bool MainWindow::writeJob(const QString &path)
+bool MainWindow::tellIfSaveFailed(const QString &error)
 {
-    const platform::WriteResult written = jobfiles::WriteJobFile(path, m_model->rows());
-    if (!written) {
-        m_prompts.tell(this, QStringLiteral("Save"), written.error, platform::Prompts::Icon::Critical);
+    if (error.isEmpty())
         return false;
-    }
+    m_prompts.tell(this, QStringLiteral("Save"), error, platform::Prompts::Icon::Critical);
     return true;
 }
 
 bool MainWindow::SaveJobFile()
 {
-    if (m_curJobFileName.isEmpty())
+    if (m_document->fileName().isEmpty())
         return SaveJobFileAs();
-    if (!writeJob(m_curJobFileName))
-        return false;
-    setCurJobFileName(m_curJobFileName);
-    setDirty(false);
-    return true;
+    return !tellIfSaveFailed(m_document->save());
 }
 
 bool MainWindow::SaveJobFileAs()
 {
     const QString path = m_prompts.saveFileName(this, documentcommands::saveAsDialog(m_settings.jobsFolder()));
-    if (path.isEmpty() || !writeJob(path))
+    if (path.isEmpty() || tellIfSaveFailed(m_document->saveAs(path)))
         return false;
-    setDirty(false);
-    setCurJobFileName(path);
     m_recentFiles.AddFileTo_MRUL(path);
     refreshRecentFilesMenu();
     return true;
@@ -367,29 +352,29 @@ void MainWindow::CombineJobFile()
 
 bool MainWindow::PrintEstimate()
 {
-    const estimator::JobTotals totals = m_totals->totals();
+    const estimator::JobTotals &totals = m_document->totals();
     estimator::EstimateReportSetup setup;
     setup.summary.totalCubicFeet = totals.totalCubicFeet;
     setup.summary.totalCubicYards = totals.totalCubicYards;
     setup.summary.bags = totals.bags;
     setup.summary.bagWeights = totals.bagWeights;
     setup.summary.bagCosts = totals.bagCosts;
-    const estimator::JobTotalsInputs inputs = m_totals->inputs();
+    const estimator::JobTotalsInputs &inputs = m_document->inputs();
     setup.summary.bagPrices = inputs.bagPrices;
-    setup.curJobFileName = m_curJobFileName;
+    setup.curJobFileName = m_document->fileName();
     setup.wasPrinterAvailable = m_wasPrinterAvailable;
     setup.programIniFile = m_settings.ProgramIniFile();
-    for (int c = 0; c < m_model->columnCount(); ++c)
+    for (int c = 0; c < jobModel().columnCount(); ++c)
         setup.columnWidths.append(m_list->view()->header()->sectionSize(c));
     setup.pixelsPerInch = logicalDpiX();
     setup.selection = m_list->view()->selectionModel();
     setup.parent = this;
-    return estimator::PrintEstimate(*m_model, setup, m_currentPrinter, m_printOptions, m_prompts);
+    return estimator::PrintEstimate(jobModel(), setup, m_currentPrinter, m_printOptions, m_prompts);
 }
 
 void MainWindow::ShowPrintOptions()
 {
-    printing::ShowPrintOptions(*m_model, QStringLiteral("lsvJS"), this, m_printOptions, m_settings);
+    printing::ShowPrintOptions(jobModel(), QStringLiteral("lsvJS"), this, m_printOptions, m_settings);
 }
 
 void MainWindow::ShowPrinterSetup()

@@ -19,6 +19,7 @@ class JobSectionModel;
 class JobTotalsPanel;
 class SectionEntryPanel;
 }
+namespace jobdocument { class JobDocument; }
 
 namespace settings { class SettingsStore; }
 
@@ -48,11 +49,12 @@ public:
     // True when the caller must stop: the user cancelled, or the changes could not be saved.
     bool CheckOnDirtyProject();
 
-    const QString &CurJobFileName() const { return m_curJobFileName; }
-    bool DirtyProject() const { return m_dirtyProject; }
+    const QString &CurJobFileName() const;
+    bool DirtyProject() const;
     const MainActions &actions() const { return m_actions; }
     const RecentFiles &recentFiles() const { return m_recentFiles; }
-    estimator::JobSectionModel &jobModel() const { return *m_model; }
+    jobdocument::JobDocument &document() const { return *m_document; }
+    estimator::JobSectionModel &jobModel() const;
 
     // Report commands.
     bool PrintEstimate();
@@ -78,22 +80,20 @@ private:
     void startUpdateChecker();
     void shutDown();
     void connectCommands();
-    void setCurJobFileName(const QString &path);
-    void setDirty(bool dirty) { m_dirtyProject = dirty; }
+    void connectUndoHistory();
+    void showJobFileName(const QString &path);
     void refreshRecentFilesMenu();
-    bool writeJob(const QString &path);
+    bool tellIfSaveFailed(const QString &error);
 
     settings::SettingsStore &m_settings;
     platform::Prompts &m_prompts;
     MainActions m_actions;
-    estimator::JobSectionModel *m_model = nullptr;
+    jobdocument::JobDocument *m_document = nullptr;
     estimator::SectionEntryPanel *m_panel = nullptr;
     estimator::JobSectionList *m_list = nullptr;
     estimator::JobTotalsPanel *m_totals = nullptr;
     QLabel *m_jobFileLabel = nullptr; // lblP: holds CurJobFileName, invisible
     RecentFiles m_recentFiles;
-    QString m_curJobFileName;
-    bool m_dirtyProject = false;
     int m_splashFlag = 0;
     printing::PrinterBinding m_printerBinding;
     printing::CurrentPrinter m_currentPrinter; // the system's default until a stored choice is applied

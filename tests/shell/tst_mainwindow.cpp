@@ -1,4 +1,4 @@
-#include "estimator/jobsectionlist.h"
+#include "estimator/widgets/jobsectionlist.h"
 #include "estimator/jobsectionmodel.h"
 #include "scriptedprompts.h"
 #include "jobfiles/jobfile.h"

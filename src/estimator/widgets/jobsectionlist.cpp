@@ -1,7 +1,6 @@
 #include "jobsectionlist.h"
 
-#include "jobsectionedits.h"
-#include "jobsectionmodel.h"
+#include "jobdocument/jobdocument.h"
 #include "platform/prompts.h"
 #include "sectionentrypanel.h"
 
@@ -36,9 +35,9 @@ protected:
 
 } // namespace
 
-JobSectionList::JobSectionList(JobSectionModel &model, SectionEntryPanel &panel, const JobListActions &actions,
-                               platform::Prompts &prompts, QWidget *parent)
-    : QWidget(parent), m_model(model), m_panel(panel), m_actions(actions), m_prompts(prompts)
+JobSectionList::JobSectionList(jobdocument::JobDocument &document, SectionEntryPanel &panel,
+                               const JobListActions &actions, platform::Prompts &prompts, QWidget *parent)
+    : QWidget(parent), m_document(document), m_panel(panel), m_actions(actions), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("JobSectionList"));
     auto *layout = new QHBoxLayout(this);
@@ -53,7 +52,7 @@ JobSectionList::JobSectionList(JobSectionModel &model, SectionEntryPanel &panel,
     m_view->setAllColumnsShowFocus(true);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setModel(&m_model);
+    m_view->setModel(&m_document.model());
     // Figures are right-aligned in 18 characters; clipping their leading spaces rather than
     // eliding keeps the number itself in view in a narrow column.
     m_view->setTextElideMode(Qt::ElideNone);
@@ -85,14 +84,20 @@ JobSectionList::JobSectionList(JobSectionModel &model, SectionEntryPanel &panel,
     connect(m_up, &QPushButton::clicked, this, &JobSectionList::MoveSectionUp);
     connect(m_down, &QPushButton::clicked, this, &JobSectionList::MoveSectionDown);
     connect(m_view, &QTreeView::clicked, this, [this] {
-        if (!m_model.isEmpty())
+        if (m_document.rowCount() > 0)
             setRowCommandsEnabled(true);
     });
     connect(m_view, &QTreeView::doubleClicked, this, &JobSectionList::LoadSectionIntoPanel);
     view->onRightRelease = [this](QPoint at) {
-        if (!m_model.isEmpty() && selectedRow() >= 0)
+        if (m_document.rowCount() > 0 && selectedRow() >= 0)
             m_quantityMenu->popup(at);
     };
+
+    // An undo or redo can fill or empty the list as much as an edit can.
+    const QAbstractItemModel *rows = &m_document.model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, &JobSectionList::updateListCommands);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &JobSectionList::updateListCommands);
+    connect(rows, &QAbstractItemModel::modelReset, this, &JobSectionList::updateListCommands);
 
     setRowCommandsEnabled(false);
     updateListCommands();
@@ -110,7 +115,7 @@ void JobSectionList::selectRow(int row)
         m_view->clearSelection();
         return;
     }
-    const QModelIndex index = m_model.index(row, 0);
+    const QModelIndex index = m_document.model().index(row, 0);
     m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
@@ -124,7 +129,7 @@ void JobSectionList::setRowCommandsEnabled(bool enabled)
 
 void JobSectionList::updateListCommands()
 {
-    const bool hasRows = !m_model.isEmpty();
+    const bool hasRows = m_document.rowCount() > 0;
     m_actions.removeAll->setEnabled(hasRows);
     m_actions.print->setEnabled(hasRows);
 }
@@ -133,27 +138,24 @@ void JobSectionList::AddSection()
 {
     if (!m_actions.add->isEnabled())
         return;
-    m_model.appendRow(rowFromPanel(m_panel.section()));
+    m_document.addSection(rowFromPanel(m_panel.section()));
     m_view->clearSelection();
     updateListCommands();
-    Q_EMIT jobChanged();
 }
 
 void JobSectionList::RemoveSection()
 {
     const int row = selectedRow();
-    if (m_model.isEmpty() || row < 0)
+    if (!m_document.removeSection(row))
         return;
-    m_model.removeRowAt(row);
     m_view->clearSelection();
     setRowCommandsEnabled(false);
     updateListCommands();
-    Q_EMIT jobChanged();
 }
 
 void JobSectionList::RemoveAllSections()
 {
-    if (m_model.isEmpty())
+    if (m_document.rowCount() == 0)
         return;
     const auto answer = m_prompts.ask(this, QStringLiteral("Remove all?"),
                                       QStringLiteral("Please confirm you want to remove all from list?"),
@@ -161,23 +163,16 @@ void JobSectionList::RemoveAllSections()
                                       platform::Prompts::Icon::Warning);
     if (answer != platform::Prompts::Answer::Yes)
         return;
-    m_model.clear();
+    m_document.removeAllSections();
     setRowCommandsEnabled(false);
     updateListCommands();
-    Q_EMIT jobChanged();
 }
 
 void JobSectionList::moveSelected(int offset)
 {
     const int row = selectedRow();
-    const int target = row + offset;
-    if (row < 0 || target < 0 || target >= m_model.rowCount())
-        return;
-    // Moving keeps the totals and does not mark the job as changed.
-    const JobSectionRow moved = m_model.row(row);
-    m_model.removeRowAt(row);
-    m_model.insertRow(target, moved);
-    selectRow(target);
+    if (m_document.moveSection(row, offset))
+        selectRow(row + offset);
 }
 
 void JobSectionList::MoveSectionUp()
@@ -195,31 +190,21 @@ void JobSectionList::EditSectionQuantity()
     const int index = selectedRow();
     if (index < 0)
         return;
-    JobSectionRow row = m_model.row(index);
+    const JobSectionRow row = m_document.model().row(index);
     const QString prompt = u"Edit Quantity of:\n" + row.description() + u'\n' + row.cells[DimensionsColumn];
     const auto answer = m_prompts.inputText(this, QStringLiteral("Edit Quantity"), prompt, row.cells[QuantityColumn]);
-    switch (editQuantity(row, answer.value_or(QString()))) {
-    case QuantityEdit::Changed:
-        m_model.replaceRow(index, row);
-        Q_EMIT jobChanged();
-        break;
-    case QuantityEdit::Failed:
+    if (m_document.editQuantity(index, answer.value_or(QString())) == QuantityEdit::Failed)
         m_prompts.beep(); // the row keeps its quantity
-        break;
-    case QuantityEdit::Ignored:
-        break;
-    }
 }
 
 void JobSectionList::LoadSectionIntoPanel()
 {
     const int index = selectedRow();
-    if (m_model.isEmpty() || index < 0)
+    if (m_document.rowCount() == 0 || index < 0)
         return;
-    JobSectionRow row = m_model.row(index);
+    JobSectionRow row = m_document.model().row(index);
     const PanelSection section = panelFromRow(row);
-    if (row.wasteTag != m_model.row(index).wasteTag)
-        m_model.replaceRow(index, row); // an empty waste tag became "5"
+    m_document.setWasteTag(index, row.wasteTag); // an empty waste tag became "5"
     m_panel.loadSection(section);
 }
 

@@ -1,6 +1,5 @@
 #include "jobtotalspanel.h"
 
-#include "jobsectionmodel.h"
 #include "platform/selectallonfocus.h"
 
 #include <QGridLayout>
@@ -20,8 +19,10 @@ QLabel *label(QWidget *parent, int index, const QString &caption, const QString 
 
 } // namespace
 
-JobTotalsPanel::JobTotalsPanel(const JobSectionModel &model, QWidget *parent)
-    : QWidget(parent), m_model(model)
+using jobdocument::JobInput;
+
+JobTotalsPanel::JobTotalsPanel(jobdocument::JobDocument &document, QWidget *parent)
+    : QWidget(parent), m_document(document)
 {
     setObjectName(QStringLiteral("JobTotalsPanel"));
     auto *grid = new QGridLayout(this);
@@ -30,11 +31,15 @@ JobTotalsPanel::JobTotalsPanel(const JobSectionModel &model, QWidget *parent)
     m_totalFeet = box("txtTJCF", QString(), true, Qt::AlignRight);
     m_totalYards = box("txtTJCY", QString(), true, Qt::AlignRight);
     m_trucks = box("txtTrucks", QString(), true);
-    m_tax = box("txtTax", QStringLiteral("0"), false);
-    m_tax->setToolTip(QStringLiteral("Tax percent on the dollar"));
-    m_min = box("txtMin", QString(), false);
-    m_max = box("txtMax", QString(), false);
-    m_truckCost = box("txtTCPY", QStringLiteral("0"), false, Qt::AlignRight);
+    QLineEdit *&tax = m_inputs[int(JobInput::Tax)];
+    QLineEdit *&minimum = m_inputs[int(JobInput::TruckMinimum)];
+    QLineEdit *&maximum = m_inputs[int(JobInput::TruckMaximum)];
+    QLineEdit *&truckCost = m_inputs[int(JobInput::TruckCostPerYard)];
+    tax = box("txtTax", QStringLiteral("0"), false);
+    tax->setToolTip(QStringLiteral("Tax percent on the dollar"));
+    minimum = box("txtMin", QString(), false);
+    maximum = box("txtMax", QString(), false);
+    truckCost = box("txtTCPY", QStringLiteral("0"), false, Qt::AlignRight);
     m_truckTotal = box("txtYC", QStringLiteral("0"), true, Qt::AlignRight);
 
     // Left block: job volume, trucks and their cost.
@@ -43,14 +48,14 @@ JobTotalsPanel::JobTotalsPanel(const JobSectionModel &model, QWidget *parent)
     grid->addWidget(label(this, 10, QStringLiteral("Total Job Cubic Yards")), 0, 1);
     grid->addWidget(m_totalYards, 1, 1);
     grid->addWidget(label(this, 27, QStringLiteral("Tax % ot $"), QStringLiteral("Tax percent on the dollar")), 0, 2);
-    grid->addWidget(m_tax, 1, 2);
+    grid->addWidget(tax, 1, 2);
     grid->addWidget(label(this, 20, QStringLiteral("Truck Minimum - MaximumYardage")), 2, 0, 1, 2);
-    grid->addWidget(m_min, 3, 0);
-    grid->addWidget(m_max, 3, 1);
+    grid->addWidget(minimum, 3, 0);
+    grid->addWidget(maximum, 3, 1);
     grid->addWidget(label(this, 19, QStringLiteral("Trucks")), 2, 2);
     grid->addWidget(m_trucks, 3, 2);
     grid->addWidget(label(this, 21, QStringLiteral("Truck Cost Per Yard")), 4, 0);
-    grid->addWidget(m_truckCost, 5, 0);
+    grid->addWidget(truckCost, 5, 0);
     grid->addWidget(label(this, 24, QStringLiteral("Estimate Truck Yardage Cost")), 4, 1, 1, 2);
     grid->addWidget(m_truckTotal, 5, 1, 1, 2);
 
@@ -64,25 +69,42 @@ JobTotalsPanel::JobTotalsPanel(const JobSectionModel &model, QWidget *parent)
     grid->addWidget(label(this, 23, QStringLiteral("Total Cost Per Bags of Concrete")), 4, 4, 1, 4);
     for (int i = 0; i < 4; ++i) {
         m_bags[i] = box(bagBoxes[i], QString(), true, Qt::AlignRight);
-        m_prices[i] = box(priceBoxes[i], QStringLiteral("0"), false, Qt::AlignRight);
+        m_inputs[4 + i] = box(priceBoxes[i], QStringLiteral("0"), false, Qt::AlignRight);
         m_bagCosts[i] = box(costBoxes[i], QStringLiteral("0"), true, Qt::AlignRight);
         grid->addWidget(label(this, bagLabels[i], QString::fromUtf16(captions[i])), 0, 4 + i);
         grid->addWidget(m_bags[i], 1, 4 + i);
-        grid->addWidget(m_prices[i], 3, 4 + i);
+        grid->addWidget(m_inputs[4 + i], 3, 4 + i);
         grid->addWidget(m_bagCosts[i], 5, 4 + i);
     }
     grid->setColumnMinimumWidth(3, 16);
 
-    for (QLineEdit *input : {m_tax, m_min, m_max, m_truckCost, m_prices[0], m_prices[1], m_prices[2], m_prices[3]})
-        connect(input, &QLineEdit::textChanged, this, &JobTotalsPanel::RecalculateJobTotals);
-    for (QLineEdit *input : {m_min, m_max, m_truckCost, m_prices[0], m_prices[1], m_prices[2], m_prices[3]})
-        platform::selectAllOnFocus(input);
+    for (JobInput which : jobdocument::AllJobInputs)
+        connectInput(which);
+    for (QLineEdit *input : m_inputs) {
+        if (input != tax)
+            platform::selectAllOnFocus(input);
+    }
+    connect(&m_document, &jobdocument::JobDocument::totalsChanged, this, &JobTotalsPanel::showTotals);
+    showTotals();
+}
 
-    // Every change of the list's rows recomputes the totals once.
-    connect(&m_model, &QAbstractItemModel::rowsInserted, this, &JobTotalsPanel::RecalculateJobTotals);
-    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &JobTotalsPanel::RecalculateJobTotals);
-    connect(&m_model, &QAbstractItemModel::dataChanged, this, &JobTotalsPanel::RecalculateJobTotals);
-    connect(&m_model, &QAbstractItemModel::modelReset, this, &JobTotalsPanel::RecalculateJobTotals);
+QLineEdit *JobTotalsPanel::inputBox(JobInput which) const
+{
+    return m_inputs[int(which)];
+}
+
+// Each keystroke edits the job, which recomputes the totals; leaving the box, or Enter, closes
+// the box's edit as one undo step. An undo puts the job's text back into the box.
+void JobTotalsPanel::connectInput(JobInput which)
+{
+    QLineEdit *input = inputBox(which);
+    input->setText(m_document.input(which));
+    connect(input, &QLineEdit::textChanged, this, [this, which](const QString &text) { m_document.setInput(which, text); });
+    connect(input, &QLineEdit::editingFinished, this, [this, which] { m_document.finishInput(which); });
+    connect(&m_document, &jobdocument::JobDocument::inputChanged, input, [input, which](JobInput changed, const QString &text) {
+        if (changed == which && input->text() != text)
+            input->setText(text);
+    });
 }
 
 QLineEdit *JobTotalsPanel::box(const char *name, const QString &text, bool readOnly, Qt::Alignment alignment)
@@ -94,30 +116,9 @@ QLineEdit *JobTotalsPanel::box(const char *name, const QString &text, bool readO
     return b;
 }
 
-JobTotalsInputs JobTotalsPanel::inputs() const
+void JobTotalsPanel::showTotals()
 {
-    return {m_tax->text(), m_min->text(), m_max->text(), m_truckCost->text(),
-            {m_prices[0]->text(), m_prices[1]->text(), m_prices[2]->text(), m_prices[3]->text()}};
-}
-
-JobTotals JobTotalsPanel::totals() const
-{
-    JobTotals t;
-    t.totalCubicFeet = m_totalFeet->text();
-    t.totalCubicYards = m_totalYards->text();
-    t.trucks = m_trucks->text();
-    t.truckCost = m_truckTotal->text();
-    for (int i = 0; i < 4; ++i) {
-        t.bags[i] = m_bags[i]->text();
-        t.bagWeights[i] = m_bags[i]->toolTip();
-        t.bagCosts[i] = m_bagCosts[i]->text();
-    }
-    return t;
-}
-
-void JobTotalsPanel::RecalculateJobTotals()
-{
-    const JobTotals t = estimator::RecalculateJobTotals(m_model.rows(), inputs(), totals());
+    const JobTotals &t = m_document.totals();
     m_totalFeet->setText(t.totalCubicFeet);
     m_totalYards->setText(t.totalCubicYards);
     m_trucks->setText(t.trucks);

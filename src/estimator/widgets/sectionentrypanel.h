@@ -1,7 +1,7 @@
 #pragma once
 
-#include "jobsectionedits.h"
-#include "numbertext.h"
+#include "estimator/jobsectionedits.h"
+#include "estimator/numbertext.h"
 
 #include <QWidget>
 
@@ -39,6 +39,9 @@ public:
     // What AddSection reads, and what LoadSectionIntoPanel writes.
     PanelSection section() const;
     void loadSection(const PanelSection &section);
+
+    // Empties the eight figure boxes (a new job).
+    void clearFigures();
 
     QLineEdit *wasteBox() const { return m_waste; }
     QLineEdit *quantityBox() const { return m_quantity; }

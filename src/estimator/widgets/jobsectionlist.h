@@ -8,10 +8,10 @@ class QPushButton;
 class QTreeView;
 
 namespace platform { class Prompts; }
+namespace jobdocument { class JobDocument; }
 
 namespace estimator {
 
-class JobSectionModel;
 class SectionEntryPanel;
 
 // The commands that act on the job list; each menu entry and its toolbar twin share one action.
@@ -27,13 +27,13 @@ struct JobListActions
 };
 
 // The lower half of the main window: the job section list with its arrow buttons, the row
-// operations, and the enabling of the row and list commands.
+// commands on the job's rows, and the enabling of the row and list commands.
 class JobSectionList final : public QWidget
 {
     Q_OBJECT
 
 public:
-    JobSectionList(JobSectionModel &model, SectionEntryPanel &panel, const JobListActions &actions,
+    JobSectionList(jobdocument::JobDocument &document, SectionEntryPanel &panel, const JobListActions &actions,
                    platform::Prompts &prompts, QWidget *parent = nullptr);
 
     void AddSection();
@@ -52,15 +52,11 @@ public:
     QMenu *quantityMenu() const { return m_quantityMenu; }
     int selectedRow() const; // -1 when none
 
-Q_SIGNALS:
-    // The job's rows or figures changed: the job is marked as changed.
-    void jobChanged();
-
 private:
     void selectRow(int row);
     void moveSelected(int offset);
 
-    JobSectionModel &m_model;
+    jobdocument::JobDocument &m_document;
     SectionEntryPanel &m_panel;
     JobListActions m_actions;
     platform::Prompts &m_prompts;

@@ -1,8 +1,9 @@
 #include "sectionentrypanel.h"
 
+#include "estimator/shapeicons.h"
+#include "jobfiles/jobrecords.h"
 #include "platform/prompts.h"
 #include "platform/selectallonfocus.h"
-#include "shapeicons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,6 +133,16 @@ SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prom
         platform::selectAllOnFocus(m_figures[i]);
     connect(m_shapes, &QTabBar::currentChanged, this, &SectionEntryPanel::ApplyShapeLayout);
 
+    // A description shows at once what a job file can keep of it (a double quote cannot be stored).
+    connect(m_description, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const QString storable = jobfiles::records::storableText(text);
+        if (storable != text) {
+            const int caret = m_description->cursorPosition();
+            m_description->setText(storable);
+            m_description->setCursorPosition(caret);
+        }
+    });
+
     m_add->setEnabled(false);
 }
 
@@ -223,6 +234,12 @@ void SectionEntryPanel::ApplyShapeLayout()
 void SectionEntryPanel::SelectNextShapeTab()
 {
     m_shapes->setCurrentIndex((m_shapes->currentIndex() + 1) % m_shapes->count());
+}
+
+void SectionEntryPanel::clearFigures()
+{
+    for (QLineEdit *figure : m_figures)
+        figure->clear();
 }
 
 PanelSection SectionEntryPanel::section() const

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "jobdocument/jobdocument.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLineEdit;
+
+namespace estimator {
+
+// The job's figures under the list: the price, tax and truck boxes, which edit the job, and
+// the totals, trucks and costs, which show what the job worked out.
+class JobTotalsPanel final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit JobTotalsPanel(jobdocument::JobDocument &document, QWidget *parent = nullptr);
+
+    QLineEdit *inputBox(jobdocument::JobInput which) const;
+    QLineEdit *taxBox() const { return inputBox(jobdocument::JobInput::Tax); }
+    QLineEdit *minimumBox() const { return inputBox(jobdocument::JobInput::TruckMinimum); }
+    QLineEdit *maximumBox() const { return inputBox(jobdocument::JobInput::TruckMaximum); }
+    QLineEdit *truckCostBox() const { return inputBox(jobdocument::JobInput::TruckCostPerYard); }
+    QLineEdit *priceBox(int i) const { return m_inputs[4 + i]; }
+
+private:
+    QLineEdit *box(const char *name, const QString &text, bool readOnly, Qt::Alignment alignment = Qt::AlignLeft);
+    void connectInput(jobdocument::JobInput which);
+    void showTotals();
+
+    jobdocument::JobDocument &m_document;
+    std::array<QLineEdit *, 8> m_inputs{}; // in JobInput order
+    QLineEdit *m_totalFeet = nullptr;
+    QLineEdit *m_totalYards = nullptr;
+    QLineEdit *m_trucks = nullptr;
+    QLineEdit *m_truckTotal = nullptr;
+    std::array<QLineEdit *, 4> m_bags{};
+    std::array<QLineEdit *, 4> m_bagCosts{};
+};
+
+} // namespace estimator

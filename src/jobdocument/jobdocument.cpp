@@ -1,0 +1,292 @@
+#include "jobdocument.h"
+
+#include "jobedits.h"
+
+#include "jobfiles/jobfile.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace jobdocument {
+namespace {
+
+// The texts the result boxes start with.
+estimator::JobTotals startTotals()
+{
+    estimator::JobTotals totals;
+    totals.truckCost = QStringLiteral("0");
+    totals.bagCosts.fill(QStringLiteral("0"));
+    return totals;
+}
+
+template<typename Inputs>
+auto &field(Inputs &inputs, JobInput which)
+{
+    switch (which) {
+    case JobInput::Tax:
+        return inputs.tax;
+    case JobInput::TruckMinimum:
+        return inputs.truckMinimum;
+    case JobInput::TruckMaximum:
+        return inputs.truckMaximum;
+    case JobInput::TruckCostPerYard:
+        return inputs.truckCostPerYard;
+    case JobInput::Price40:
+        return inputs.bagPrices[0];
+    case JobInput::Price60:
+        return inputs.bagPrices[1];
+    case JobInput::Price80:
+        return inputs.bagPrices[2];
+    case JobInput::Price90:
+        break;
+    }
+    return inputs.bagPrices[3];
+}
+
+bool marksChanged(const QUndoCommand *step)
+{
+    const auto *edit = dynamic_cast<const JobEdit *>(step);
+    return !edit || edit->marksChanged();
+}
+
+} // namespace
+
+JobDocument::JobDocument(QObject *parent) : QObject(parent), m_totals(startTotals())
+{
+    m_inputs.tax = QStringLiteral("0");
+    m_inputs.truckCostPerYard = QStringLiteral("0");
+    m_inputs.bagPrices.fill(QStringLiteral("0"));
+
+    // Every change of the rows, whether an edit, its undo or a file read, recomputes the totals once.
+    using Model = estimator::JobSectionModel;
+    connect(&m_model, &Model::rowsInserted, this, &JobDocument::recalculateTotals);
+    connect(&m_model, &Model::rowsRemoved, this, &JobDocument::recalculateTotals);
+    connect(&m_model, &Model::rowsMoved, this, &JobDocument::recalculateTotals);
+    connect(&m_model, &Model::dataChanged, this, &JobDocument::recalculateTotals);
+    connect(&m_model, &Model::modelReset, this, &JobDocument::recalculateTotals);
+    connect(&m_history, &QUndoStack::indexChanged, this, &JobDocument::updateModified);
+    connect(&m_history, &QUndoStack::cleanChanged, this, &JobDocument::updateModified);
+}
+
+JobDocument::~JobDocument()
+{
+    // The steps refer to this document: they go before its members do, telling no one.
+    m_history.blockSignals(true);
+    m_history.clear();
+}
+
+QString JobDocument::input(JobInput which) const
+{
+    return field(m_inputs, which);
+}
+
+void JobDocument::addSection(const estimator::JobSectionRow &row)
+{
+    m_history.push(new AddSectionEdit(*this, row));
+}
+
+bool JobDocument::removeSection(int index)
+{
+    if (index < 0 || index >= rowCount())
+        return false;
+    m_history.push(new RemoveSectionEdit(*this, index, m_model.row(index)));
+    return true;
+}
+
+bool JobDocument::removeAllSections()
+{
+    if (m_model.isEmpty())
+        return false;
+    m_history.push(new RemoveAllSectionsEdit(*this, m_model.rows()));
+    return true;
+}
+
+bool JobDocument::moveSection(int index, int offset)
+{
+    const int target = index + offset;
+    if (index < 0 || index >= rowCount() || target < 0 || target >= rowCount() || target == index)
+        return false;
+    m_history.push(new MoveSectionEdit(*this, index, target));
+    return true;
+}
+
+estimator::QuantityEdit JobDocument::editQuantity(int index, const QString &answer)
+{
+    if (index < 0 || index >= rowCount())
+        return estimator::QuantityEdit::Ignored;
+    estimator::JobSectionRow row = m_model.row(index);
+    const estimator::QuantityEdit result = estimator::editQuantity(row, answer);
+    if (result == estimator::QuantityEdit::Changed)
+        m_history.push(new ReplaceSectionEdit(*this, QStringLiteral("Edit Quantity"), index, m_model.row(index), row));
+    return result;
+}
+
+void JobDocument::setWasteTag(int index, const QString &waste)
+{
+    if (index < 0 || index >= rowCount() || m_model.row(index).wasteTag == waste)
+        return;
+    estimator::JobSectionRow row = m_model.row(index);
+    row.wasteTag = waste;
+    m_model.replaceRow(index, row);
+}
+
+void JobDocument::setInput(JobInput which, const QString &text)
+{
+    const QString before = input(which);
+    if (text != before)
+        m_history.push(new InputEdit(*this, which, before, text)); // merged with the box's last keystroke
+}
+
+void JobDocument::finishInput(JobInput which)
+{
+    const int top = m_history.index() - 1;
+    if (top < 0)
+        return;
+    auto *edit = dynamic_cast<const InputEdit *>(m_history.command(top));
+    if (edit && edit->input() == which)
+        const_cast<InputEdit *>(edit)->close();
+}
+
+void JobDocument::loadInput(JobInput which, const QString &text)
+{
+    applyInput(which, text);
+}
+
+void JobDocument::applyInput(JobInput which, const QString &text)
+{
+    QString &current = field(m_inputs, which);
+    if (current == text)
+        return;
+    current = text;
+    recalculateTotals();
+    Q_EMIT inputChanged(which, text);
+}
+
+void JobDocument::recalculateTotals()
+{
+    m_totals = estimator::totalsFromSums(m_model.sums(), m_inputs, m_totals);
+    Q_EMIT totalsChanged();
+    Q_EMIT changed();
+}
+
+void JobDocument::newJob()
+{
+    m_model.clear();
+    // A new job shows empty result boxes until its next change.
+    m_totals = {};
+    Q_EMIT totalsChanged();
+    Q_EMIT changed();
+    setFileName(QString());
+    startHistory();
+}
+
+ReadOutcome JobDocument::open(const QString &path)
+{
+    return read(path, false);
+}
+
+ReadOutcome JobDocument::combine(const QString &path)
+{
+    return read(path, true);
+}
+
+ReadOutcome JobDocument::read(const QString &path, bool combine)
+{
+    jobfiles::JobFileRead file = jobfiles::ReadJobFile(path);
+    ReadOutcome outcome;
+    outcome.error = file.error;
+    if (!file.ok())
+        outcome.status = file.rows.isEmpty() ? ReadOutcome::Status::Unreadable : ReadOutcome::Status::ReadInPart;
+    if (outcome.status == ReadOutcome::Status::Unreadable)
+        return outcome; // the job stays as it was
+
+    if (combine) {
+        m_history.push(new CombineEdit(*this, rowCount(), std::move(file.rows)));
+        return outcome;
+    }
+    m_model.setRows(std::move(file.rows));
+    setFileName(path);
+    startHistory();
+    if (!outcome.ok()) {
+        m_changedOutsideHistory = true;
+        updateModified();
+    }
+    return outcome;
+}
+
+QString JobDocument::save()
+{
+    if (m_fileName.isEmpty())
+        return QStringLiteral("The job has no file name yet.");
+    return saveAs(m_fileName);
+}
+
+QString JobDocument::saveAs(const QString &path)
+{
+    const platform::WriteResult written = jobfiles::WriteJobFile(path, m_model.rows());
+    if (!written)
+        return written.error;
+    setFileName(path);
+    markClean();
+    return {};
+}
+
+void JobDocument::markClean()
+{
+    m_changedOutsideHistory = false;
+    m_history.setClean();
+    updateModified();
+}
+
+void JobDocument::undo()
+{
+    for (JobInput which : AllJobInputs)
+        finishInput(which);
+    m_history.undo();
+}
+
+void JobDocument::redo()
+{
+    m_history.redo();
+}
+
+void JobDocument::setFileName(const QString &path)
+{
+    if (m_fileName == path)
+        return;
+    m_fileName = path;
+    Q_EMIT fileNameChanged(path);
+}
+
+void JobDocument::startHistory()
+{
+    m_history.clear(); // the clean state is the empty history
+    m_changedOutsideHistory = false;
+    updateModified();
+}
+
+// Changed when the history between the saved state and now holds a step that changes what a
+// save writes: undoing back to the saved state, or past only moves and input edits, is clean.
+void JobDocument::updateModified()
+{
+    bool modified = m_changedOutsideHistory;
+    const int clean = m_history.cleanIndex();
+    const int now = m_history.index();
+    if (!modified && clean < 0) {
+        modified = true; // the saved state was dropped from the history
+    } else if (!modified) {
+        for (int step = std::max(clean, now) - 1; step >= std::min(clean, now); --step) {
+            if (marksChanged(m_history.command(step))) {
+                modified = true;
+                break;
+            }
+        }
+    }
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    Q_EMIT modifiedChanged(modified);
+}
+
+} // namespace jobdocument

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "estimator/jobsectionedits.h"
+#include "estimator/jobsectionmodel.h"
+#include "estimator/jobtotals.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+namespace jobdocument {
+
+// The price, tax and truck boxes, in the order the window fills them at start-up.
+enum class JobInput { Tax, TruckMinimum, TruckMaximum, TruckCostPerYard, Price40, Price60, Price80, Price90 };
+inline constexpr JobInput AllJobInputs[] = {JobInput::Tax,     JobInput::TruckMinimum, JobInput::TruckMaximum,
+                                            JobInput::TruckCostPerYard, JobInput::Price40, JobInput::Price60,
+                                            JobInput::Price80, JobInput::Price90};
+
+// How reading a job file went. Nothing changes when nothing could be read; a file read in part
+// keeps the rows read and leaves the job marked changed, so it is not taken for the file.
+struct ReadOutcome
+{
+    enum class Status { Read, ReadInPart, Unreadable };
+    Status status = Status::Read;
+    QString error; // names the file and the reason; empty when the whole file was read
+
+    bool ok() const { return status == Status::Read; }
+};
+
+// A job: its rows, the price, tax and truck inputs, the totals worked out from both, the file
+// it was opened from or saved to, and whether it holds changes not saved. Windows show and
+// edit it; the report and the command line read it. Every edit is one step of the undo
+// history, and every operation returns what went wrong instead of showing it.
+class JobDocument final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit JobDocument(QObject *parent = nullptr);
+    ~JobDocument() override;
+
+    // The rows, as the job list shows them. Change them only through the edits below.
+    estimator::JobSectionModel &model() { return m_model; }
+    const QList<estimator::JobSectionRow> &rows() const { return m_model.rows(); }
+    int rowCount() const { return m_model.rowCount(); }
+
+    const estimator::JobTotalsInputs &inputs() const { return m_inputs; }
+    QString input(JobInput which) const;
+    // The texts of the result boxes, and the bag boxes' tool tips.
+    const estimator::JobTotals &totals() const { return m_totals; }
+
+    const QString &fileName() const { return m_fileName; }
+    bool isModified() const { return m_modified; }
+
+    QUndoStack &undoStack() { return m_history; }
+
+    // Edits of the rows: one undo step each. Those that change what a save writes mark the
+    // job changed; moving a row does not.
+    void addSection(const estimator::JobSectionRow &row);
+    bool removeSection(int index);
+    bool removeAllSections();
+    bool moveSection(int index, int offset); // false when there is no row to move or no place to go
+    estimator::QuantityEdit editQuantity(int index, const QString &answer);
+    // A row that had no waste tag is given one when it is loaded into the panel; it is no edit.
+    void setWasteTag(int index, const QString &waste);
+
+    // A box's text as it is being typed: the totals follow at once. The keystrokes into one
+    // box make one undo step, which closes when the box is left (finishInput).
+    void setInput(JobInput which, const QString &text);
+    void finishInput(JobInput which);
+    // The stored start values: no undo step, the totals recomputed after each as typing would.
+    void loadInput(JobInput which, const QString &text);
+
+    void recalculateTotals();
+
+    // Empties the rows, the result texts and the file name, and starts a clean history.
+    void newJob();
+    // Replaces the job with the file's rows; the file becomes the job's file.
+    ReadOutcome open(const QString &path);
+    // Appends the file's rows as one undo step and marks the job changed.
+    ReadOutcome combine(const QString &path);
+    // Writes the rows to the job's file or to `path`; the error text is empty when it worked.
+    // A failed save leaves the job as changed as it was.
+    QString save();
+    QString saveAs(const QString &path);
+    // The user chose not to keep the changes: the job counts as saved as it is.
+    void markClean();
+
+    // Undoes or redoes one step; an input being typed is closed as a step first.
+    void undo();
+    void redo();
+
+Q_SIGNALS:
+    void totalsChanged();
+    void inputChanged(jobdocument::JobInput which, const QString &text);
+    // The rows, an input or the totals changed.
+    void changed();
+    void modifiedChanged(bool modified);
+    void fileNameChanged(const QString &fileName);
+
+private:
+    friend class JobEdit;
+    void applyInput(JobInput which, const QString &text);
+    void setFileName(const QString &path);
+    void updateModified();
+    void startHistory();
+    ReadOutcome read(const QString &path, bool combine);
+
+    estimator::JobSectionModel m_model;
+    estimator::JobTotalsInputs m_inputs;
+    estimator::JobTotals m_totals;
+    QString m_fileName;
+    bool m_modified = false;
+    // Set when the job holds changes that no step of the history accounts for (a file read in part).
+    bool m_changedOutsideHistory = false;
+    QUndoStack m_history;
+};
+
+} // namespace jobdocument

@@ -1,0 +1,159 @@
+#include "jobedits.h"
+
+namespace jobdocument {
+namespace {
+
+QString inputStepName(JobInput which)
+{
+    switch (which) {
+    case JobInput::Tax:
+        return QStringLiteral("Change Tax");
+    case JobInput::TruckMinimum:
+        return QStringLiteral("Change Truck Minimum");
+    case JobInput::TruckMaximum:
+        return QStringLiteral("Change Truck Maximum");
+    case JobInput::TruckCostPerYard:
+        return QStringLiteral("Change Truck Cost Per Yard");
+    case JobInput::Price40:
+        return QStringLiteral("Change #40 lbs Price");
+    case JobInput::Price60:
+        return QStringLiteral("Change #60 lbs Price");
+    case JobInput::Price80:
+        return QStringLiteral("Change #80 lbs Price");
+    case JobInput::Price90:
+        return QStringLiteral("Change #90 lbs Price");
+    }
+    return {};
+}
+
+} // namespace
+
+JobEdit::JobEdit(JobDocument &document, const QString &text, bool marksChanged)
+    : QUndoCommand(text), m_document(document), m_marksChanged(marksChanged)
+{
+}
+
+AddSectionEdit::AddSectionEdit(JobDocument &document, estimator::JobSectionRow row)
+    : JobEdit(document, QStringLiteral("Add Section"), true), m_row(std::move(row))
+{
+}
+
+void AddSectionEdit::redo()
+{
+    rows().appendRow(m_row);
+}
+
+void AddSectionEdit::undo()
+{
+    rows().removeRowAt(rows().rowCount() - 1);
+}
+
+RemoveSectionEdit::RemoveSectionEdit(JobDocument &document, int index, estimator::JobSectionRow row)
+    : JobEdit(document, QStringLiteral("Remove Row"), true), m_index(index), m_row(std::move(row))
+{
+}
+
+void RemoveSectionEdit::redo()
+{
+    rows().removeRowAt(m_index);
+}
+
+void RemoveSectionEdit::undo()
+{
+    rows().insertRow(m_index, m_row);
+}
+
+RemoveAllSectionsEdit::RemoveAllSectionsEdit(JobDocument &document, QList<estimator::JobSectionRow> rows)
+    : JobEdit(document, QStringLiteral("Remove All"), true), m_rows(std::move(rows))
+{
+}
+
+void RemoveAllSectionsEdit::redo()
+{
+    rows().clear();
+}
+
+void RemoveAllSectionsEdit::undo()
+{
+    rows().setRows(m_rows);
+}
+
+MoveSectionEdit::MoveSectionEdit(JobDocument &document, int from, int to)
+    : JobEdit(document, to < from ? QStringLiteral("Move Row Up") : QStringLiteral("Move Row Down"), false),
+      m_from(from), m_to(to)
+{
+}
+
+void MoveSectionEdit::redo()
+{
+    rows().moveRow(m_from, m_to);
+}
+
+void MoveSectionEdit::undo()
+{
+    rows().moveRow(m_to, m_from);
+}
+
+ReplaceSectionEdit::ReplaceSectionEdit(JobDocument &document, const QString &text, int index,
+                                       estimator::JobSectionRow before, estimator::JobSectionRow after)
+    : JobEdit(document, text, true), m_index(index), m_before(std::move(before)), m_after(std::move(after))
+{
+}
+
+void ReplaceSectionEdit::redo()
+{
+    rows().replaceRow(m_index, m_after);
+}
+
+void ReplaceSectionEdit::undo()
+{
+    rows().replaceRow(m_index, m_before);
+}
+
+CombineEdit::CombineEdit(JobDocument &document, int rowsBefore, QList<estimator::JobSectionRow> added)
+    : JobEdit(document, QStringLiteral("Combine Job File"), true), m_rowsBefore(rowsBefore), m_added(std::move(added))
+{
+}
+
+void CombineEdit::redo()
+{
+    rows().appendRows(m_added);
+}
+
+void CombineEdit::undo()
+{
+    rows().truncate(m_rowsBefore);
+}
+
+InputEdit::InputEdit(JobDocument &document, JobInput which, QString before, QString after)
+    : JobEdit(document, inputStepName(which), false), m_which(which), m_before(std::move(before)),
+      m_after(std::move(after))
+{
+}
+
+void InputEdit::redo()
+{
+    applyInput(m_which, m_after);
+}
+
+void InputEdit::undo()
+{
+    applyInput(m_which, m_before);
+}
+
+int InputEdit::id() const
+{
+    return 1000 + int(m_which);
+}
+
+bool InputEdit::mergeWith(const QUndoCommand *other)
+{
+    const auto *next = static_cast<const InputEdit *>(other); // same id, same class
+    if (m_closed || next->m_which != m_which)
+        return false;
+    m_after = next->m_after;
+    setObsolete(m_after == m_before); // typed back to where it was: no step at all
+    return true;
+}
+
+} // namespace jobdocument

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "jobdocument.h"
+
+#include <QUndoCommand>
+
+// The steps of a job's undo history, one class per kind of edit.
+namespace jobdocument {
+
+class JobEdit : public QUndoCommand
+{
+public:
+    // `marksChanged`: the step changes what a save writes, so the job counts as changed.
+    JobEdit(JobDocument &document, const QString &text, bool marksChanged);
+
+    bool marksChanged() const { return m_marksChanged; }
+
+protected:
+    estimator::JobSectionModel &rows() { return m_document.m_model; }
+    void applyInput(JobInput which, const QString &text) { m_document.applyInput(which, text); }
+
+private:
+    JobDocument &m_document;
+    bool m_marksChanged;
+};
+
+class AddSectionEdit final : public JobEdit
+{
+public:
+    AddSectionEdit(JobDocument &document, estimator::JobSectionRow row);
+    void redo() override;
+    void undo() override;
+
+private:
+    estimator::JobSectionRow m_row;
+};
+
+class RemoveSectionEdit final : public JobEdit
+{
+public:
+    RemoveSectionEdit(JobDocument &document, int index, estimator::JobSectionRow row);
+    void redo() override;
+    void undo() override;
+
+private:
+    int m_index;
+    estimator::JobSectionRow m_row;
+};
+
+class RemoveAllSectionsEdit final : public JobEdit
+{
+public:
+    RemoveAllSectionsEdit(JobDocument &document, QList<estimator::JobSectionRow> rows);
+    void redo() override;
+    void undo() override;
+
+private:
+    QList<estimator::JobSectionRow> m_rows;
+};
+
+class MoveSectionEdit final : public JobEdit
+{
+public:
+    MoveSectionEdit(JobDocument &document, int from, int to);
+    void redo() override;
+    void undo() override;
+
+private:
+    int m_from;
+    int m_to;
+};
+
+// A row whose figures changed with its quantity.
+class ReplaceSectionEdit final : public JobEdit
+{
+public:
+    ReplaceSectionEdit(JobDocument &document, const QString &text, int index, estimator::JobSectionRow before,
+                       estimator::JobSectionRow after);
+    void redo() override;
+    void undo() override;
+
+private:
+    int m_index;
+    estimator::JobSectionRow m_before;
+    estimator::JobSectionRow m_after;
+};
+
+class CombineEdit final : public JobEdit
+{
+public:
+    CombineEdit(JobDocument &document, int rowsBefore, QList<estimator::JobSectionRow> added);
+    void redo() override;
+    void undo() override;
+
+private:
+    int m_rowsBefore;
+    QList<estimator::JobSectionRow> m_added;
+};
+
+// The keystrokes into one price, tax or truck box, merged into one step until the box is left.
+class InputEdit final : public JobEdit
+{
+public:
+    InputEdit(JobDocument &document, JobInput which, QString before, QString after);
+    void redo() override;
+    void undo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand *other) override;
+
+    JobInput input() const { return m_which; }
+    void close() { m_closed = true; }
+
+private:
+    JobInput m_which;
+    QString m_before;
+    QString m_after;
+    bool m_closed = false;
+};
+
+} // namespace jobdocument

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "estimator/jobtotals.h"
+
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+namespace jobdocument {
+
+// The job's figures as the main window's boxes show them, each with the box's name: the
+// totals, trucks, truck cost, bags and bag costs, then the bags' weights from the bag boxes'
+// tool tips ("txtB40.ToolTipText").
+QList<std::pair<QString, QString>> summaryLines(const estimator::JobTotals &totals);
+
+} // namespace jobdocument

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace settings { class SettingsStore; }
+
+namespace jobdocument {
+
+class JobDocument;
+
+// The prices, tax and truck limits kept in the settings file: put into a job at start-up, in
+// the order the window has always filled its boxes (each recomputing the totals), and written
+// back when the window closes. The window and the command line start a job the same way.
+void loadStoredInputs(JobDocument &document, const settings::SettingsStore &store);
+void saveInputs(const JobDocument &document, const settings::SettingsStore &store);
+
+} // namespace jobdocument
