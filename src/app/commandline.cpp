@@ -1,5 +1,10 @@
 #include "commandline.h"
 
+#include "jobdocument/jobdocument.h"
+#include "jobdocument/jobsummary.h"
+#include "jobdocument/storedinputs.h"
+
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace app {
@@ -65,6 +70,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
         line.action = CommandLine::Action::Calculate;
         line.section = {shape, option, arguments.at(3), arguments.at(4), arguments.at(5),
                         arguments.at(6), arguments.at(7)};
+    } else if (first == u"--summary") {
+        if (arguments.size() != 2)
+            return failure(QStringLiteral("--summary takes one job file"));
+        line.action = CommandLine::Action::Summary;
+        line.jobFile = arguments.at(1);
+        return line;
     } else if (first.startsWith(u'-')) {
         return failure(QStringLiteral("unknown option \"%1\"").arg(first));
     } else {
@@ -93,6 +104,12 @@ QString usageText()
         "        OPTION  0: height in inches (8-inch block), 1: in feet (12-inch block)\n"
         "        LENGTH and WIDTH in feet; HEIGHT is the thickness, the wall height\n"
         "        or the diameter; WASTE in percent. Texts are read as typed in the window.\n"
+        "  --summary JOBFILE\n"
+        "        print the job totals the window shows for JOBFILE with the stored prices,\n"
+        "        tax and truck limits: one line per box, its name, a tab and its text\n"
+        "        (txtTJCF, txtTJCY, txtTrucks, txtYC, txtB40 to txtB90, txtTP40 to txtTP90,\n"
+        "        then the bag weights as txtB40.ToolTipText to txtB90.ToolTipText).\n"
+        "        Exit code 1 when the file could not be read whole.\n"
         "  --help       show this help\n"
         "  --version    show the version\n"
         "\n"
@@ -103,6 +120,24 @@ void printSectionFigures(const estimator::SectionInputs &section, QTextStream &o
 {
     for (const QString &figure : estimator::CalculateSection(section))
         out << figure << u'\n';
+}
+
+int printJobSummary(const QString &jobFile, const settings::SettingsStore &store, QTextStream &out, QTextStream &err)
+{
+    jobdocument::JobDocument job;
+    jobdocument::loadStoredInputs(job, store);
+    const jobdocument::ReadOutcome read = job.open(QFileInfo(jobFile).absoluteFilePath());
+    if (read.status == jobdocument::ReadOutcome::Status::Unreadable) {
+        err << "slabrook: " << read.error << u'\n';
+        return 1;
+    }
+    for (const auto &[box, text] : jobdocument::summaryLines(job.totals()))
+        out << box << u'\t' << text << u'\n';
+    if (!read.ok()) {
+        err << "slabrook: " << read.error << "\nThe figures above are those of the sections read before that.\n";
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace app

@@ -27,6 +27,12 @@ int main(int argc, char *argv[])
         case app::CommandLine::Action::Calculate:
             app::printSectionFigures(line.section, out);
             return 0;
+        case app::CommandLine::Action::Summary: {
+            const settings::SettingsStore store = settings::SettingsStore::ResolveDataFolder();
+            const int code = app::printJobSummary(line.jobFile, store, out, err);
+            out.flush();
+            return code;
+        }
         case app::CommandLine::Action::Help:
             out << app::usageText();
             return 0;

@@ -1,6 +1,11 @@
 #include "app/commandline.h"
 
+#include "jobfiles/jobfile.h"
+#include "settings/settingsstore.h"
+
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using app::CommandLine;
@@ -32,6 +37,13 @@ private Q_SLOTS:
                                                         << int(CommandLine::Action::ShowWindow);
         QTest::newRow("two job files") << QStringList{QStringLiteral("a.cej"), QStringLiteral("b.cej")}
                                        << int(CommandLine::Action::Error);
+        QTest::newRow("summary") << QStringList{QStringLiteral("--summary"), QStringLiteral("Garage.cej")}
+                                 << int(CommandLine::Action::Summary);
+        QTest::newRow("summary without a job") << QStringList{QStringLiteral("--summary")}
+                                               << int(CommandLine::Action::Error);
+        QTest::newRow("summary of two jobs")
+            << QStringList{QStringLiteral("--summary"), QStringLiteral("a.cej"), QStringLiteral("b.cej")}
+            << int(CommandLine::Action::Error);
     }
 
     void parsing()
@@ -80,6 +92,49 @@ private Q_SLOTS:
         QVERIFY(program.waitForFinished());
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(program.readAllStandardOutput().startsWith("slabrook " SLABROOK_VERSION));
+    }
+
+    // The summary needs neither a display nor a platform plugin, and reads the stored prices.
+    void programPrintsAJobSummaryWithoutADisplay()
+    {
+        QTemporaryDir home;
+        const QString data = home.filePath(QStringLiteral("data"));
+        const QString folder = data + u"/Fernhollow Software/Slabrook";
+        QVERIFY(QDir().mkpath(folder));
+        const settings::SettingsStore store(folder, folder + u"/slabrook.ini");
+        store.write(settings::TaxPercent, QStringLiteral("8"));
+        store.write(settings::CostTruckYard, QStringLiteral("120"));
+        store.write(settings::CostBagForty, QStringLiteral("3.50"));
+        const QString job = home.filePath(QStringLiteral("Garage.cej"));
+        QFile file(job);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"1\",\"Garage\",1,\"10x10x4\",35,1.2963,117,78,59,52,5,,,,,,,,,,,,,,,,,,,,0\r\n");
+        file.close();
+
+        QProcess program;
+        auto env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(SLABROOK_BINARY), {QStringLiteral("--summary"), job});
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(program.readAllStandardError(), QByteArray());
+        QCOMPARE(program.exitCode(), 0);
+        const QList<QByteArray> lines = program.readAllStandardOutput().split('\n');
+        QCOMPARE(lines.size(), 17); // 16 boxes and the last line's end
+        QCOMPARE(lines.at(0), QByteArray("txtTJCF\t35.0000"));
+        QCOMPARE(lines.at(2), QByteArray("txtTrucks\t0    -    .0"));
+        QCOMPARE(lines.at(3), QByteArray("txtYC\t$168.00")); // 1.2963 yards at 120, 8 % tax
+        QCOMPARE(lines.at(8), QByteArray("txtTP40\t$442.26"));
+        QCOMPARE(lines.at(12), QByteArray("txtB40.ToolTipText\t4,680 #"));
+
+        program.start(QStringLiteral(SLABROOK_BINARY), {QStringLiteral("--summary"), home.filePath(QStringLiteral("gone.cej"))});
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(program.readAllStandardOutput().isEmpty());
+        QVERIFY(program.readAllStandardError().contains("gone.cej"));
     }
 };
 

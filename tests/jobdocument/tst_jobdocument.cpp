@@ -1,0 +1,470 @@
+#include "jobdocument/jobdocument.h"
+#include "jobdocument/jobsummary.h"
+#include "jobdocument/storedinputs.h"
+
+#include "estimator/sectioncalculation.h"
+#include "filesizelimit.h"
+#include "jobfiles/jobfile.h"
+#include "settings/settingsstore.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <functional>
+
+using namespace estimator;
+using jobdocument::JobDocument;
+using jobdocument::JobInput;
+using Status = jobdocument::ReadOutcome::Status;
+
+namespace {
+
+JobSectionRow slab(const QString &description, const QString &quantity, const QString &length, const QString &width,
+                   const QString &height, const QString &waste = QStringLiteral("5"))
+{
+    PanelSection p;
+    p.description = description;
+    p.shape = FootSlab;
+    p.sizeOption = InchesOrEightInchBlock;
+    p.quantity = quantity;
+    p.length = length;
+    p.width = width;
+    p.height = height;
+    p.waste = waste;
+    p.figures = CalculateSection({p.shape, p.sizeOption, quantity, length, width, height, waste});
+    return rowFromPanel(p);
+}
+
+// A row with figures that do not add up exactly in doubles.
+JobSectionRow randomRow(QRandomGenerator &random)
+{
+    const auto number = [&random](int low, int high) {
+        return QString::number(low + random.bounded(high - low) + random.bounded(1000) / 1000.0);
+    };
+    return slab(QStringLiteral("row %1").arg(random.bounded(1000)), QString::number(1 + random.bounded(5)),
+                number(1, 60), number(1, 40), number(2, 12), number(0, 15));
+}
+
+// Doubles compared bit for bit: a sum kept up to date must be the very sum a full pass gives.
+bool sameBits(const JobSums &a, const JobSums &b)
+{
+    return std::memcmp(&a, &b, sizeof(JobSums)) == 0;
+}
+
+} // namespace
+
+class JobDocumentTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    // The job the window starts with for the worked examples: tax 8, trucks 3 to 9 at 120, four bag prices.
+    static void priceTheJob(JobDocument &job)
+    {
+        const std::pair<JobInput, const char *> inputs[] = {
+            {JobInput::Tax, "8"},        {JobInput::TruckMinimum, "3"}, {JobInput::TruckMaximum, "9"},
+            {JobInput::TruckCostPerYard, "120"}, {JobInput::Price40, "3.50"}, {JobInput::Price60, "4.25"},
+            {JobInput::Price80, "5.10"}, {JobInput::Price90, "5.75"},
+        };
+        for (const auto &[which, text] : inputs)
+            job.loadInput(which, QString::fromLatin1(text));
+    }
+
+    // Everything a step may change, to see that its undo puts all of it back.
+    struct Snapshot
+    {
+        QList<JobSectionRow> rows;
+        JobTotalsInputs inputs;
+        JobTotals totals;
+        bool operator==(const Snapshot &) const = default;
+    };
+    static Snapshot snapshot(const JobDocument &job) { return {job.rows(), job.inputs(), job.totals()}; }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(m_dir.isValid());
+    }
+
+    void startsLikeTheWindowsBoxes()
+    {
+        JobDocument job;
+        QAbstractItemModelTester tester(&job.model());
+        QCOMPARE(job.input(JobInput::Tax), QStringLiteral("0"));
+        QCOMPARE(job.input(JobInput::TruckMinimum), QString());
+        QCOMPARE(job.totals().truckCost, QStringLiteral("0"));
+        QCOMPARE(job.totals().bagCosts[2], QStringLiteral("0"));
+        QCOMPARE(job.totals().totalCubicFeet, QString());
+        QVERIFY(!job.isModified());
+        QVERIFY(job.fileName().isEmpty());
+        QVERIFY(!job.undoStack().canUndo());
+    }
+
+    void totalsOfTheWorkedExamples()
+    {
+        JobDocument job;
+        priceTheJob(job);
+        job.addSection(slab(QStringLiteral("slab"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("10"),
+                            QStringLiteral("4")));
+        QCOMPARE(job.totals().totalCubicFeet, QStringLiteral("35.0000"));
+        QCOMPARE(job.totals().bagWeights[0], QStringLiteral("4,680 #"));
+        QCOMPARE(job.totals().bagCosts[0], QStringLiteral("$442.26")); // 117 bags x 3.50 x 1.08
+        QVERIFY(job.isModified());
+    }
+
+    // Every kind of step: done, it changes the job as the list's command does; undone, the job is
+    // exactly as before and as clean as it was; redone, as after the step.
+    void undoAndRedoEveryStep_data()
+    {
+        QTest::addColumn<std::function<bool(JobDocument &)>>("step");
+        QTest::addColumn<QString>("undoText");
+        QTest::addColumn<bool>("marksChanged");
+        QTest::addColumn<int>("rowsAfter");
+
+        const QString combineFile = path("combined.cej");
+        QVERIFY(jobfiles::WriteJobFile(combineFile, {slab(QStringLiteral("porch"), QStringLiteral("1"), QStringLiteral("6"),
+                                                          QStringLiteral("4"), QStringLiteral("4"))}));
+        QTest::newRow("add") << std::function([](JobDocument &job) {
+            job.addSection(slab(QStringLiteral("walk"), QStringLiteral("2"), QStringLiteral("20"), QStringLiteral("3"),
+                                QStringLiteral("4")));
+            return true;
+        }) << "Add Section" << true << 4;
+        QTest::newRow("remove the middle row")
+            << std::function([](JobDocument &job) { return job.removeSection(1); }) << "Remove Row" << true << 2;
+        QTest::newRow("remove all") << std::function([](JobDocument &job) { return job.removeAllSections(); })
+                                    << "Remove All" << true << 0;
+        QTest::newRow("move up") << std::function([](JobDocument &job) { return job.moveSection(2, -1); })
+                                 << "Move Row Up" << false << 3;
+        QTest::newRow("move down") << std::function([](JobDocument &job) { return job.moveSection(0, +1); })
+                                   << "Move Row Down" << false << 3;
+        QTest::newRow("edit quantity") << std::function([](JobDocument &job) {
+            return job.editQuantity(0, QStringLiteral("3")) == QuantityEdit::Changed;
+        }) << "Edit Quantity" << true << 3;
+        QTest::newRow("combine") << std::function([combineFile](JobDocument &job) {
+            return job.combine(combineFile).ok();
+        }) << "Combine Job File" << true << 4;
+        QTest::newRow("tax box") << std::function([](JobDocument &job) {
+            job.setInput(JobInput::Tax, QStringLiteral("6.5"));
+            return true;
+        }) << "Change Tax" << false << 3;
+        QTest::newRow("truck maximum box") << std::function([](JobDocument &job) {
+            job.setInput(JobInput::TruckMaximum, QStringLiteral("4.5"));
+            return true;
+        }) << "Change Truck Maximum" << false << 3;
+        QTest::newRow("#90 price box") << std::function([](JobDocument &job) {
+            job.setInput(JobInput::Price90, QStringLiteral("6"));
+            return true;
+        }) << "Change #90 lbs Price" << false << 3;
+    }
+
+    void undoAndRedoEveryStep()
+    {
+        QFETCH(std::function<bool(JobDocument &)>, step);
+        QFETCH(QString, undoText);
+        QFETCH(bool, marksChanged);
+        QFETCH(int, rowsAfter);
+
+        JobDocument job;
+        QAbstractItemModelTester tester(&job.model());
+        priceTheJob(job);
+        for (const char *name : {"first", "second", "third"})
+            job.addSection(slab(QString::fromLatin1(name), QStringLiteral("1"), QStringLiteral("12"),
+                                QStringLiteral("10"), QStringLiteral("5")));
+        QCOMPARE(job.saveAs(path("steps.cej")), QString());
+        QVERIFY(!job.isModified());
+        const Snapshot before = snapshot(job);
+
+        QVERIFY(step(job));
+        QCOMPARE(job.rowCount(), rowsAfter);
+        QCOMPARE(job.isModified(), marksChanged);
+        QCOMPARE(job.undoStack().undoText(), undoText);
+        const Snapshot after = snapshot(job);
+        QVERIFY(!(after == before));
+
+        QSignalSpy modified(&job, &JobDocument::modifiedChanged);
+        job.undo();
+        QVERIFY(snapshot(job) == before);
+        QVERIFY(!job.isModified()); // back at the saved state
+        QCOMPARE(modified.size(), marksChanged ? 1 : 0);
+        job.redo();
+        QVERIFY(snapshot(job) == after);
+        QCOMPARE(job.isModified(), marksChanged);
+    }
+
+    void stepsThatChangeNothingAreNoSteps()
+    {
+        JobDocument job;
+        job.addSection(slab(QStringLiteral("only"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("10"),
+                            QStringLiteral("4")));
+        const int steps = job.undoStack().count();
+        QVERIFY(!job.moveSection(0, -1)); // the first row up
+        QVERIFY(!job.moveSection(0, +1)); // the last row down
+        QVERIFY(!job.removeSection(-1));  // no row selected
+        QCOMPARE(job.editQuantity(0, QStringLiteral("0.5")), QuantityEdit::Ignored);
+        QCOMPARE(job.editQuantity(0, QStringLiteral("x")), QuantityEdit::Failed);
+        job.setInput(JobInput::Tax, job.input(JobInput::Tax));
+        QCOMPARE(job.undoStack().count(), steps);
+        job.removeAllSections();
+        QVERIFY(!job.removeAllSections()); // already empty
+    }
+
+    // One step per box edit: the keystrokes merge until the box is left.
+    void keystrokesIntoOneBoxMakeOneStep()
+    {
+        JobDocument job;
+        for (const char *typed : {"1", "12", "120"})
+            job.setInput(JobInput::TruckCostPerYard, QString::fromLatin1(typed));
+        QCOMPARE(job.undoStack().count(), 1);
+        job.finishInput(JobInput::TruckCostPerYard);
+        job.setInput(JobInput::TruckCostPerYard, QStringLiteral("125"));
+        QCOMPARE(job.undoStack().count(), 2);
+        job.undo();
+        QCOMPARE(job.input(JobInput::TruckCostPerYard), QStringLiteral("120"));
+        job.undo();
+        QCOMPARE(job.input(JobInput::TruckCostPerYard), QStringLiteral("0"));
+
+        // Typed back to where it was: no step at all.
+        job.setInput(JobInput::Tax, QStringLiteral("7"));
+        job.setInput(JobInput::Tax, QStringLiteral("0"));
+        QVERIFY(!job.undoStack().canUndo());
+
+        // An undo while a box is being typed closes that box's step first.
+        job.setInput(JobInput::Price40, QStringLiteral("3"));
+        job.undo();
+        job.setInput(JobInput::Price40, QStringLiteral("4"));
+        job.undo();
+        QCOMPARE(job.input(JobInput::Price40), QStringLiteral("0"));
+    }
+
+    void theChangedFlagFollowsTheHistory()
+    {
+        JobDocument job;
+        QSignalSpy modified(&job, &JobDocument::modifiedChanged);
+        const auto row = slab(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("10"),
+                              QStringLiteral("4"));
+        job.addSection(row);
+        job.addSection(row);
+        QCOMPARE(modified.size(), 1);
+        QCOMPARE(job.saveAs(path("flag.cej")), QString());
+        QVERIFY(!job.isModified());
+
+        job.undo(); // before the save: changed
+        QVERIFY(job.isModified());
+        job.redo(); // the saved state again
+        QVERIFY(!job.isModified());
+
+        job.moveSection(1, -1); // a move after the save leaves it clean
+        QVERIFY(!job.isModified());
+        job.addSection(row);
+        job.undo(); // back past the add, onto the move: still only reordered
+        QVERIFY(!job.isModified());
+
+        // A new step after undoing past the save drops the saved state from the history.
+        job.undo();
+        job.undo();
+        job.addSection(row);
+        QVERIFY(job.isModified());
+        job.undo();
+        QVERIFY(job.isModified());
+
+        job.markClean(); // No to the save-changes question
+        QVERIFY(!job.isModified());
+    }
+
+    void newAndOpenStartAnEmptyHistory()
+    {
+        JobDocument job;
+        QSignalSpy names(&job, &JobDocument::fileNameChanged);
+        const auto row = slab(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("10"),
+                              QStringLiteral("4"));
+        job.addSection(row);
+        QCOMPARE(job.saveAs(path("history.cej")), QString());
+        job.addSection(row);
+        QVERIFY(job.open(path("history.cej")).ok());
+        QVERIFY(!job.undoStack().canUndo());
+        QCOMPARE(job.rowCount(), 1);
+        QVERIFY(!job.isModified());
+        QCOMPARE(job.fileName(), path("history.cej"));
+        QCOMPARE(names.size(), 1);
+
+        job.addSection(row);
+        job.newJob();
+        QVERIFY(!job.undoStack().canUndo());
+        QCOMPARE(job.rowCount(), 0);
+        QVERIFY(!job.isModified());
+        QVERIFY(job.fileName().isEmpty());
+        QCOMPARE(job.totals().totalCubicFeet, QString()); // empty boxes until the next change
+        QCOMPARE(names.size(), 2);
+    }
+
+    void fileOperationsSayWhatWentWrong()
+    {
+        JobDocument job;
+        const auto row = slab(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("10"),
+                              QStringLiteral("4"));
+        job.addSection(row);
+
+        const jobdocument::ReadOutcome missing = job.open(path("no such job.cej"));
+        QCOMPARE(missing.status, Status::Unreadable);
+        QVERIFY(missing.error.contains(QStringLiteral("no such job.cej")));
+        QCOMPARE(job.rowCount(), 1); // the job stays as it was
+        QVERIFY(job.isModified());
+        QCOMPARE(job.combine(path("no such job.cej")).status, Status::Unreadable);
+        QCOMPARE(job.undoStack().count(), 1);
+
+        QVERIFY(!job.save().isEmpty()); // no file name yet
+
+        QFile blocker(path("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString failed = job.saveAs(path("blocker/job.cej"));
+        QVERIFY(failed.contains(QStringLiteral("job.cej")));
+        QVERIFY(job.isModified());
+        QVERIFY(job.fileName().isEmpty());
+
+        // A full disk in the middle of a save: the old file stays whole and the job changed.
+        QCOMPARE(job.saveAs(path("full.cej")), QString());
+        const QByteArray saved = [this] {
+            QFile f(path("full.cej"));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        for (int i = 0; i < 50; ++i)
+            job.addSection(row);
+        {
+            const FileSizeLimit limit(saved.size() + 100);
+            QVERIFY(!job.save().isEmpty());
+        }
+        QVERIFY(job.isModified());
+        QFile f(path("full.cej"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), saved);
+    }
+
+    void aShortLastRecordIsKeptAndAFolderIsNoJob()
+    {
+        JobDocument job;
+        QFile cut(path("cut.cej"));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write("\"1\",\"a\",1,\"10x10x4\",35,1.2963,117,78,59,52,5");
+        cut.close();
+        QVERIFY(job.open(path("cut.cej")).ok());
+        QCOMPARE(job.rowCount(), 1);
+        QVERIFY(!job.isModified());
+
+        QCOMPARE(job.open(m_dir.path()).status, Status::Unreadable);
+        QCOMPARE(job.rowCount(), 1);
+        QCOMPARE(job.fileName(), path("cut.cej"));
+    }
+
+    // After any sequence of edits, undos and redos the totals are those a full pass over the
+    // rows in their order gives, to the last bit.
+    void totalsStayExactThroughLongRandomSequences()
+    {
+        const QString combineFile = path("random.cej");
+        QRandomGenerator random(20261215);
+        {
+            QList<JobSectionRow> rows;
+            for (int i = 0; i < 7; ++i)
+                rows.append(randomRow(random));
+            QVERIFY(jobfiles::WriteJobFile(combineFile, rows));
+        }
+        for (int run = 0; run < 20; ++run) {
+            JobDocument job;
+            job.recalculateTotals(); // as the window's start-up does
+            for (int step = 0; step < 400; ++step) {
+                const int rows = job.rowCount();
+                const int row = rows > 0 ? int(random.bounded(rows)) : 0;
+                switch (random.bounded(12)) {
+                case 0:
+                case 1:
+                case 2:
+                    job.addSection(randomRow(random));
+                    break;
+                case 3:
+                    job.removeSection(row);
+                    break;
+                case 4:
+                    if (random.bounded(8) == 0)
+                        job.removeAllSections();
+                    break;
+                case 5:
+                    job.moveSection(row, random.bounded(2) ? 1 : -1);
+                    break;
+                case 6:
+                    job.editQuantity(row, QString::number(1 + random.bounded(9)));
+                    break;
+                case 7:
+                    job.combine(combineFile);
+                    break;
+                case 8: {
+                    const JobInput which = jobdocument::AllJobInputs[random.bounded(8)];
+                    const char *texts[] = {"0", "3", "8.25", "9", "4.5", "", "x", "120", "12.75"};
+                    job.setInput(which, QString::fromLatin1(texts[random.bounded(9)]));
+                    if (random.bounded(2))
+                        job.finishInput(which);
+                    break;
+                }
+                case 9:
+                case 10:
+                    job.undo();
+                    break;
+                case 11:
+                    job.redo();
+                    break;
+                }
+                const JobSums full = sumRows(job.rows());
+                QVERIFY2(sameBits(job.model().sums(), full), qPrintable(QStringLiteral("run %1 step %2").arg(run).arg(step)));
+                QCOMPARE(job.totals(), RecalculateJobTotals(job.rows(), job.inputs(), job.totals()));
+            }
+        }
+    }
+
+    void theSummaryNamesEveryBoxInOrder()
+    {
+        JobDocument job;
+        priceTheJob(job);
+        job.addSection(slab(QStringLiteral("slab"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("10"),
+                            QStringLiteral("4")));
+        const auto lines = jobdocument::summaryLines(job.totals());
+        QStringList names;
+        for (const auto &line : lines)
+            names << line.first;
+        QCOMPARE(names.join(u' '),
+                 QStringLiteral("txtTJCF txtTJCY txtTrucks txtYC txtB40 txtB60 txtB80 txtB90 txtTP40 txtTP60 txtTP80 "
+                                "txtTP90 txtB40.ToolTipText txtB60.ToolTipText txtB80.ToolTipText txtB90.ToolTipText"));
+        QCOMPARE(lines.at(0).second, QStringLiteral("35.0000"));
+        QCOMPARE(lines.at(12).second, QStringLiteral("4,680 #"));
+    }
+
+    void storedInputsGoInAndComeBack()
+    {
+        const settings::SettingsStore store(m_dir.path(), path("stored.ini"));
+        store.write(settings::TaxPercent, QStringLiteral(" 8 "));
+        store.write(settings::TruckMax, QStringLiteral("4.5"));
+        store.write(settings::CostBagNinty, QStringLiteral("5.75"));
+        JobDocument job;
+        jobdocument::loadStoredInputs(job, store);
+        QCOMPARE(job.input(JobInput::Tax), QStringLiteral("8"));
+        QCOMPARE(job.input(JobInput::TruckMinimum), QStringLiteral("3")); // the default
+        QCOMPARE(job.input(JobInput::Price90), QStringLiteral("5.75"));
+        QVERIFY(!job.undoStack().canUndo());
+        QCOMPARE(job.totals().totalCubicFeet, QStringLiteral("0.0000"));
+
+        job.setInput(JobInput::TruckMinimum, QStringLiteral("2"));
+        jobdocument::saveInputs(job, store);
+        QCOMPARE(store.read(settings::TruckMin), QStringLiteral("2"));
+        QCOMPARE(store.read(settings::TaxPercent), QStringLiteral("8"));
+    }
+};
+
+QTEST_GUILESS_MAIN(JobDocumentTest)
+#include "tst_jobdocument.moc"
