@@ -447,6 +447,60 @@ private Q_SLOTS:
         help->close();
     }
 
+    void undoAndRedoTakeBackEveryStep()
+    {
+        QVERIFY(!action("mnuUndo")->isEnabled());
+        QVERIFY(m_window->actions().actionForToolbarKey(QStringLiteral("UNDO")));
+        enterSlab();
+        action("mnuEdits(0)")->trigger();
+        action("mnuEdits(0)")->trigger();
+        m_prompts.fileNames = {jobPath("undo.cej")};
+        QVERIFY(m_window->SaveJobFileAs());
+
+        clickRow(0);
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        action("mnuEdits(1)")->trigger();
+        QCOMPARE(action("mnuUndo")->text(), QStringLiteral("&Undo Remove Row"));
+        QVERIFY(m_window->DirtyProject());
+
+        // Ctrl+Z takes the step back; the job is the saved one again.
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(model().rowCount(), 2);
+        QCOMPARE(text("txtTJCF"), QStringLiteral("70.0000"));
+        QVERIFY(!m_window->DirtyProject());
+        QCOMPARE(action("mnuRedo")->text(), QStringLiteral("&Redo Remove Row"));
+        QVERIFY(action("mnuEdits(2)")->isEnabled());
+
+        // Redo with Ctrl+Y and Ctrl+Shift+Z, undo from the toolbar.
+        QTest::keyClick(list(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(model().rowCount(), 1);
+        m_window->dispatchToolbarKey(QStringLiteral("UNDO"));
+        QCOMPARE(model().rowCount(), 2);
+        QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(model().rowCount(), 1);
+
+        // A price box is one step, closed when the box is left.
+        auto *price = child("txtP40");
+        price->setFocus();
+        price->selectAll();
+        QTest::keyClicks(price, QStringLiteral("3.5"));
+        QCOMPARE(text("txtTP40"), QStringLiteral("$409.50"));
+        child("txtP60")->setFocus();
+        QCOMPARE(action("mnuUndo")->text(), QStringLiteral("&Undo Change #40 lbs Price"));
+        action("mnuUndo")->trigger();
+        QCOMPARE(text("txtP40"), QStringLiteral("0"));
+        QCOMPARE(text("txtTP40"), QStringLiteral("$0.00"));
+        QCOMPARE(action("mnuUndo")->text(), QStringLiteral("&Undo Remove Row"));
+
+        // Opening a job starts an empty history.
+        m_prompts.answers = {Answer::No};
+        m_prompts.fileNames = {jobPath("undo.cej")};
+        action("mnuFiles(1)")->trigger();
+        QVERIFY(!action("mnuUndo")->isEnabled());
+        QVERIFY(!action("mnuRedo")->isEnabled());
+    }
+
     void newJobEmptiesTheListAndKeepsTheEntries()
     {
         enterSlab();
