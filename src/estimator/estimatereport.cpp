@@ -7,7 +7,9 @@
 #include "printing/cupsprintsurface.h"
 #include "printing/printlistview.h"
 #include "printing/printoptions.h"
+#include "settings/settingsstore.h"
 
+#include <QFileInfo>
 #include <QItemSelectionModel>
 
 #include <memory>
@@ -140,10 +142,12 @@ bool PrintEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setu
     const JobListWithSummary rows(lsvJS, EstimateSummaryRows(setup.summary));
     const QString title = EstimateReportTitle(setup.curJobFileName);
 
+    const settings::SettingsStore store(QFileInfo(setup.programIniFile).absolutePath(), setup.programIniFile);
     printing::clsPrintLV report;
-    report.setIniFilePath(setup.programIniFile);
-    report.setIniFileSectionName(QStringLiteral("Print"));
-    report.setLvToPrint({&rows, QStringLiteral("lsvJS"), setup.columnWidths, setup.pixelsPerInch});
+    report.setLvToPrint({.model = &rows,
+                         .columnWidths = setup.columnWidths,
+                         .printedColumns = printing::ReadColumnSwitches(store, QStringLiteral("lsvJS"), rows.columnCount()),
+                         .pixelsPerInch = setup.pixelsPerInch});
     std::unique_ptr<printing::PrintSurface> printerSurface;
     if (!setup.surface)
         printerSurface = printing::openPrinterSurface(printer, title);

@@ -2,8 +2,12 @@
 
 #include "mixturemodel.h"
 #include "printing/printlistview.h"
+#include "printing/printoptions.h"
 #include "printing/printsurface.h"
 #include "platform/settinginteger.h"
+#include "settings/settingsstore.h"
+
+#include <QFileInfo>
 
 namespace mixyourown {
 
@@ -20,12 +24,13 @@ bool printGridFromText(QStringView text)
 bool printMixtureReport(const MixtureReport &report, printing::PrintSurface &surface)
 {
     printing::clsPrintLV printer;
-    printer.setIniFilePath(report.iniFile);
-    printer.setIniFileSectionName(QStringLiteral("Print"));
     printing::ListToPrint list;
     list.model = report.model;
-    list.name = QStringLiteral("lvwMx");
     list.columnWidths = report.columnWidths;
+    if (report.model) {
+        const settings::SettingsStore store(QFileInfo(report.iniFile).absolutePath(), report.iniFile);
+        list.printedColumns = printing::ReadColumnSwitches(store, QStringLiteral("lvwMx"), report.model->columnCount());
+    }
     list.pixelsPerInch = report.pixelsPerInch;
     printer.setLvToPrint(list);
     const int orientation = surface.orientation() == printing::PrintSurface::Orientation::Portrait ? 1 : 0;

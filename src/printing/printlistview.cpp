@@ -1,12 +1,8 @@
 #include "printlistview.h"
 
 #include "printsurface.h"
-#include "platform/settinginteger.h"
-#include "settings/settingskeys.h"
-#include "settings/settingsstore.h"
 
 #include <QAbstractItemModel>
-#include <QFileInfo>
 
 namespace printing {
 
@@ -43,19 +39,9 @@ QString clsPrintLV::cellText(int row, int column) const
 
 bool clsPrintLV::IsColumnPrinted(int column) const
 {
-    return column >= 1 && column <= m_printed.size() && m_printed.at(column - 1);
-}
-
-void clsPrintLV::ReadColumnSwitches()
-{
-    // Read once per report rather than once per cell: the switches cannot change while it prints.
-    m_printed.clear();
-    const settings::SettingsStore store(QFileInfo(m_iniFilePath).absolutePath(), m_iniFilePath);
-    for (int c = 1; c <= columnCount(); ++c) {
-        const QString key = settings::printColumn(m_list.name, c).key;
-        const std::optional<int> value = platform::settingInt32(store.ReadIniValue(m_iniSection, key, QString::number(c)));
-        m_printed << (value && *value != 0);
-    }
+    if (column < 1 || column > columnCount())
+        return false;
+    return column > m_list.printedColumns.size() || m_list.printedColumns.at(column - 1);
 }
 
 void clsPrintLV::ComputeColumnStops()
@@ -121,7 +107,6 @@ bool clsPrintLV::PrintListView(PrintSurface &surface, double sngRowSpacing, int 
         return fail();
 
     s.setOrientation(Orientation != 0 ? PrintSurface::Orientation::Portrait : PrintSurface::Orientation::Landscape);
-    ReadColumnSwitches();
     ComputeColumnStops();
     s.setFontName(ReportFont); // without it the report prints in the surface's own font
     s.setFontSize(intItemFontSize);

@@ -30,6 +30,14 @@ bool IsColumnSwitchedOn(const settings::SettingsStore &store, const QString &lis
     return value && *value != 0;
 }
 
+QList<bool> ReadColumnSwitches(const settings::SettingsStore &store, const QString &listName, int columnCount)
+{
+    QList<bool> switches;
+    for (int c = 1; c <= columnCount; ++c)
+        switches << IsColumnSwitchedOn(store, listName, c);
+    return switches;
+}
+
 bool SaveColumnSwitches(const settings::SettingsStore &store, const QString &listName, const QList<bool> &ticked)
 {
     bool all = true;

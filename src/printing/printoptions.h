@@ -30,6 +30,8 @@ struct PrintOptions
 // Column switches of a list (its name, e.g. "lsvJS"), columns from 1: a missing switch prints
 // its column, "0" or a text that is not a number does not.
 bool IsColumnSwitchedOn(const settings::SettingsStore &store, const QString &listName, int column);
+// The switches of columns 1 to columnCount, one entry per column, as a report's printed columns.
+QList<bool> ReadColumnSwitches(const settings::SettingsStore &store, const QString &listName, int columnCount);
 // One switch per entry: column i + 1 gets its number when ticked[i], "0" otherwise.
 bool SaveColumnSwitches(const settings::SettingsStore &store, const QString &listName, const QList<bool> &ticked);
 

@@ -4,6 +4,7 @@
 #include "printing/printoptions.h"
 #include "recordingsurface.h"
 #include "scriptedprompts.h"
+#include "settings/settingsstore.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
@@ -187,6 +188,27 @@ private Q_SLOTS:
         QCOMPARE(run.prompts.busyDepth, 0);
         QVERIFY(run.prompts.asked.isEmpty());
         QCOMPARE(run.prompts.beeps, 0);
+    }
+
+    // The switches in the program's settings file choose the columns; a missing one prints.
+    void shouldPrintOnlyTheColumnsSwitchedOnInTheSettingsFile()
+    {
+        Run run;
+        const QString ini = m_dir.filePath(QStringLiteral("switches.ini"));
+        prepare(run, ini);
+        const settings::SettingsStore store(m_dir.path(), ini);
+        QVERIFY(store.write(settings::printColumn(QStringLiteral("lsvJS"), DimensionsColumn + 1), QStringLiteral("0")));
+        QVERIFY(store.write(settings::printColumn(QStringLiteral("lsvJS"), Bags40Column + 1), QStringLiteral("x")));
+        QVERIFY(store.write(settings::printColumn(QStringLiteral("lvwMx"), QuantityColumn + 1), QStringLiteral("0")));
+
+        QVERIFY(PrintEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+
+        QStringList expected;
+        for (const JobSectionRow &row : exampleJob() + EstimateSummaryRows(exampleSummary()))
+            for (int c = 0; c < JobColumnCount; ++c)
+                if (c != DimensionsColumn && c != Bags40Column)
+                    expected << row.cells[c];
+        QCOMPARE(run.surface.textsOnPage(1).mid(1 + JobColumnCount - 2), expected);
     }
 
     void shouldPrintWithThePrintersOrientationAndTheOptionsSizeAndGrid_data()

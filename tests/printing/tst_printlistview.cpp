@@ -1,9 +1,7 @@
 #include "printing/printlistview.h"
 #include "recordingsurface.h"
-#include "settings/settingsstore.h"
 
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -50,36 +48,19 @@ class TestPrintListView : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QString m_ini;
-
-    void writeSwitch(int column, const QString &value)
-    {
-        settings::SettingsStore(m_dir.path(), m_ini)
-            .WriteIniValue(QStringLiteral("Print"), u"lsvJS_Column" + QString::number(column), value);
-    }
-
     void print(Report &report, const QAbstractItemModel &model, int fontSize, bool grid, int orientation = 1,
-               const QString &title = QStringLiteral("Job - Concrete Estimate Report"))
+               const QList<bool> &printedColumns = {})
     {
         clsPrintLV printer;
-        printer.setIniFilePath(m_ini);
-        printer.setIniFileSectionName(QStringLiteral("Print"));
-        printer.setLvToPrint({&model, QStringLiteral("lsvJS"), {96, 192, 96, 96}, 96});
+        printer.setLvToPrint({&model, {96, 192, 96, 96}, printedColumns, 96});
         connect(&printer, &clsPrintLV::PrintStart, this, [&] { ++report.starts; });
         connect(&printer, &clsPrintLV::PrintComplete, this, [&] { ++report.completes; });
         connect(&printer, &clsPrintLV::PrintError, this, [&] { ++report.errors; });
-        report.ok = printer.PrintListView(report.surface, RowSpacing, fontSize, title, orientation, grid);
+        report.ok = printer.PrintListView(report.surface, RowSpacing, fontSize,
+                                          QStringLiteral("Job - Concrete Estimate Report"), orientation, grid);
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        QVERIFY(m_dir.isValid());
-        m_ini = m_dir.filePath(QStringLiteral("slabrook.ini"));
-        QFile::remove(m_ini);
-    }
-
     // Title on page 1 only, headings on every page, row r at T + r (L + s), and a new page once
     // a row ends less than one line and one inch above the bottom; never a page of headings only.
     void shouldLayOutPages_data()
@@ -150,37 +131,39 @@ private Q_SLOTS:
         QCOMPARE(report.errors, 0);
     }
 
-    // A switched-off column vanishes from headings, cells and rules; the next printed column
-    // takes its place. A missing key prints the column, a non-number does not.
-    void shouldPrintOnlySwitchedOnColumns_data()
+    // A column left out vanishes from headings, cells and rules; the next printed column takes
+    // its place. A column with no entry in the list is printed.
+    void shouldPrintOnlyThePrintedColumns_data()
     {
-        QTest::addColumn<QString>("column2");
+        QTest::addColumn<QList<bool>>("printed");
         QTest::addColumn<QStringList>("headings");
         QTest::addColumn<QList<double>>("ruleX");
         const QStringList all{QStringLiteral("Description"), QStringLiteral("Qty"),
                               QStringLiteral("             Total"), QStringLiteral("Note")};
         const QStringList without2{all[0], all[2], all[3]};
-        QTest::newRow("missing key") << QString() << all << QList<double>{1.25, 3.25, 4.25};
-        QTest::newRow("switched on by its number") << QStringLiteral("2") << all << QList<double>{1.25, 3.25, 4.25};
-        QTest::newRow("any non-zero number") << QStringLiteral("7") << all << QList<double>{1.25, 3.25, 4.25};
-        QTest::newRow("zero") << QStringLiteral("0") << without2 << QList<double>{1.25, 2.25};
-        QTest::newRow("not a number") << QStringLiteral("yes") << without2 << QList<double>{1.25, 2.25};
+        QTest::newRow("no entries: every column") << QList<bool>{} << all << QList<double>{1.25, 3.25, 4.25};
+        QTest::newRow("every column on") << QList<bool>{true, true, true, true} << all
+                                         << QList<double>{1.25, 3.25, 4.25};
+        QTest::newRow("column 2 off") << QList<bool>{true, false, true, true} << without2 << QList<double>{1.25, 2.25};
+        QTest::newRow("columns past a short list print") << QList<bool>{true, false} << without2
+                                                         << QList<double>{1.25, 2.25};
+        QTest::newRow("first column off: the next starts at the margin")
+            << QList<bool>{false, true, true, true} << QStringList{all[1], all[2], all[3]} << QList<double>{2.25, 3.25};
     }
-    void shouldPrintOnlySwitchedOnColumns()
+    void shouldPrintOnlyThePrintedColumns()
     {
-        QFETCH(QString, column2);
+        QFETCH(QList<bool>, printed);
         QFETCH(QStringList, headings);
         QFETCH(QList<double>, ruleX);
-        if (!column2.isNull())
-            writeSwitch(2, column2);
         const auto model = makeList(2);
         Report report;
-        print(report, *model, 6, true);
+        print(report, *model, 6, true, 1, printed);
 
         const QStringList page1 = report.surface.textsOnPage(1);
         QCOMPARE(page1.mid(1, headings.size()), headings);
         QCOMPARE(page1.size(), 1 + 3 * headings.size());
-        QCOMPARE(page1.contains(QStringLiteral("r1c2")), headings.size() == 4);
+        QCOMPARE(page1.contains(QStringLiteral("r1c2")), headings.contains(QStringLiteral("Qty")));
+        QCOMPARE(page1.contains(QStringLiteral("row 1")), headings.contains(QStringLiteral("Description")));
 
         QList<double> vertical;
         for (const Call &line : report.surface.lines())

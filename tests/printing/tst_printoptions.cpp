@@ -104,6 +104,31 @@ private Q_SLOTS:
         QCOMPARE(value(QStringLiteral("Grid")), QStringLiteral("0"));
     }
 
+    // What a report prints: a missing switch prints its column, any non-zero number does too,
+    // "0" and a text that is not a number do not.
+    void shouldReadOneColumnSwitchPerColumn_data()
+    {
+        QTest::addColumn<QString>("column2");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("missing key") << QString() << true;
+        QTest::newRow("switched on by its number") << QStringLiteral("2") << true;
+        QTest::newRow("any non-zero number") << QStringLiteral("7") << true;
+        QTest::newRow("zero") << QStringLiteral("0") << false;
+        QTest::newRow("not a number") << QStringLiteral("yes") << false;
+    }
+    void shouldReadOneColumnSwitchPerColumn()
+    {
+        QFETCH(QString, column2);
+        QFETCH(bool, printed);
+        if (!column2.isNull())
+            store(QStringLiteral("lsvJS_Column2"), column2);
+        // Another list's switch of the same number stays its own.
+        store(QStringLiteral("lvwMx_Column3"), QStringLiteral("0"));
+        QCOMPARE(printing::ReadColumnSwitches(*m_store, QStringLiteral("lsvJS"), 4),
+                 (QList<bool>{true, printed, true, true}));
+        QVERIFY(printing::ReadColumnSwitches(*m_store, QStringLiteral("lsvJS"), 0).isEmpty());
+    }
+
     void shouldOpenWithItsControlsAndEveryColumnTickedOnFirstStart()
     {
         PrintOptions options;

@@ -36,12 +36,10 @@ std::unique_ptr<QStandardItemModel> smallList()
     return model;
 }
 
-bool printList(PrintSurface &surface, const QAbstractItemModel &model, const QString &ini, int orientation = 1)
+bool printList(PrintSurface &surface, const QAbstractItemModel &model, int orientation = 1)
 {
     clsPrintLV printer;
-    printer.setIniFilePath(ini);
-    printer.setIniFileSectionName(QStringLiteral("Print"));
-    printer.setLvToPrint({&model, QStringLiteral("lsvJS"), {200, 100, 150}, 96});
+    printer.setLvToPrint({&model, {200, 100, 150}, {}, 96});
     return printer.PrintListView(surface, 0.1, 8, QStringLiteral("Pour.cej - Concrete Estimate Report"), orientation,
                                  true);
 }
@@ -63,7 +61,6 @@ class TestPrintSurface : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QString ini() const { return m_dir.filePath(QStringLiteral("slabrook.ini")); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -114,7 +111,7 @@ private Q_SLOTS:
         PdfFileSurface surface(path, setup);
         QVERIFY(surface.setFontName(QStringLiteral("Courier New")));
         const auto model = smallList();
-        QVERIFY(printList(surface, *model, ini(), 0));
+        QVERIFY(printList(surface, *model, 0));
 
         const QString text = cupsfixture::pdfText(path);
         QVERIFY2(text.contains(u"Pour.cej - Concrete Estimate Report"), qPrintable(text));
@@ -178,7 +175,7 @@ private Q_SLOTS:
         printer.options = {{"print-color-mode", "monochrome"}, {"sides", "two-sided-long-edge"}};
         const auto surface = openPrinterSurface(printer, QStringLiteral("Pour.cej - Concrete Estimate Report"));
         const auto model = smallList();
-        QVERIFY(printList(*surface, *model, ini(), 0));
+        QVERIFY(printList(*surface, *model, 0));
         QVERIFY2(surface->jobId() > 0, qPrintable(surface->lastError()));
 
         QCOMPARE(cupsfixture::waitForJob(surface->jobId()), 9);
@@ -202,7 +199,7 @@ private Q_SLOTS:
         const auto surface = openPrinterSurface(printer, QStringLiteral("lost"));
         const auto model = smallList();
         const int jobsBefore = cupsfixture::lastJobId(QString());
-        QVERIFY(!printList(*surface, *model, ini()));
+        QVERIFY(!printList(*surface, *model));
         QCOMPARE(surface->jobId(), 0);
         QCOMPARE(cupsfixture::lastJobId(QString()), jobsBefore);
     }
