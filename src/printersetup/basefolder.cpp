@@ -1,5 +1,7 @@
 #include "basefolder.h"
 
+#include "platform/datafolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,14 +16,8 @@ QString g_baseFolder; // the library's one module-wide value, used on the UI thr
 
 QString baseFolderFor(const QString &xdgDataHome, const QString &home, const QString &libraryFolder)
 {
-    QString data;
-    if (QDir::isAbsolutePath(xdgDataHome))
-        data = xdgDataHome;
-    else if (!home.isEmpty())
-        data = home + QStringLiteral("/.local/share");
-    if (data.isEmpty())
-        return QDir::cleanPath(libraryFolder);
-    return QDir::cleanPath(data) + QStringLiteral("/Fernhollow Software");
+    const QString company = platform::companyDataFolder(xdgDataHome, home);
+    return company.isEmpty() ? QDir::cleanPath(libraryFolder) : company;
 }
 
 QString BaseFolder()

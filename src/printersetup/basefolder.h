@@ -4,7 +4,7 @@
 
 namespace printersetup {
 
-// The data folder ($XDG_DATA_HOME, or ~/.local/share) and "Fernhollow Software"; the folder
+// The user's data folder and "Fernhollow Software", as the program works it out; the folder
 // that holds the library when there is no data folder.
 QString baseFolderFor(const QString &xdgDataHome, const QString &home, const QString &libraryFolder);
 

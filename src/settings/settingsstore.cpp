@@ -1,5 +1,6 @@
 #include "settingsstore.h"
 
+#include "platform/datafolder.h"
 #include "platform/pathhelper.h"
 #include "platform/profilefile.h"
 
@@ -10,7 +11,6 @@
 namespace settings {
 
 namespace {
-const QString kCompany = QStringLiteral("Fernhollow Software");
 const QString kProduct = QStringLiteral("Slabrook");
 } // namespace
 
@@ -29,16 +29,8 @@ SettingsStore SettingsStore::ResolveDataFolder()
 SettingsStore SettingsStore::ResolveDataFolder(const QString &programFolder, const QString &programName,
                                                const QString &xdgDataHome, const QString &home)
 {
-    QString dataHome;
-    // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
-    if (QDir::isAbsolutePath(xdgDataHome))
-        dataHome = xdgDataHome;
-    else if (QDir::isAbsolutePath(home))
-        dataHome = home + u"/.local/share";
-
-    QString folder = QDir::cleanPath(programFolder);
-    if (!dataHome.isEmpty())
-        folder = QDir::cleanPath(dataHome + u'/' + kCompany + u'/' + kProduct);
+    const QString company = platform::companyDataFolder(xdgDataHome, home);
+    const QString folder = company.isEmpty() ? QDir::cleanPath(programFolder) : company + u'/' + kProduct;
     return SettingsStore(folder, folder + u'/' + programName + u".ini");
 }
 

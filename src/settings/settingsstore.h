@@ -13,8 +13,8 @@ class SettingsStore
 public:
     SettingsStore(QString appDataFolder, QString programIniFile);
 
-    // $XDG_DATA_HOME (or ~/.local/share), "Fernhollow Software", "Slabrook"; the program
-    // folder when no data location can be found. The settings file is named after the executable.
+    // The user's data folder (see platform/datafolder.h), "Fernhollow Software", "Slabrook"; the
+    // program folder when there is no data folder. The settings file is named after the executable.
     static SettingsStore ResolveDataFolder();
     static SettingsStore ResolveDataFolder(const QString &programFolder, const QString &programName,
                                            const QString &xdgDataHome, const QString &home);

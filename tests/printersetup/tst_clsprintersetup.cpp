@@ -224,6 +224,8 @@ private Q_SLOTS:
         QTest::newRow("a relative data home is ignored") << QStringLiteral("rel") << QStringLiteral("/h")
                                                          << QStringLiteral("/h/.local/share/Fernhollow Software");
         QTest::newRow("the library's folder when neither") << QString() << QString() << QStringLiteral("/lib");
+        QTest::newRow("a relative home is ignored, as the program does")
+            << QString() << QStringLiteral("h") << QStringLiteral("/lib");
     }
     void shouldWorkOutTheBaseFolder()
     {
