@@ -35,45 +35,37 @@ char unicodeToWindows1252(char16_t unit)
     return '?';
 }
 
-bool hasMultiByteSequence(const QByteArray &bytes)
-{
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 QByteArray encodeWindows1252(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *dst = out.data();
     for (QChar c : text) {
         // A surrogate pair becomes one "?", not two.
         if (c.isLowSurrogate())
             continue;
-        out.append(unicodeToWindows1252(c.unicode()));
+        *dst++ = unicodeToWindows1252(c.unicode());
     }
+    out.truncate(dst - out.constData());
     return out;
 }
 
 QString decodeTextFile(const QByteArray &bytes)
 {
-    QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(body.mid(3));
-    if (hasMultiByteSequence(body)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString decoded = utf8.decode(body);
-        if (!utf8.hasError())
-            return decoded;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(QByteArrayView(bytes).sliced(3));
+    // Plain ASCII is valid UTF-8 and reads the same either way.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return decoded;
+    // Windows-1252 is Latin-1 but for 0x80..0x9F, so convert the bulk in one go and fix those.
+    QString out = QString::fromLatin1(bytes);
+    for (QChar &c : out) {
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+            c = QChar(windows1252ToUnicode(static_cast<unsigned char>(c.unicode())));
     }
-    QString out(body.size(), Qt::Uninitialized);
-    QChar *dst = out.data();
-    for (char c : body)
-        *dst++ = QChar(windows1252ToUnicode(static_cast<unsigned char>(c)));
     return out;
 }
 
