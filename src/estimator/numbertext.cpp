@@ -13,37 +13,13 @@
 namespace estimator::numtext {
 namespace {
 
-// A double as its 15 significant decimal digits and the power of ten of the first digit.
-struct SignificantDigits
-{
-    bool negative = false;
-    std::array<char, 15> digits{};
-    int exponent = 0;
-};
-
-SignificantDigits significantDigits(double value)
-{
-    SignificantDigits result;
-    result.negative = std::signbit(value);
-    std::array<char, 32> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                   std::chars_format::scientific, 14);
-    (void)ec; // 32 characters always hold d.dddddddddddddde+ddd
-    // buffer: d '.' 14 digits 'e' sign exponent
-    result.digits[0] = buffer[0];
-    for (int i = 0; i < 14; ++i)
-        result.digits[i + 1] = buffer[i + 2];
-    std::from_chars(buffer.data() + 17 + (buffer[17] == '+' ? 1 : 0), end, result.exponent);
-    return result;
-}
-
 // Digits of |value| rounded to `decimals` places: integer digits, then fraction digits.
 // Kept on the stack: this runs several times for every keystroke in the entry panel.
 struct DecimalText
 {
     static constexpr int kCapacity = 400; // 309 integer digits of the largest double, plus decimals
     bool negative = false;
-    std::array<char, kCapacity> buffer{};
+    std::array<char, kCapacity> buffer; // not cleared: only what is written is read, and this runs often
     int intCount = 0;
     int fracCount = 0;
 
@@ -59,18 +35,10 @@ struct DecimalText
     }
 };
 
-DecimalText roundedDecimal(double value, int decimals)
+DecimalText roundedDecimal(const SignificantDigits &sd, int decimals)
 {
     DecimalText out;
     decimals = std::clamp(decimals, 0, 20);
-    if (!std::isfinite(value) || value == 0.0) {
-        out.buffer[0] = '0';
-        out.intCount = 1;
-        std::fill_n(out.buffer.begin() + 1, decimals, '0');
-        out.fracCount = decimals;
-        return out;
-    }
-    const SignificantDigits sd = significantDigits(value);
     out.negative = sd.negative;
     const int pointAt = sd.exponent + 1; // digits before the decimal point
     // Lay the digits out with the point after `intCount` digits (at least one integer digit).
@@ -115,19 +83,67 @@ DecimalText roundedDecimal(double value, int decimals)
     return out;
 }
 
-QString joined(const DecimalText &d, QChar decimalPoint, bool dropZeroInteger = false)
+DecimalText roundedDecimal(double value, int decimals)
 {
-    QString text;
-    text.reserve(d.intCount + d.fracCount + 2);
+    return roundedDecimal(significantDigits(std::isfinite(value) ? value : 0.0), decimals);
+}
+
+// A plain decimal of at most 15 digits and no exponent ("-012.50", ".5", "7."), read straight
+// into its significant digits; nullopt for any other text. Such a number lies well inside the
+// double range, and a decimal of 15 digits or fewer comes back unchanged from the nearest
+// double, so these are the digits its value has.
+std::optional<SignificantDigits> plainDecimalDigits(QStringView text, QChar decimalPoint)
+{
+    SignificantDigits result;
+    result.digits.fill('0');
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        result.negative = text[i++] == u'-';
+    int digitCount = 0;         // every digit, leading zeros included
+    int significantCount = 0;   // digits from the first that is not zero
+    int integerCount = 0;       // of those, the ones before the point
+    int zerosAfterPoint = 0;    // zeros between the point and the first significant digit
+    bool afterPoint = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == decimalPoint && !afterPoint) {
+            afterPoint = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9' || ++digitCount > 15)
+            return std::nullopt;
+        if (significantCount == 0 && c == u'0') {
+            zerosAfterPoint += afterPoint ? 1 : 0;
+            continue;
+        }
+        result.digits[significantCount++] = char(c.unicode());
+        integerCount += afterPoint ? 0 : 1;
+    }
+    if (digitCount == 0)
+        return std::nullopt;
+    if (significantCount > 0)
+        result.exponent = integerCount > 0 ? integerCount - 1 : -(zerosAfterPoint + 1);
+    return result;
+}
+
+// The digits with the point between them; spaces in front up to `width` characters.
+QString joined(const DecimalText &d, QChar decimalPoint, bool dropZeroInteger = false, int width = 0)
+{
+    const std::string_view integer = (dropZeroInteger && d.integer() == "0") ? std::string_view() : d.integer();
+    const std::string_view fraction = d.fraction();
+    const int length = int(d.negative) + int(integer.size()) + (fraction.empty() ? 0 : 1 + int(fraction.size()));
+    QString text(std::max(length, width), Qt::Uninitialized);
+    QChar *out = std::fill_n(text.data(), std::max(width - length, 0), u' ');
+    auto put = [&out](std::string_view digits) {
+        for (char c : digits)
+            *out++ = QLatin1Char(c);
+    };
     if (d.negative)
-        text += u'-';
-    const std::string_view integer = d.integer();
-    if (!(dropZeroInteger && integer == "0"))
-        text += QLatin1StringView(integer.data(), qsizetype(integer.size()));
-    if (d.fracCount > 0) {
-        text += decimalPoint;
-        const std::string_view fraction = d.fraction();
-        text += QLatin1StringView(fraction.data(), qsizetype(fraction.size()));
+        *out++ = u'-';
+    put(integer);
+    if (!fraction.empty()) {
+        *out++ = decimalPoint;
+        put(fraction);
     }
     return text;
 }
@@ -139,6 +155,22 @@ locale_t cLocale()
 }
 
 } // namespace
+
+SignificantDigits significantDigits(double value)
+{
+    SignificantDigits result;
+    result.negative = std::signbit(value);
+    std::array<char, 32> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                   std::chars_format::scientific, 14);
+    (void)ec; // 32 characters always hold d.dddddddddddddde+ddd
+    // buffer: d '.' 14 digits 'e' sign exponent
+    result.digits[0] = buffer[0];
+    for (int i = 0; i < 14; ++i)
+        result.digits[i + 1] = buffer[i + 2];
+    std::from_chars(buffer.data() + 17 + (buffer[17] == '+' ? 1 : 0), end, result.exponent);
+    return result;
+}
 
 NumberLocale NumberLocale::fromLocale(const QLocale &locale)
 {
@@ -160,21 +192,25 @@ NumberLocale NumberLocale::current()
 std::optional<double> parse(QStringView text, const NumberLocale &nl)
 {
     text = text.trimmed();
+    // The checked text, in the C form that from_chars reads: '.' for the point, ASCII digits.
     std::string ascii;
     ascii.reserve(std::size_t(text.size()));
     qsizetype i = 0;
     auto at = [&](qsizetype k) { return k < text.size() ? text[k] : QChar(); };
+    auto isAsciiDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (at(i) == u'-')
+        ascii.push_back('-');
     if (at(i) == u'+' || at(i) == u'-')
-        ascii.push_back(char(text[i++].unicode()));
+        ++i; // from_chars takes no '+'
     int mantissaDigits = 0;
-    while (at(i).isDigit() && at(i).unicode() < 0x80) {
+    while (isAsciiDigit(at(i))) {
         ascii.push_back(char(text[i++].unicode()));
         ++mantissaDigits;
     }
     if (at(i) == nl.decimalPoint) {
         ascii.push_back('.');
         ++i;
-        while (at(i).isDigit() && at(i).unicode() < 0x80) {
+        while (isAsciiDigit(at(i))) {
             ascii.push_back(char(text[i++].unicode()));
             ++mantissaDigits;
         }
@@ -187,7 +223,7 @@ std::optional<double> parse(QStringView text, const NumberLocale &nl)
         if (at(i) == u'+' || at(i) == u'-')
             ascii.push_back(char(text[i++].unicode()));
         int exponentDigits = 0;
-        while (at(i).isDigit() && at(i).unicode() < 0x80) {
+        while (isAsciiDigit(at(i))) {
             ascii.push_back(char(text[i++].unicode()));
             ++exponentDigits;
         }
@@ -196,10 +232,25 @@ std::optional<double> parse(QStringView text, const NumberLocale &nl)
     }
     if (i != text.size())
         return std::nullopt;
-    const double value = strtod_l(ascii.c_str(), nullptr, cLocale());
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (ec == std::errc() && end == ascii.data() + ascii.size())
+        return value;
+    // Beyond the double range: strtod tells an underflow (a tiny value or zero, kept) from an
+    // overflow (infinity, refused).
+    value = strtod_l(ascii.c_str(), nullptr, cLocale());
     if (!std::isfinite(value))
-        return std::nullopt; // overflow
+        return std::nullopt;
     return value;
+}
+
+std::optional<SignificantDigits> parseDigits(QStringView text, const NumberLocale &nl)
+{
+    if (const auto plain = plainDecimalDigits(text.trimmed(), nl.decimalPoint))
+        return plain;
+    if (const auto value = parse(text, nl))
+        return significantDigits(*value);
+    return std::nullopt;
 }
 
 double valueOrZero(QStringView text, const NumberLocale &nl)
@@ -210,6 +261,11 @@ double valueOrZero(QStringView text, const NumberLocale &nl)
 QString fixed(double value, int decimals, const NumberLocale &nl)
 {
     return joined(roundedDecimal(value, decimals), nl.decimalPoint);
+}
+
+QString fixedRightAligned18(const SignificantDigits &number, int decimals, const NumberLocale &nl)
+{
+    return joined(roundedDecimal(number, decimals), nl.decimalPoint, false, 18);
 }
 
 QString oneOrTwoDecimals(double value, const NumberLocale &nl)

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 // Figures live as texts in boxes, list rows and files. These are the only conversions
@@ -21,10 +22,29 @@ struct NumberLocale
     static NumberLocale fromLocale(const QLocale &locale);
 };
 
+// A number as its 15 significant decimal digits, rounded to nearest (the last ones perhaps
+// zeros), and the power of ten of the first; zero has only zeros. The form from which fixed()
+// and the job file write their figures.
+struct SignificantDigits
+{
+    bool negative = false;
+    std::array<char, 15> digits{};
+    int exponent = 0;
+
+    bool isZero() const { return digits[0] == '0'; }
+    friend bool operator==(const SignificantDigits &, const SignificantDigits &) = default;
+};
+
+// The digits of a finite value.
+SignificantDigits significantDigits(double value);
+
 // Leading and trailing spaces are ignored; then an optional sign, digits with an optional
 // decimal point and an optional exponent. Anything else, the empty text included, and a
 // number beyond the double range give nullopt.
 std::optional<double> parse(QStringView text, const NumberLocale &nl = NumberLocale::current());
+// significantDigits(*parse(text)), but a plain decimal of at most 15 digits and no exponent
+// ("12.50") is read without the trip through a double: the job file reads and writes many.
+std::optional<SignificantDigits> parseDigits(QStringView text, const NumberLocale &nl = NumberLocale::current());
 // parse() or 0: a text that is not a number counts as 0.
 double valueOrZero(QStringView text, const NumberLocale &nl = NumberLocale::current());
 
@@ -32,6 +52,9 @@ double valueOrZero(QStringView text, const NumberLocale &nl = NumberLocale::curr
 // the double is first taken to 15 significant digits, then rounded to d decimals with ties
 // away from zero. No grouping; a value that rounds to zero has no sign.
 QString fixed(double value, int decimals, const NumberLocale &nl = NumberLocale::current());
+// rightAligned18(fixed(...)) of a number's digits, as the job list's figure cells hold it.
+QString fixedRightAligned18(const SignificantDigits &number, int decimals,
+                            const NumberLocale &nl = NumberLocale::current());
 
 // ".0#": one or two decimals, no integer digit when the magnitude is below 1 (0.7223 gives .72).
 QString oneOrTwoDecimals(double value, const NumberLocale &nl = NumberLocale::current());

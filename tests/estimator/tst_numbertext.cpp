@@ -12,6 +12,23 @@ using namespace estimator;
 namespace {
 numtext::NumberLocale us() { return numtext::NumberLocale::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates)); }
 numtext::NumberLocale german() { return numtext::NumberLocale::fromLocale(QLocale(QLocale::German, QLocale::Germany)); }
+
+// "-1.23450000000000e2", or "none", so that a failing comparison shows both numbers.
+QString digitsText(const std::optional<numtext::SignificantDigits> &number)
+{
+    if (!number)
+        return QStringLiteral("none");
+    const QString digits = QString::fromLatin1(number->digits.data(), qsizetype(number->digits.size()));
+    return (number->negative ? u"-" : u"") + digits.left(1) + u'.' + digits.mid(1) + u'e'
+           + QString::number(number->exponent);
+}
+
+// What parseDigits() must agree with: the digits of the parsed value.
+std::optional<numtext::SignificantDigits> digitsOfValue(const QString &text, const numtext::NumberLocale &nl)
+{
+    const auto value = numtext::parse(text, nl);
+    return value ? std::optional(numtext::significantDigits(*value)) : std::nullopt;
+}
 } // namespace
 
 class NumberTextTest : public QObject
@@ -62,6 +79,79 @@ private Q_SLOTS:
         QCOMPARE(numtext::valueOrZero(text, us()), value);
     }
 
+    // Exact to the last bit: the compiler reads each literal as the nearest double.
+    void parseRoundsToTheNearestDouble_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+#define NEAREST(literal) QTest::newRow(#literal) << QStringLiteral(#literal) << literal
+        NEAREST(0.1);
+        NEAREST(0.3);
+        NEAREST(9007199254740993.0);      // 2^53 + 1, halfway between two doubles
+        NEAREST(1e23);
+        NEAREST(8.41e21);
+        NEAREST(0.1000000000000000055511151231257827);
+        NEAREST(2.2250738585072011e-308); // just below the smallest normal double
+        NEAREST(2.2250738585072012e-308);
+        NEAREST(1.7976931348623157e308);  // the largest double
+        NEAREST(4.9e-324);                // the smallest
+        NEAREST(1e-320);
+        NEAREST(123456789012345678901234567890.5);
+#undef NEAREST
+        QTest::newRow("below the smallest is zero") << QStringLiteral("2e-324") << 0.0;
+    }
+
+    void parseRoundsToTheNearestDouble()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        const auto parsed = numtext::parse(text, us());
+        QVERIFY(parsed);
+        QVERIFY2(*parsed == value, qPrintable(QString::number(*parsed, 'g', 17)));
+    }
+
+    // Plain decimals are read into digits without a double; any other text goes through one.
+    void parseDigitsAgreesWithTheValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("german");
+        for (const char *text : {"0.1", "35.0137", "7", "-0", "-0.000", "+5", "007.500", ".5", "5.", "0.05",
+                                 "-120.0400", "999999999999999", "99999999999999.9", ".000000000000001",
+                                 "0.000000000000001", "1234567890123456", "0.1234567890123456", "  12.5  ",
+                                 "1e5", "1.5E-3", "", " ", ".", "-", "abc", "1.2.3", "12a", "12,5", "1,000"}) {
+            QTest::newRow(qPrintable(u'"' + QString::fromLatin1(text) + u'"')) << QString::fromLatin1(text) << false;
+        }
+        QTest::newRow("\"12,5\" in German") << QStringLiteral("12,5") << true;
+        QTest::newRow("\"12.5\" in German") << QStringLiteral("12.5") << true;
+    }
+
+    void parseDigitsAgreesWithTheValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, german);
+        const auto nl = german ? ::german() : us();
+        QCOMPARE(digitsText(numtext::parseDigits(text, nl)), digitsText(digitsOfValue(text, nl)));
+    }
+
+    void parseDigitsAgreesWithTheValueOnRandomDecimals()
+    {
+        const auto nl = us();
+        QRandomGenerator random(2027);
+        for (int i = 0; i < 20000; ++i) {
+            const int digitCount = random.bounded(1, 17); // 16 digits take the way through a double
+            QString text = random.bounded(3) == 0 ? QStringLiteral("-") : QString();
+            const int pointAt = random.bounded(digitCount + 1);
+            for (int d = 0; d < digitCount; ++d) {
+                if (d == pointAt)
+                    text += u'.';
+                text += QChar(u'0' + random.bounded(10));
+            }
+            const auto viaText = numtext::parseDigits(text, nl);
+            QVERIFY2(viaText && *viaText == *digitsOfValue(text, nl),
+                     qPrintable(text + u" gives " + digitsText(viaText) + u", its value " + digitsText(digitsOfValue(text, nl))));
+        }
+    }
+
     void fixed_data()
     {
         QTest::addColumn<double>("value");
@@ -90,6 +180,10 @@ private Q_SLOTS:
         QFETCH(int, decimals);
         QFETCH(QString, expected);
         QCOMPARE(numtext::fixed(value, decimals, us()), expected);
+        if (std::isfinite(value)) {
+            QCOMPARE(numtext::fixedRightAligned18(numtext::significantDigits(value), decimals, us()),
+                     numtext::rightAligned18(expected));
+        }
     }
 
     void otherPatterns()
