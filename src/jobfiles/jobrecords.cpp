@@ -22,26 +22,78 @@ const NumberLocale &fileLocale()
     return nl;
 }
 
-QString quoted(const QString &text)
+// A number as fileNumber() writes it, into `text`; returns the length. At most 309 integer
+// digits (the largest double), or "0." and 323 zeros before the smallest.
+int writeFileNumber(const numtext::SignificantDigits &number, std::array<char, 360> &text)
 {
-    return u'"' + storableText(text) + u'"';
+    if (number.isZero()) {
+        text[0] = '0';
+        return 1;
+    }
+    const std::array<char, 15> &digits = number.digits;
+    const int exponent = number.exponent;
+    int digitCount = 15;
+    while (digitCount > 1 && digits[digitCount - 1] == '0')
+        --digitCount;
+
+    int n = 0;
+    if (number.negative)
+        text[n++] = '-';
+    if (exponent < 0) {
+        text[n++] = '0';
+        text[n++] = '.';
+        for (int i = 0; i < -exponent - 1; ++i)
+            text[n++] = '0';
+        for (int i = 0; i < digitCount; ++i)
+            text[n++] = digits[i];
+    } else {
+        const int integerDigits = exponent + 1;
+        for (int i = 0; i < integerDigits; ++i)
+            text[n++] = i < digitCount ? digits[i] : '0';
+        if (digitCount > integerDigits) {
+            text[n++] = '.';
+            for (int i = integerDigits; i < digitCount; ++i)
+                text[n++] = digits[i];
+        }
+    }
+    return n;
+}
+
+void appendFileNumber(QString &out, const numtext::SignificantDigits &number)
+{
+    std::array<char, 360> text;
+    const int n = writeFileNumber(number, text);
+    out += QLatin1StringView(text.data(), n);
+}
+
+void appendQuoted(QString &out, const QString &text)
+{
+    out += u'"';
+    out += storableText(text);
+    out += u'"';
 }
 
 // Volumes and bag counts: the reader formats what it finds, so a cell that is not a number
 // can only come back empty; it is written empty.
-QString figureField(const QString &cell, const NumberLocale &nl)
+void appendFigureField(QString &out, const QString &cell, const NumberLocale &nl)
 {
-    const auto value = numtext::parse(cell, nl);
-    return value ? fileNumber(*value) : QString();
+    if (const auto number = numtext::parseDigits(cell, nl))
+        appendFileNumber(out, *number);
 }
 
 // Quantity and waste come back as read, so a text that is not a number is kept as a quoted
 // text (the reader keeps a quoted field verbatim) and reads back the same.
-QString asTypedField(const QString &text, const NumberLocale &nl)
+void appendAsTypedField(QString &out, const QString &text, const NumberLocale &nl)
 {
-    if (const auto value = numtext::parse(text, nl))
-        return fileNumber(*value);
-    return text.isEmpty() ? QString() : quoted(text);
+    if (const auto number = numtext::parseDigits(text, nl))
+        appendFileNumber(out, *number);
+    else if (!text.isEmpty())
+        appendQuoted(out, text);
+}
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 bool isKnownShape(const QString &shapeTag)
@@ -52,21 +104,29 @@ bool isKnownShape(const QString &shapeTag)
 void appendRecord(QString &out, const JobSectionRow &row, const NumberLocale &nl)
 {
     using namespace estimator;
-    out += quoted(row.shapeTag) + u',' + quoted(row.cells[DescriptionColumn]) + u','
-           + asTypedField(row.cells[QuantityColumn], nl) + u',' + quoted(row.cells[DimensionsColumn]);
+    appendQuoted(out, row.shapeTag);
+    out += u',';
+    appendQuoted(out, row.cells[DescriptionColumn]);
+    out += u',';
+    appendAsTypedField(out, row.cells[QuantityColumn], nl);
+    out += u',';
+    appendQuoted(out, row.cells[DimensionsColumn]);
     for (int column : {TotalCubicFeetColumn, TotalCubicYardsColumn, Bags40Column, Bags60Column, Bags80Column,
                        Bags90Column}) {
-        out += u',' + figureField(row.cells[column], nl);
+        out += u',';
+        appendFigureField(out, row.cells[column], nl);
     }
-    out += u',' + asTypedField(row.wasteTag, nl);
+    out += u',';
+    appendAsTypedField(out, row.wasteTag, nl);
     out += QLatin1StringView(",,,,,,,,,,,,,,,,,,,,"); // ends field 11, then the 19 reserved fields
     out += (isKnownShape(row.shapeTag) && row.sizeOptionTag == u"1") ? u'1' : u'0';
     out += QLatin1StringView("\r\n");
 }
 
+// A field as it stands in the decoded text; the row takes copies of the few it keeps.
 struct Field
 {
-    QString text;
+    QStringView text;
     bool quoted = false;
 };
 
@@ -101,11 +161,11 @@ public:
             if (start < n && m_text[start] == u'"') {
                 const qsizetype close = m_text.indexOf(u'"', start + 1);
                 if (close < 0) {
-                    field = {m_text.sliced(start + 1).toString(), true};
+                    field = {m_text.sliced(start + 1), true};
                     m_pos = n;
                     return true;
                 }
-                field = {m_text.sliced(start + 1, close - start - 1).toString(), true};
+                field = {m_text.sliced(start + 1, close - start - 1), true};
                 end = close + 1;
                 while (end < n && !isSeparator(m_text[end]))
                     ++end; // whatever follows the closing quote is dropped
@@ -115,7 +175,7 @@ public:
                 qsizetype last = end;
                 while (last > start && m_text[last - 1] == u' ')
                     --last;
-                field = {m_text.sliced(start, last - start).toString(), false};
+                field = {m_text.sliced(start, last - start), false};
             }
             if (end >= n) {
                 m_pos = n;
@@ -147,37 +207,59 @@ private:
     bool m_afterComma = false;
 };
 
+// Rows of a job repeat many texts: shapes, size options and most quantities and waste
+// percents are one character, and neighbouring rows often share their dimensions. Handing out
+// one shared string for each repeat saves allocating a copy in every row.
+class SharedTexts
+{
+public:
+    QString text(QStringView text, const QString &previousRow)
+    {
+        if (text.size() == 1 && text[0].unicode() < m_oneCharacter.size()) {
+            QString &shared = m_oneCharacter[text[0].unicode()];
+            if (shared.isNull())
+                shared = text.toString();
+            return shared;
+        }
+        return text == previousRow ? previousRow : text.toString();
+    }
+
+private:
+    std::array<QString, 128> m_oneCharacter; // by character code, ASCII only
+};
+
 // Quantity and waste are shown as read; only the decimal point follows the user's settings,
 // so that a figure saved from "5,5" in a decimal-comma locale comes back as "5,5".
-QString asReadNumber(const Field &field, const NumberLocale &nl)
+QString asReadNumber(const Field &field, const QString &previousRow, SharedTexts &shared, const NumberLocale &nl)
 {
     if (field.quoted || nl.decimalPoint == u'.' || !numtext::parse(field.text, fileLocale()))
-        return field.text;
-    QString text = field.text;
+        return shared.text(field.text, previousRow);
+    QString text = field.text.toString();
     text.replace(u'.', nl.decimalPoint);
-    return text;
+    return shared.text(text, previousRow);
 }
 
 // A field that is not a number leaves its cell empty.
 QString formattedFigure(const Field &field, int decimals, const NumberLocale &nl)
 {
-    const auto value = numtext::parse(field.text, fileLocale());
-    return value ? numtext::rightAligned18(numtext::fixed(*value, decimals, nl)) : QString();
+    const auto number = numtext::parseDigits(field.text, fileLocale());
+    return number ? numtext::fixedRightAligned18(*number, decimals, nl) : QString();
 }
 
-JobSectionRow rowFromFields(const std::array<Field, FieldsPerRecord> &f, const NumberLocale &nl)
+JobSectionRow rowFromFields(const std::array<Field, FieldsPerRecord> &f, const JobSectionRow &previous,
+                            SharedTexts &shared, const NumberLocale &nl)
 {
     using namespace estimator;
     JobSectionRow row;
-    row.shapeTag = f[0].text;
-    row.iconKey = estimator::iconKeyForShape(f[0].text);
-    row.cells[DescriptionColumn] = f[1].text;
-    row.cells[QuantityColumn] = asReadNumber(f[2], nl);
-    row.cells[DimensionsColumn] = f[3].text;
+    row.shapeTag = shared.text(f[0].text, previous.shapeTag);
+    row.iconKey = estimator::iconKeyForShape(row.shapeTag);
+    row.cells[DescriptionColumn] = shared.text(f[1].text, previous.cells[DescriptionColumn]);
+    row.cells[QuantityColumn] = asReadNumber(f[2], previous.cells[QuantityColumn], shared, nl);
+    row.cells[DimensionsColumn] = shared.text(f[3].text, previous.cells[DimensionsColumn]);
     row.cells[TotalCubicFeetColumn] = formattedFigure(f[4], 4, nl);
-    row.sizeOptionTag = f[30].text;
+    row.sizeOptionTag = shared.text(f[30].text, previous.sizeOptionTag);
     row.cells[TotalCubicYardsColumn] = formattedFigure(f[5], 4, nl);
-    row.wasteTag = asReadNumber(f[10], nl);
+    row.wasteTag = asReadNumber(f[10], previous.wasteTag, shared, nl);
     row.cells[Bags40Column] = formattedFigure(f[6], 1, nl);
     row.cells[Bags60Column] = formattedFigure(f[7], 1, nl);
     row.cells[Bags80Column] = formattedFigure(f[8], 1, nl);
@@ -211,43 +293,8 @@ QString fileNumber(double value)
 {
     if (value == 0.0 || !std::isfinite(value))
         return QStringLiteral("0");
-    // d.dddddddddddddde±x: the 15 significant digits and the power of ten of the first.
-    std::array<char, 32> sci{};
-    const auto result = std::to_chars(sci.data(), sci.data() + sci.size(), std::fabs(value),
-                                      std::chars_format::scientific, 14);
-    const char *exponentAt = sci.data() + 17; // after "d.", 14 digits and 'e'
-    int exponent = 0;
-    std::from_chars(exponentAt + (*exponentAt == '+' ? 1 : 0), result.ptr, exponent);
-    std::array<char, 15> digits{};
-    digits[0] = sci[0];
-    std::copy_n(sci.data() + 2, 14, digits.data() + 1);
-    int digitCount = 15;
-    while (digitCount > 1 && digits[digitCount - 1] == '0')
-        --digitCount;
-
-    // At most 309 integer digits (the largest double), or "0." and 323 zeros before the smallest.
-    std::array<char, 360> text{};
-    int n = 0;
-    if (value < 0)
-        text[n++] = '-';
-    if (exponent < 0) {
-        text[n++] = '0';
-        text[n++] = '.';
-        for (int i = 0; i < -exponent - 1; ++i)
-            text[n++] = '0';
-        for (int i = 0; i < digitCount; ++i)
-            text[n++] = digits[i];
-    } else {
-        const int integerDigits = exponent + 1;
-        for (int i = 0; i < integerDigits; ++i)
-            text[n++] = i < digitCount ? digits[i] : '0';
-        if (digitCount > integerDigits) {
-            text[n++] = '.';
-            for (int i = integerDigits; i < digitCount; ++i)
-                text[n++] = digits[i];
-        }
-    }
-    return QString::fromLatin1(text.data(), n);
+    std::array<char, 360> text;
+    return QString::fromLatin1(text.data(), writeFileNumber(numtext::significantDigits(value), text));
 }
 
 QByteArray encodeRecords(const QList<JobSectionRow> &rows, const NumberLocale &nl)
@@ -256,6 +303,8 @@ QByteArray encodeRecords(const QList<JobSectionRow> &rows, const NumberLocale &n
     text.reserve(rows.size() * 160);
     for (const JobSectionRow &row : rows)
         appendRecord(text, row, nl);
+    if (isAscii(text))
+        return text.toLatin1(); // the same bytes in Windows-1252 and UTF-8, read back unchanged
     QByteArray bytes = platform::encodeWindows1252(text);
     if (platform::decodeTextFile(bytes) != text)
         bytes = text.toUtf8();
@@ -267,20 +316,22 @@ QList<JobSectionRow> decodeRecords(const QByteArray &bytes, const NumberLocale &
     const QString text = platform::decodeTextFile(bytes);
     FieldReader reader(text);
     QList<JobSectionRow> rows;
+    const JobSectionRow noRow;
+    SharedTexts shared;
     std::array<Field, FieldsPerRecord> fields;
     int count = 0;
     Field field;
     while (reader.next(field)) {
-        fields[count++] = std::move(field);
+        fields[count++] = field;
         if (count == FieldsPerRecord) {
-            rows.append(rowFromFields(fields, nl));
+            rows.append(rowFromFields(fields, rows.isEmpty() ? noRow : rows.constLast(), shared, nl));
             count = 0;
         }
     }
     if (count > 0) {
         for (int i = count; i < FieldsPerRecord; ++i)
             fields[i] = {};
-        rows.append(rowFromFields(fields, nl));
+        rows.append(rowFromFields(fields, rows.isEmpty() ? noRow : rows.constLast(), shared, nl));
     }
     return rows;
 }
