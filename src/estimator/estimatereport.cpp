@@ -74,6 +74,18 @@ QVariant JobListWithSummary::headerData(int section, Qt::Orientation orientation
     return m_list.headerData(section, orientation, role);
 }
 
+EstimateSummary estimateSummary(const JobTotals &totals, const JobTotalsInputs &inputs)
+{
+    EstimateSummary summary;
+    summary.totalCubicFeet = totals.totalCubicFeet;
+    summary.totalCubicYards = totals.totalCubicYards;
+    summary.bags = totals.bags;
+    summary.bagWeights = totals.bagWeights;
+    summary.bagCosts = totals.bagCosts;
+    summary.bagPrices = inputs.bagPrices;
+    return summary;
+}
+
 QList<JobSectionRow> EstimateSummaryRows(const EstimateSummary &s, const numtext::NumberLocale &nl)
 {
     const QString blank = QStringLiteral(" ");
@@ -139,21 +151,26 @@ bool PrintEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setu
 
     if (setup.selection)
         setup.selection->clear();
-    const JobListWithSummary rows(lsvJS, EstimateSummaryRows(setup.summary));
-    const QString title = EstimateReportTitle(setup.curJobFileName);
+    if (setup.surface)
+        return renderEstimate(lsvJS, setup, options, *setup.surface);
+    const std::unique_ptr<printing::PrintSurface> surface =
+        printing::openPrinterSurface(printer, EstimateReportTitle(setup.curJobFileName));
+    return renderEstimate(lsvJS, setup, options, *surface);
+}
 
+bool renderEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::PrintOptions &options,
+                    printing::PrintSurface &surface)
+{
+    const JobListWithSummary rows(lsvJS, EstimateSummaryRows(setup.summary));
     const settings::SettingsStore store(QFileInfo(setup.programIniFile).absolutePath(), setup.programIniFile);
     printing::clsPrintLV report;
     report.setLvToPrint({.model = &rows,
                          .columnWidths = setup.columnWidths,
                          .printedColumns = printing::ReadColumnSwitches(store, QStringLiteral("lsvJS"), rows.columnCount()),
                          .pixelsPerInch = setup.pixelsPerInch});
-    std::unique_ptr<printing::PrintSurface> printerSurface;
-    if (!setup.surface)
-        printerSurface = printing::openPrinterSurface(printer, title);
-    printing::PrintSurface &surface = setup.surface ? *setup.surface : *printerSurface;
-    return report.PrintListView(surface, RowSpacing, options.size, title,
-                                printer.orientation == QPageLayout::Portrait ? 1 : 0, options.showGrid());
+    const int portrait = surface.orientation() == printing::PrintSurface::Orientation::Portrait ? 1 : 0;
+    return report.PrintListView(surface, RowSpacing, options.size, EstimateReportTitle(setup.curJobFileName), portrait,
+                                options.showGrid());
 }
 
 } // namespace estimator

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobsectionrow.h"
+#include "jobtotals.h"
 #include "numbertext.h"
 
 #include <QAbstractTableModel>
@@ -36,6 +37,9 @@ struct EstimateSummary
     std::array<QString, 4> bagPrices; // txtP40 to txtP90, as typed
     std::array<QString, 4> bagCosts;  // txtTP40 to txtTP90, already in currency form
 };
+
+// The summary of a job's totals and the bag prices it was priced with.
+EstimateSummary estimateSummary(const JobTotals &totals, const JobTotalsInputs &inputs);
 
 // The seven rows printed below the job's rows: weights, quantities, bag prices and bag costs.
 QList<JobSectionRow> EstimateSummaryRows(const EstimateSummary &summary,
@@ -76,6 +80,12 @@ struct EstimateReportSetup
     // Where the report is drawn instead of the current printer (a preview, a test); not owned.
     printing::PrintSurface *surface = nullptr;
 };
+
+// Draws the whole report, the job list followed by its summary rows, on `surface` in the
+// surface's orientation: the one render behind printing, the preview and PDF export. True when
+// the document was delivered.
+bool renderEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::PrintOptions &options,
+                    printing::PrintSurface &surface);
 
 // Prints the job list followed by its summary rows on the current printer. An empty list only
 // beeps; no printer at start-up gives the "No printer could be found!" message. The list's

@@ -67,17 +67,20 @@ JobTotals totalsFromSums(const JobSums &sums, const JobTotalsInputs &inputs, con
 
     for (int i = 0; i < 4; ++i) {
         out.bags[i] = numtext::fixed(bags[i], 1, nl);
-        out.bagWeights[i] = numtext::poundsWeight(numtext::valueOrZero(out.bags[i], nl) * kBagPounds[i], nl);
+        out.bagPounds[i] = numtext::valueOrZero(out.bags[i], nl) * kBagPounds[i];
+        out.bagWeights[i] = numtext::poundsWeight(out.bagPounds[i], nl);
     }
 
     if (const auto perYard = numtext::parse(inputs.truckCostPerYard, nl)) {
         const double cost = numtext::valueOrZero(out.totalCubicYards, nl) * *perYard;
-        out.truckCost = numtext::currency(cost * taxRate + cost, nl);
+        out.truckCostAmount = cost * taxRate + cost;
+        out.truckCost = numtext::currency(out.truckCostAmount, nl);
     }
     for (int i = 0; i < 4; ++i) {
         if (const auto price = numtext::parse(inputs.bagPrices[i], nl)) {
             const double cost = numtext::valueOrZero(out.bags[i], nl) * *price;
-            out.bagCosts[i] = numtext::currency(cost * taxRate + cost, nl);
+            out.bagCostAmounts[i] = cost * taxRate + cost;
+            out.bagCosts[i] = numtext::currency(out.bagCostAmounts[i], nl);
         }
     }
     return out;

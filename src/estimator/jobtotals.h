@@ -33,6 +33,11 @@ struct JobTotals
     std::array<QString, 4> bags;
     std::array<QString, 4> bagWeights; // tool tips of the bag boxes: "4,680 #"
     std::array<QString, 4> bagCosts;
+    // The amounts behind the texts, for exports that want plain numbers; they keep their
+    // values whenever the texts do.
+    double truckCostAmount = 0;
+    std::array<double, 4> bagCostAmounts{};
+    std::array<double, 4> bagPounds{};
 
     friend bool operator==(const JobTotals &, const JobTotals &) = default;
 };

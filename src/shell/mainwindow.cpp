@@ -352,15 +352,8 @@ void MainWindow::CombineJobFile()
 
 bool MainWindow::PrintEstimate()
 {
-    const estimator::JobTotals &totals = m_document->totals();
     estimator::EstimateReportSetup setup;
-    setup.summary.totalCubicFeet = totals.totalCubicFeet;
-    setup.summary.totalCubicYards = totals.totalCubicYards;
-    setup.summary.bags = totals.bags;
-    setup.summary.bagWeights = totals.bagWeights;
-    setup.summary.bagCosts = totals.bagCosts;
-    const estimator::JobTotalsInputs &inputs = m_document->inputs();
-    setup.summary.bagPrices = inputs.bagPrices;
+    setup.summary = estimator::estimateSummary(m_document->totals(), m_document->inputs());
     setup.curJobFileName = m_document->fileName();
     setup.wasPrinterAvailable = m_wasPrinterAvailable;
     setup.programIniFile = m_settings.ProgramIniFile();

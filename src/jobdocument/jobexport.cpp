@@ -1,0 +1,123 @@
+#include "jobexport.h"
+
+#include "estimator/jobsectionmodel.h"
+
+#include <QStringList>
+
+namespace jobdocument {
+
+using namespace estimator;
+using numtext::NumberLocale;
+
+namespace {
+
+const NumberLocale &plainNumbers()
+{
+    static const NumberLocale nl = NumberLocale::fromLocale(QLocale::c());
+    return nl;
+}
+
+QString csvField(const QString &text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+// The number a cell shows, with the decimals it shows, in plain form; the text itself when it
+// holds no number.
+QString plainFigure(const QString &cell, const NumberLocale &nl)
+{
+    const QString shown = cell.trimmed();
+    const auto value = numtext::parse(shown, nl);
+    if (!value)
+        return shown;
+    const qsizetype point = shown.indexOf(nl.decimalPoint);
+    const int decimals = point < 0 ? 0 : int(shown.size() - point - 1);
+    return numtext::fixed(*value, decimals, plainNumbers());
+}
+
+QString plainAmount(double value, int decimals)
+{
+    return numtext::fixed(value, decimals, plainNumbers());
+}
+
+void appendRecord(QByteArray &out, const QStringList &fields)
+{
+    QStringList quoted;
+    quoted.reserve(fields.size());
+    for (const QString &field : fields)
+        quoted << csvField(field);
+    out += quoted.join(u',').toUtf8();
+    out += "\r\n";
+}
+
+QStringList summaryRecord(const QString &description)
+{
+    QStringList fields(JobColumnCount);
+    fields[DescriptionColumn] = description;
+    return fields;
+}
+
+} // namespace
+
+QByteArray jobAsCsv(const QList<JobSectionRow> &rows, const JobTotals &totals, const JobTotalsInputs &inputs,
+                    const NumberLocale &nl)
+{
+    QByteArray out;
+    out.reserve((rows.size() + 6) * 100);
+    QStringList headings;
+    for (int c = 0; c < JobColumnCount; ++c)
+        headings << JobSectionModel::headerText(c);
+    appendRecord(out, headings);
+
+    for (const JobSectionRow &row : rows) {
+        QStringList fields;
+        fields << row.cells[DescriptionColumn] << plainFigure(row.cells[QuantityColumn], nl)
+               << row.cells[DimensionsColumn];
+        for (int c = TotalCubicFeetColumn; c < JobColumnCount; ++c)
+            fields << plainFigure(row.cells[c], nl);
+        appendRecord(out, fields);
+    }
+
+    QStringList quantity = summaryRecord(QStringLiteral("Quantity"));
+    quantity[TotalCubicFeetColumn] = plainFigure(totals.totalCubicFeet, nl);
+    quantity[TotalCubicYardsColumn] = plainFigure(totals.totalCubicYards, nl);
+    QStringList weights = summaryRecord(QStringLiteral("Estimated Weights"));
+    QStringList prices = summaryRecord(QStringLiteral("Estimated cost per bag"));
+    QStringList costs = summaryRecord(QStringLiteral("Total Cost"));
+    for (int b = 0; b < 4; ++b) {
+        quantity[Bags40Column + b] = plainFigure(totals.bags[b], nl);
+        weights[Bags40Column + b] = plainAmount(totals.bagPounds[b], 0);
+        const auto price = numtext::parse(inputs.bagPrices[b], nl);
+        prices[Bags40Column + b] = price ? plainAmount(*price, 2) : inputs.bagPrices[b].trimmed();
+        costs[Bags40Column + b] = plainAmount(totals.bagCostAmounts[b], 2);
+    }
+    for (const QStringList &record : {quantity, weights, prices, costs})
+        appendRecord(out, record);
+    return out;
+}
+
+QString rowsAsTabSeparated(const QList<JobSectionRow> &rows)
+{
+    // A tab or line break inside a cell would split it; a space keeps the cells in place.
+    const auto cellText = [](const QString &cell) {
+        QString text = cell.trimmed();
+        text.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');
+        return text;
+    };
+    QStringList lines;
+    QStringList headings;
+    for (int c = 0; c < JobColumnCount; ++c)
+        headings << JobSectionModel::headerText(c);
+    lines << headings.join(u'\t');
+    for (const JobSectionRow &row : rows) {
+        QStringList cells;
+        for (const QString &cell : row.cells)
+            cells << cellText(cell);
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+} // namespace jobdocument

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "estimator/jobsectionrow.h"
+#include "estimator/jobtotals.h"
+#include "estimator/numbertext.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The job as other programs read it: a CSV file for spreadsheets, and tab-separated text for
+// the clipboard.
+namespace jobdocument {
+
+// One heading line (the job list's column headings), one record per row, then the summary rows
+// of the estimate report: "Quantity", "Estimated Weights", "Estimated cost per bag" and "Total
+// Cost". UTF-8, CR LF, fields quoted only where they hold a comma, a double quote or a line
+// break. Figures are plain decimals with '.', as many decimals as the list shows them and no
+// padding, grouping or currency sign, so a spreadsheet reads them as numbers; a cell that is
+// not a number (only a damaged job file makes one) is written as its text. `nl` is how the
+// cells and inputs are written (the user's regional settings).
+QByteArray jobAsCsv(const QList<estimator::JobSectionRow> &rows, const estimator::JobTotals &totals,
+                    const estimator::JobTotalsInputs &inputs,
+                    const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
+
+// The headings, then the rows, each cell as the list shows it without its padding, cells
+// separated by tabs and lines by line feeds: a paste into a spreadsheet lands in cells.
+QString rowsAsTabSeparated(const QList<estimator::JobSectionRow> &rows);
+
+} // namespace jobdocument

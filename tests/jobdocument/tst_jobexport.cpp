@@ -1,0 +1,149 @@
+#include "jobdocument/jobdocument.h"
+#include "jobdocument/jobexport.h"
+
+#include "estimator/sectioncalculation.h"
+
+#include <QTest>
+
+using namespace estimator;
+using jobdocument::JobDocument;
+using jobdocument::JobInput;
+
+namespace {
+
+JobSectionRow section(const QString &description, int shape, const char *quantity, const char *length,
+                      const char *width, const char *height)
+{
+    PanelSection p;
+    p.description = description;
+    p.shape = shape;
+    p.quantity = QString::fromLatin1(quantity);
+    p.length = QString::fromLatin1(length);
+    p.width = QString::fromLatin1(width);
+    p.height = QString::fromLatin1(height);
+    p.waste = QStringLiteral("5");
+    p.figures = CalculateSection({p.shape, p.sizeOption, p.quantity, p.length, p.width, p.height, p.waste});
+    return rowFromPanel(p);
+}
+
+// A reader that knows only what RFC 4180 says, so that the export is read as a spreadsheet would.
+QList<QStringList> parseCsv(const QString &text)
+{
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
+                field += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            record << field;
+            field.clear();
+        } else if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            record << field;
+            records << record;
+            record.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return records;
+}
+
+} // namespace
+
+class JobExportTest : public QObject
+{
+    Q_OBJECT
+
+    // The worked examples priced: tax 8, trucks 3 to 9 at 120, four bag prices.
+    static void fill(JobDocument &job)
+    {
+        job.loadInput(JobInput::Tax, QStringLiteral("8"));
+        job.loadInput(JobInput::TruckMinimum, QStringLiteral("3"));
+        job.loadInput(JobInput::TruckMaximum, QStringLiteral("9"));
+        job.loadInput(JobInput::TruckCostPerYard, QStringLiteral("120"));
+        // Typed as the user's regional settings write them.
+        const char *prices[] = {"3.50", "4.25", "5.10", "5.75"};
+        for (int i = 0; i < 4; ++i)
+            job.loadInput(jobdocument::AllJobInputs[4 + i],
+                          QString::fromLatin1(prices[i]).replace(u'.', QLocale().decimalPoint()));
+        job.addSection(section(QStringLiteral("Garage, \u201C north\u201D \u0141\u00F3d\u017A"), FootSlab, "1", "10", "10", "4"));
+        job.addSection(section(QStringLiteral("Wall"), BlockFill, "1", "40", "0", "8"));
+        job.addSection(section(QStringLiteral("Posts"), ColumnPillar, "4", "10", "0", "12"));
+    }
+
+private Q_SLOTS:
+    void csvReadsBackAsNumbers_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("decimal comma") << QLocale(QLocale::German, QLocale::Germany);
+    }
+
+    void csvReadsBackAsNumbers()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        JobDocument job;
+        fill(job);
+        const QByteArray csv = jobdocument::jobAsCsv(job.rows(), job.totals(), job.inputs());
+        const QList<QStringList> records = parseCsv(QString::fromUtf8(csv));
+
+        QCOMPARE(records.size(), 1 + 3 + 4);
+        for (const QStringList &record : records)
+            QCOMPARE(record.size(), 9);
+        QCOMPARE(records.at(0).join(u'|'), QStringLiteral("Description|Quantity|Dimensions|Total Cubic Feet|Total Cubic "
+                                                          "Yards|#40 lbs|#60 lbs|#80 lbs|#90 lbs"));
+        QCOMPARE(records.at(1).at(0), QStringLiteral("Garage, \u201C north\u201D \u0141\u00F3d\u017A"));
+        QCOMPARE(records.at(1).mid(1).join(u'|'), QStringLiteral("1|10x10x4|35.0000|1.2963|117.0|78.0|59.0|52.0"));
+        QCOMPARE(records.at(3).mid(1, 4).join(u'|'), QStringLiteral("4|10x12|32.9867|1.2218"));
+        QCOMPARE(records.at(4).join(u'|'), QStringLiteral("Quantity|||175.5067|6.5003|586.0|391.0|294.0|261.0"));
+        QCOMPARE(records.at(5).join(u'|'), QStringLiteral("Estimated Weights|||||23440|23460|23520|23490"));
+        QCOMPARE(records.at(6).join(u'|'), QStringLiteral("Estimated cost per bag|||||3.50|4.25|5.10|5.75"));
+        QCOMPARE(records.at(7).join(u'|'), QStringLiteral("Total Cost|||||2215.08|1794.69|1619.35|1620.81"));
+        // A field with a comma is quoted, and nothing is padded.
+        QVERIFY(csv.contains("\"Garage, "));
+        QVERIFY(!csv.contains("  "));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void aDamagedCellStaysText()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        JobSectionRow row = section(QStringLiteral("a"), FootSlab, "1", "10", "10", "4");
+        row.cells[Bags60Column].clear();
+        row.cells[QuantityColumn] = QStringLiteral("two");
+        const QList<QStringList> records = parseCsv(QString::fromUtf8(jobdocument::jobAsCsv({row}, {}, {})));
+        QCOMPARE(records.at(1).at(QuantityColumn), QStringLiteral("two"));
+        QCOMPARE(records.at(1).at(Bags60Column), QString());
+    }
+
+    void clipboardTextLandsInCells()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        JobDocument job;
+        fill(job);
+        const QString text = jobdocument::rowsAsTabSeparated({job.rows().at(1), job.rows().at(2)});
+        const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(0).count(u'\t'), 8);
+        QCOMPARE(lines.at(1), QStringLiteral("Wall\t1\t40x8\t107.5200\t3.9822\t359.0\t239.0\t180.0\t160.0"));
+        QVERIFY(lines.at(2).startsWith(QStringLiteral("Posts\t4\t10x12\t")));
+    }
+};
+
+QTEST_GUILESS_MAIN(JobExportTest)
+#include "tst_jobexport.moc"
