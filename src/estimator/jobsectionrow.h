@@ -12,6 +12,11 @@ enum JobColumn : int {
     Bags40Column, Bags60Column, Bags80Column, Bags90Column, JobColumnCount
 };
 
+// The job list's column widths in pixels at its default size; printed reports made without a
+// window (the command line) lay out their columns from these.
+inline constexpr std::array<int, JobColumnCount> DefaultJobColumnWidths = {190, 65, 100, 115, 120, 85, 85, 85, 85};
+inline constexpr double DefaultPixelsPerInch = 96;
+
 // One section of the job as the list shows it: every value is text, as typed or as formatted.
 struct JobSectionRow
 {

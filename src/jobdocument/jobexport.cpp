@@ -1,6 +1,11 @@
 #include "jobexport.h"
 
+#include "jobdocument.h"
+
 #include "estimator/jobsectionmodel.h"
+#include "platform/atomicfile.h"
+
+#include <QDir>
 
 #include <QStringList>
 
@@ -118,6 +123,14 @@ QString rowsAsTabSeparated(const QList<JobSectionRow> &rows)
         lines << cells.join(u'\t');
     }
     return lines.join(u'\n') + u'\n';
+}
+
+QString exportCsv(const JobDocument &job, const QString &path)
+{
+    const platform::WriteResult written = platform::writeFileAtomically(path, jobAsCsv(job.rows(), job.totals(), job.inputs()));
+    if (written)
+        return {};
+    return QStringLiteral("The job could not be exported to %1: %2").arg(QDir::toNativeSeparators(path), written.error);
 }
 
 } // namespace jobdocument

@@ -27,4 +27,10 @@ QByteArray jobAsCsv(const QList<estimator::JobSectionRow> &rows, const estimator
 // separated by tabs and lines by line feeds: a paste into a spreadsheet lands in cells.
 QString rowsAsTabSeparated(const QList<estimator::JobSectionRow> &rows);
 
+class JobDocument;
+
+// Writes the job as CSV to `path`, replacing the file in one step; the error text names the
+// file and the reason, and is empty when the export worked.
+QString exportCsv(const JobDocument &job, const QString &path);
+
 } // namespace jobdocument

@@ -4,6 +4,7 @@
 
 #include "platform/pathhelper.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace shell::documentcommands {
@@ -25,6 +26,13 @@ Prompts::FileDialog openDialog(const QString &jobsFolder)
 Prompts::FileDialog saveAsDialog(const QString &jobsFolder)
 {
     return {SaveAsTitle, jobsFolder, DefaultJobName, JobFilter, JobSuffix};
+}
+
+Prompts::FileDialog exportDialog(const QString &jobsFolder, const QString &curJobFileName, const QString &title,
+                                 const QString &filter, const QString &suffix)
+{
+    const QString name = curJobFileName.isEmpty() ? DefaultJobName : QFileInfo(curJobFileName).completeBaseName();
+    return {title, jobsFolder, name + u'.' + suffix, filter, suffix};
 }
 
 Prompts::FileDialog combineDialog(const QString &jobsFolder)

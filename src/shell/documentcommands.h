@@ -34,6 +34,10 @@ inline bool canSave(const QString &curJobFileName) { return !curJobFileName.isEm
 // The three job file dialogs, starting in the Jobs folder.
 platform::Prompts::FileDialog openDialog(const QString &jobsFolder);
 platform::Prompts::FileDialog saveAsDialog(const QString &jobsFolder);
+// Where an export goes: the Jobs folder, named after the job ("Garage.pdf", or "JobTitle.pdf"
+// for a job never saved).
+platform::Prompts::FileDialog exportDialog(const QString &jobsFolder, const QString &curJobFileName,
+                                           const QString &title, const QString &filter, const QString &suffix);
 platform::Prompts::FileDialog combineDialog(const QString &jobsFolder);
 
 // True when the caller must stop (the user cancelled). Yes runs `saveJobFile` and goes on,

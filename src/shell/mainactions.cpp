@@ -62,6 +62,12 @@ MainActions createMainActions(QMainWindow &window)
                           themed("document-save-as", QStyle::SP_DriveFDIcon));
     a.print = makeAction(window, files(5), QStringLiteral("&Print"), QKeySequence(QStringLiteral("Ctrl+P")),
                          themed("document-print", QStyle::SP_ComputerIcon));
+    a.printPreview = makeAction(window, QStringLiteral("mnuPrintPreview"), QStringLiteral("Print Pre&view..."), {},
+                                themed("document-print-preview", QStyle::SP_FileDialogContentsView));
+    a.exportPdf = makeAction(window, QStringLiteral("mnuExportPdf"), QStringLiteral("E&xport PDF..."), {},
+                             themed("document-export", QStyle::SP_DialogSaveButton));
+    a.exportCsv = makeAction(window, QStringLiteral("mnuExportCsv"), QStringLiteral("Export &CSV..."), {},
+                             themed("text-csv", QStyle::SP_FileDialogListView));
     a.printOptions = makeAction(window, files(6), QStringLiteral("Print Options..."), {},
                                 themed("document-properties", QStyle::SP_FileDialogDetailedView));
     a.printerSetup = makeAction(window, files(7), QStringLiteral("Printer Setup..."), {},
@@ -79,6 +85,8 @@ MainActions createMainActions(QMainWindow &window)
     a.redo = makeAction(window, QStringLiteral("mnuRedo"), QStringLiteral("&Redo"), {},
                         themed("edit-redo", QStyle::SP_ArrowForward));
     a.redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    a.copy = makeAction(window, QStringLiteral("mnuCopy"), QStringLiteral("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")),
+                        themed("edit-copy", QStyle::SP_FileLinkIcon));
     a.add = makeAction(window, edits(0), QStringLiteral("&Add"), QKeySequence(QStringLiteral("Ctrl+A")),
                        themed("list-add", QStyle::SP_DialogYesButton));
     a.remove = makeAction(window, edits(1), QStringLiteral("&Remove"), QKeySequence(QStringLiteral("Ctrl+R")),
@@ -100,7 +108,7 @@ MainActions createMainActions(QMainWindow &window)
     a.about = makeAction(window, QStringLiteral("mnuAbout"), QStringLiteral("&About..."));
     a.editQuantity = makeAction(window, QStringLiteral("mnuQuantitys"), QStringLiteral("Edit Quantity..."));
 
-    for (QAction *disabled : {a.undo, a.redo, a.save, a.print, a.add, a.remove, a.removeAll, a.moveUp, a.moveDown})
+    for (QAction *disabled : {a.undo, a.redo, a.copy, a.save, a.print, a.printPreview, a.exportPdf, a.exportCsv, a.add, a.remove, a.removeAll, a.moveUp, a.moveDown})
         disabled->setEnabled(false);
 
     QMenuBar *bar = window.menuBar();
@@ -109,7 +117,7 @@ MainActions createMainActions(QMainWindow &window)
     a.fileMenu = file;
     file->addActions({a.newJob, a.open, a.save, a.saveAs});
     separator(file, files(4));
-    file->addActions({a.print, a.printOptions, a.printerSetup});
+    file->addActions({a.print, a.printPreview, a.exportPdf, a.exportCsv, a.printOptions, a.printerSetup});
     separator(file, files(8));
     file->addAction(a.combine);
     separator(file, files(10));
@@ -120,7 +128,7 @@ MainActions createMainActions(QMainWindow &window)
 
     QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    edit->addActions({a.undo, a.redo});
+    edit->addActions({a.undo, a.redo, a.copy});
     separator(edit, QStringLiteral("mnuUndoBar"));
     edit->addActions({a.add, a.remove, a.removeAll});
     separator(edit, edits(3));

@@ -22,6 +22,9 @@ struct MainActions
     QAction *save = nullptr;
     QAction *saveAs = nullptr;
     QAction *print = nullptr;
+    QAction *printPreview = nullptr;
+    QAction *exportPdf = nullptr;
+    QAction *exportCsv = nullptr;
     QAction *printOptions = nullptr;
     QAction *printerSetup = nullptr;
     QAction *combine = nullptr;
@@ -30,6 +33,7 @@ struct MainActions
     // Edit menu: undo and redo, then mnuEdits(0..5).
     QAction *undo = nullptr;
     QAction *redo = nullptr;
+    QAction *copy = nullptr;
     QAction *add = nullptr;
     QAction *remove = nullptr;
     QAction *removeAll = nullptr;

@@ -4,6 +4,7 @@
 #include "estimator/widgets/jobsectionlist.h"
 #include "estimator/jobsectionmodel.h"
 #include "jobdocument/jobdocument.h"
+#include "jobdocument/jobexport.h"
 #include "jobdocument/storedinputs.h"
 #include "estimator/widgets/jobtotalspanel.h"
 #include "estimator/widgets/sectionentrypanel.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(settings::SettingsStore &settings, platform::Prompts &pro
     listActions.moveDown = m_actions.moveDown;
     listActions.print = m_actions.print;
     listActions.editQuantity = m_actions.editQuantity;
+    listActions.likePrint = {m_actions.printPreview, m_actions.exportPdf, m_actions.exportCsv, m_actions.copy};
     m_list = new estimator::JobSectionList(*m_document, *m_panel, listActions, m_prompts, central);
     layout->addWidget(m_list, 1);
     m_totals = new estimator::JobTotalsPanel(*m_document, central);
@@ -103,6 +105,10 @@ void MainWindow::connectCommands()
         connect(a.recentFiles[i], &QAction::triggered, this, [this, i] { OpenRecentFile(i); });
     connect(a.close, &QAction::triggered, this, &QWidget::close);
     connect(a.print, &QAction::triggered, this, &MainWindow::PrintEstimate);
+    connect(a.exportCsv, &QAction::triggered, this, &MainWindow::ExportCsv);
+    connect(a.copy, &QAction::triggered, this, [this] {
+        m_prompts.setClipboardText(jobdocument::rowsAsTabSeparated(m_list->rowsToCopy()));
+    });
     connect(a.printOptions, &QAction::triggered, this, &MainWindow::ShowPrintOptions);
     connect(a.printerSetup, &QAction::triggered, this, &MainWindow::ShowPrinterSetup);
     connect(a.mixYourOwn, &QAction::triggered, this, &MainWindow::ShowMixYourOwn);
@@ -363,6 +369,19 @@ bool MainWindow::PrintEstimate()
     setup.selection = m_list->view()->selectionModel();
     setup.parent = this;
     return estimator::PrintEstimate(jobModel(), setup, m_currentPrinter, m_printOptions, m_prompts);
+}
+
+bool MainWindow::ExportCsv()
+{
+    const QString path = m_prompts.saveFileName(
+        this, documentcommands::exportDialog(m_settings.jobsFolder(), m_document->fileName(), QStringLiteral("Export CSV"),
+                                             QStringLiteral("CSV Files (*.csv)"), QStringLiteral("csv")));
+    if (path.isEmpty())
+        return false;
+    const QString error = jobdocument::exportCsv(*m_document, path);
+    if (!error.isEmpty())
+        m_prompts.tell(this, QStringLiteral("Export CSV"), error, platform::Prompts::Icon::Critical);
+    return error.isEmpty();
 }
 
 void MainWindow::ShowPrintOptions()

@@ -58,6 +58,7 @@ public:
 
     // Report commands.
     bool PrintEstimate();
+    bool ExportCsv(); // true when the file was written
     void ShowPrintOptions();
     void ShowPrinterSetup();
     void ShowMixYourOwn();

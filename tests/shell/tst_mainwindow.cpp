@@ -501,6 +501,45 @@ private Q_SLOTS:
         QVERIFY(!action("mnuRedo")->isEnabled());
     }
 
+    void copyAndExportCsv()
+    {
+        QVERIFY(!action("mnuCopy")->isEnabled());
+        QVERIFY(!action("mnuExportCsv")->isEnabled());
+        for (const char *name : {"first", "second", "third"}) {
+            enterSlab(name);
+            action("mnuEdits(0)")->trigger();
+        }
+        QVERIFY(action("mnuCopy")->isEnabled());
+
+        // Two rows selected: those two, under the headings.
+        list()->selectionModel()->select(model().index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        list()->selectionModel()->select(model().index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        action("mnuCopy")->trigger();
+        QStringList lines = m_prompts.clipboard.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines.at(0).startsWith(QStringLiteral("Description\tQuantity\tDimensions\t")));
+        QCOMPARE(lines.at(1), QStringLiteral("first\t1\t10x10x4\t35.0000\t1.2963\t117.0\t78.0\t59.0\t52.0"));
+        QVERIFY(lines.at(2).startsWith(QStringLiteral("third\t")));
+        // None selected: every row.
+        list()->clearSelection();
+        action("mnuCopy")->trigger();
+        QCOMPARE(m_prompts.clipboard.split(u'\n', Qt::SkipEmptyParts).size(), 4);
+
+        m_prompts.fileNames = {jobPath("Garage.csv")};
+        QVERIFY(m_window->ExportCsv());
+        QCOMPARE(m_prompts.fileDialogs.last().title, QStringLiteral("Export CSV"));
+        QCOMPARE(m_prompts.fileDialogs.last().fileName, QStringLiteral("JobTitle.csv"));
+        QCOMPARE(m_prompts.fileDialogs.last().folder, m_settings->jobsFolder());
+        QFile csv(jobPath("Garage.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll().count("\r\n"), 1 + 3 + 4);
+        QVERIFY(m_window->DirtyProject()); // an export is no save
+
+        m_prompts.fileNames = {jobPath("no such folder/Garage.csv")};
+        QVERIFY(!m_window->ExportCsv());
+        QVERIFY(m_prompts.asked.last().text.contains(QStringLiteral("Garage.csv")));
+    }
+
     void newJobEmptiesTheListAndKeepsTheEntries()
     {
         enterSlab();

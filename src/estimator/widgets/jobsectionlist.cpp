@@ -5,6 +5,7 @@
 #include "sectionentrypanel.h"
 
 #include <QAction>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
@@ -13,6 +14,8 @@
 #include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace estimator {
 namespace {
@@ -50,16 +53,16 @@ JobSectionList::JobSectionList(jobdocument::JobDocument &document, SectionEntryP
     m_view->setRootIsDecorated(false);
     m_view->setUniformRowHeights(true);
     m_view->setAllColumnsShowFocus(true);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows may be selected for Copy; the row commands act on the first of them.
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setModel(&m_document.model());
     // Figures are right-aligned in 18 characters; clipping their leading spaces rather than
     // eliding keeps the number itself in view in a narrow column.
     m_view->setTextElideMode(Qt::ElideNone);
     m_view->header()->setStretchLastSection(false);
-    const int widths[] = {190, 65, 100, 115, 120, 85, 85, 85, 85};
     for (int c = 0; c < JobColumnCount; ++c)
-        m_view->setColumnWidth(c, widths[c]);
+        m_view->setColumnWidth(c, DefaultJobColumnWidths[c]);
     layout->addWidget(m_view, 1);
 
     auto *arrows = new QVBoxLayout;
@@ -103,10 +106,19 @@ JobSectionList::JobSectionList(jobdocument::JobDocument &document, SectionEntryP
     updateListCommands();
 }
 
+QList<int> JobSectionList::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_view->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 int JobSectionList::selectedRow() const
 {
-    const QModelIndexList rows = m_view->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    const QList<int> rows = selectedRows();
+    return rows.isEmpty() ? -1 : rows.first();
 }
 
 void JobSectionList::selectRow(int row)
@@ -132,6 +144,8 @@ void JobSectionList::updateListCommands()
     const bool hasRows = m_document.rowCount() > 0;
     m_actions.removeAll->setEnabled(hasRows);
     m_actions.print->setEnabled(hasRows);
+    for (QAction *action : std::as_const(m_actions.likePrint))
+        action->setEnabled(hasRows);
 }
 
 void JobSectionList::AddSection()
@@ -195,6 +209,17 @@ void JobSectionList::EditSectionQuantity()
     const auto answer = m_prompts.inputText(this, QStringLiteral("Edit Quantity"), prompt, row.cells[QuantityColumn]);
     if (m_document.editQuantity(index, answer.value_or(QString())) == QuantityEdit::Failed)
         m_prompts.beep(); // the row keeps its quantity
+}
+
+QList<JobSectionRow> JobSectionList::rowsToCopy() const
+{
+    const QList<int> selected = selectedRows();
+    if (selected.isEmpty())
+        return m_document.rows();
+    QList<JobSectionRow> rows;
+    for (int row : selected)
+        rows.append(m_document.model().row(row));
+    return rows;
 }
 
 void JobSectionList::LoadSectionIntoPanel()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "estimator/jobsectionrow.h"
+
+#include <QList>
 #include <QWidget>
 
 class QAction;
@@ -24,6 +27,8 @@ struct JobListActions
     QAction *moveDown = nullptr;
     QAction *print = nullptr;
     QAction *editQuantity = nullptr; // the "Quantity" pop-up menu's entry
+    // Commands that, like Print, need rows: preview, exports, copy.
+    QList<QAction *> likePrint;
 };
 
 // The lower half of the main window: the job section list with its arrow buttons, the row
@@ -50,7 +55,10 @@ public:
 
     QTreeView *view() const { return m_view; }
     QMenu *quantityMenu() const { return m_quantityMenu; }
-    int selectedRow() const; // -1 when none
+    int selectedRow() const; // the first selected row, -1 when none
+    QList<int> selectedRows() const; // in list order
+    // The selected rows, or every row when none is selected (Edit > Copy).
+    QList<JobSectionRow> rowsToCopy() const;
 
 private:
     void selectRow(int row);
