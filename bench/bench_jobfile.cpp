@@ -1,3 +1,5 @@
+#include "manyjobrows.h"
+
 #include "jobfiles/jobfile.h"
 #include "jobfiles/jobrecords.h"
 
@@ -13,33 +15,10 @@ namespace {
 
 constexpr int kRows = 100000;
 
-QList<JobSectionRow> manyRows(const numtext::NumberLocale &nl)
-{
-    QList<JobSectionRow> rows;
-    rows.reserve(kRows);
-    for (int i = 0; i < kRows; ++i) {
-        const double feet = 35.0 + i * 0.0137;
-        JobSectionRow row;
-        row.shapeTag = QString::number(1 + i % 3);
-        row.iconKey = iconKeyForShape(row.shapeTag);
-        row.cells[DescriptionColumn] = QStringLiteral("Section %1, north side").arg(i);
-        row.cells[QuantityColumn] = QString::number(1 + i % 7);
-        row.cells[DimensionsColumn] = QStringLiteral("10x12x4");
-        row.cells[TotalCubicFeetColumn] = numtext::rightAligned18(numtext::fixed(feet, 4, nl));
-        row.cells[TotalCubicYardsColumn] = numtext::rightAligned18(numtext::fixed(feet / 27, 4, nl));
-        for (int bag = 0; bag < 4; ++bag)
-            row.cells[Bags40Column + bag] = numtext::rightAligned18(numtext::fixed(feet / (0.3 + bag * 0.15), 1, nl));
-        row.sizeOptionTag = QString::number(i % 2);
-        row.wasteTag = QStringLiteral("5");
-        rows.append(row);
-    }
-    return rows;
-}
-
 void SaveJobFile100k(benchmark::State &state)
 {
     const auto nl = numtext::NumberLocale::current();
-    const QList<JobSectionRow> rows = manyRows(nl);
+    const QList<JobSectionRow> rows = manyJobRows(kRows, nl);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.cej"));
     for (auto _ : state) {
@@ -55,7 +34,7 @@ void OpenJobFile100k(benchmark::State &state)
     const auto nl = numtext::NumberLocale::current();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.cej"));
-    if (!jobfiles::WriteJobFile(path, manyRows(nl), nl).ok) {
+    if (!jobfiles::WriteJobFile(path, manyJobRows(kRows, nl), nl).ok) {
         state.SkipWithError("could not write the file to open");
         return;
     }
@@ -73,7 +52,7 @@ BENCHMARK(OpenJobFile100k)->Unit(benchmark::kMillisecond);
 void EncodeRecords100k(benchmark::State &state)
 {
     const auto nl = numtext::NumberLocale::current();
-    const QList<JobSectionRow> rows = manyRows(nl);
+    const QList<JobSectionRow> rows = manyJobRows(kRows, nl);
     for (auto _ : state)
         benchmark::DoNotOptimize(jobfiles::records::encodeRecords(rows, nl));
 }
@@ -82,7 +61,7 @@ BENCHMARK(EncodeRecords100k)->Unit(benchmark::kMillisecond);
 void DecodeRecords100k(benchmark::State &state)
 {
     const auto nl = numtext::NumberLocale::current();
-    const QByteArray bytes = jobfiles::records::encodeRecords(manyRows(nl), nl);
+    const QByteArray bytes = jobfiles::records::encodeRecords(manyJobRows(kRows, nl), nl);
     for (auto _ : state)
         benchmark::DoNotOptimize(jobfiles::records::decodeRecords(bytes, nl));
 }
