@@ -1,5 +1,7 @@
 #include "cupsprintsurface.h"
 
+#include "platform/cups/cupsprinters.h"
+
 #include <QBuffer>
 
 #include <cups/cups.h>
@@ -51,6 +53,38 @@ bool isPrinterDescription(const char *name)
     return option.startsWith("printer-") || option.startsWith("marker-") || option == "device-uri";
 }
 
+// How messages name the printer a job was meant for.
+QString printerLabel(const QString &queue)
+{
+    return queue.isEmpty() ? QStringLiteral("The system's default printer") : QStringLiteral("The printer ") + queue;
+}
+
+// The server's reason for a job it did not take, with the reason given for a queue that refuses
+// jobs ("Destination "X" is not accepting jobs." says nothing of why).
+QString refusal(const QString &queue, const QString &serverReason)
+{
+    QString text = printerLabel(queue) + QStringLiteral(" could not take the job: ") + serverReason;
+    if (queue.isEmpty())
+        return text;
+    const auto state = platform::cups::queueState(queue);
+    if (state && !state->acceptingJobs && !state->message.isEmpty() && !serverReason.contains(state->message))
+        text += QStringLiteral(" (") + state->message + u')';
+    return text;
+}
+
+// A queue that is stopped keeps the jobs it accepts: the job is not lost, but will not print
+// until someone starts the queue again.
+QString stoppedQueueWarning(const QString &queue)
+{
+    const auto state = platform::cups::queueState(queue);
+    if (!state || !state->stopped)
+        return {};
+    const QString why = !state->message.isEmpty() ? state->message
+        : !state->reasons.isEmpty()               ? state->reasons.join(QStringLiteral(", "))
+                                                  : QStringLiteral("stopped");
+    return printerLabel(queue) + QStringLiteral(" is stopped; the job waits in its queue: ") + why;
+}
+
 } // namespace
 
 PageSetup pageSetupFor(const CurrentPrinter &printer)
@@ -89,11 +123,14 @@ CupsPrintSurface::CupsPrintSurface(const CurrentPrinter &printer, const QString 
 bool CupsPrintSurface::deliver()
 {
     const QByteArray pdf = static_cast<QBuffer &>(output()).data();
+    m_error.clear();
+    m_warning.clear();
     const Destination destination(m_printer.queueName);
     if (!destination.dest) {
-        m_error = QString::fromUtf8(cupsLastErrorString());
+        m_error = refusal(m_printer.queueName, QString::fromUtf8(cupsLastErrorString()));
         return false;
     }
+    const QString queue = QString::fromUtf8(destination.dest->name);
 
     // As lp does: the queue's saved defaults first, then what this job asks for.
     cups_option_t *options = nullptr;
@@ -126,15 +163,17 @@ bool CupsPrintSurface::deliver()
         sent = cupsFinishDocument(CUPS_HTTP_DEFAULT, destination.dest->name) <= IPP_STATUS_OK_EVENTS_COMPLETE
             && written;
     }
+    cupsFreeOptions(count, options);
     if (!sent) {
-        m_error = QString::fromUtf8(cupsLastErrorString());
+        const QString serverReason = QString::fromUtf8(cupsLastErrorString());
         if (job > 0)
             cupsCancelJob2(CUPS_HTTP_DEFAULT, destination.dest->name, job, 0);
-    } else {
-        m_jobId = job;
+        m_error = refusal(queue, serverReason);
+        return false;
     }
-    cupsFreeOptions(count, options);
-    return sent;
+    m_jobId = job;
+    m_warning = stoppedQueueWarning(queue);
+    return true;
 }
 
 void CupsPrintSurface::discard()

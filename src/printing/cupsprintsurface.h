@@ -22,7 +22,12 @@ public:
 
     // The job the document became; 0 before it was sent or when sending failed.
     int jobId() const { return m_jobId; }
+    // Why the job was not taken, naming the printer and giving the print server's reason
+    // ("The printer X could not take the job: ..."); empty when it was.
     QString lastError() const { return m_error; }
+    // Set when the job was taken but will not print yet: the queue is stopped and keeps it
+    // ("The printer X is stopped; the job waits in its queue: ..."); empty otherwise.
+    QString warning() const { return m_warning; }
 
 private:
     bool deliver() override;
@@ -32,6 +37,7 @@ private:
     QString m_title;
     int m_jobId = 0;
     QString m_error;
+    QString m_warning;
 };
 
 // The surface of the current printer, laid out on its paper.

@@ -177,6 +177,7 @@ private Q_SLOTS:
         const auto model = smallList();
         QVERIFY(printList(*surface, *model, 0));
         QVERIFY2(surface->jobId() > 0, qPrintable(surface->lastError()));
+        QVERIFY(surface->warning().isEmpty());
 
         QCOMPARE(cupsfixture::waitForJob(surface->jobId()), 9);
         const auto attributes = cupsfixture::jobAttributes(surface->jobId());
@@ -201,6 +202,8 @@ private Q_SLOTS:
         const int jobsBefore = cupsfixture::lastJobId(QString());
         QVERIFY(!printList(*surface, *model));
         QCOMPARE(surface->jobId(), 0);
+        QCOMPARE(surface->lastError(),
+                 QStringLiteral("The printer NoSuchQueue could not take the job: The printer or class does not exist."));
         QCOMPARE(cupsfixture::lastJobId(QString()), jobsBefore);
     }
 };

@@ -9,6 +9,7 @@
 #include <cups/ppd.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 #include <unistd.h>
@@ -41,14 +42,15 @@ QByteArray queueName(const QString &queue)
     return queue.toUtf8();
 }
 
-IppMessage printerAttributes(const QString &queue, const char *attribute)
+IppMessage printerAttributes(const QString &queue, std::initializer_list<const char *> attributes)
 {
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
                      queueName(queue).constData());
     ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, attribute);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(attributes.size()),
+                  nullptr, attributes.begin());
     IppMessage response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
     if (response && ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE)
         response.reset();
@@ -95,6 +97,31 @@ std::optional<QList<Printer>> installedPrinters()
     return printers;
 }
 
+std::optional<QueueState> queueState(const QString &queue)
+{
+    if (queue.isEmpty())
+        return std::nullopt;
+    const IppMessage response = printerAttributes(
+        queue, {"printer-state", "printer-is-accepting-jobs", "printer-state-message", "printer-state-reasons"});
+    if (!response)
+        return std::nullopt;
+    QueueState state;
+    if (ipp_attribute_t *attr = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM))
+        state.stopped = ippGetInteger(attr, 0) == IPP_PSTATE_STOPPED;
+    if (ipp_attribute_t *attr = ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
+        state.acceptingJobs = ippGetBoolean(attr, 0);
+    if (ipp_attribute_t *attr = ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_ZERO))
+        state.message = QString::fromUtf8(ippGetString(attr, 0, nullptr)).trimmed();
+    if (ipp_attribute_t *attr = ippFindAttribute(response.get(), "printer-state-reasons", IPP_TAG_ZERO)) {
+        for (int i = 0; i < ippGetCount(attr); ++i) {
+            const QString reason = QString::fromUtf8(ippGetString(attr, i, nullptr));
+            if (reason != u"none")
+                state.reasons.append(reason);
+        }
+    }
+    return state;
+}
+
 QString defaultPrinterName()
 {
     cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
@@ -124,7 +151,7 @@ std::optional<Capabilities> queueCapabilities(const QString &queue)
 
 int maxCopies(const QString &queue)
 {
-    const IppMessage response = printerAttributes(queue, "copies-supported");
+    const IppMessage response = printerAttributes(queue, {"copies-supported"});
     if (!response)
         return 0;
     ipp_attribute_t *attr = ippFindAttribute(response.get(), "copies-supported", IPP_TAG_RANGE);
@@ -183,6 +210,11 @@ bool saveUserOptions(const QString &queue, const OptionList &options)
     for (const auto &[name, value] : options)
         dest->num_options = cupsAddOption(name.constData(), value.constData(), dest->num_options, &dest->options);
     return cupsSetDests2(CUPS_HTTP_DEFAULT, list.count, list.dests) == 0;
+}
+
+QString lastError()
+{
+    return QString::fromUtf8(cupsLastErrorString());
 }
 
 QString addressWithoutSecrets(const QString &deviceUri)

@@ -2,6 +2,8 @@
 
 #include "capabilities.h"
 
+#include <QStringList>
+
 #include <optional>
 
 // The printing service as programs see it: the installed printers in a stable order, the
@@ -18,6 +20,18 @@ struct Printer
 // The queues in the scheduler's order (by name); nullopt when the list cannot be read.
 std::optional<QList<Printer>> installedPrinters();
 
+// What a queue is doing, as the scheduler reports it.
+struct QueueState
+{
+    bool stopped = false; // stopped queues keep the jobs they accept until started again
+    bool acceptingJobs = true;
+    QString message;     // the reason given for a stop or a refusal, or the printer's last message
+    QStringList reasons; // state keywords ("paused", "media-empty-error"...), "none" left out
+};
+
+// nullopt when the scheduler does not know the queue or cannot be asked.
+std::optional<QueueState> queueState(const QString &queue);
+
 // The system's default printer, as the user's own default overrides it; empty when there is none.
 QString defaultPrinterName();
 
@@ -32,6 +46,9 @@ int maxCopies(const QString &queue);
 OptionList userOptions(const QString &queue);
 // Replaces the user's saved options for the queue; true when they were written.
 bool saveUserOptions(const QString &queue, const OptionList &options);
+
+// The print service's own words for why the last request of this thread failed.
+QString lastError();
 
 // A device address with any user name and password taken out.
 QString addressWithoutSecrets(const QString &deviceUri);
