@@ -10,7 +10,7 @@ namespace printing {
 
 namespace {
 
-constexpr int Dpi = 1200;
+constexpr int Dpi = ReportFont::Resolution;
 // A line attribute of 1 is a hairline-thin 1/200 inch; heavier attributes scale with it.
 constexpr double LineWidthPerAttribute = 1.0 / 200;
 
@@ -26,7 +26,9 @@ QString metricMatch(const QString &family)
     return {};
 }
 
-QPageLayout layoutFor(const PageSetup &setup)
+} // namespace
+
+QPageLayout pdfPageLayout(const PageSetup &setup)
 {
     const QMarginsF &m = setup.margins;
     // Landscape turns the paper a quarter turn anticlockwise: its top edge was the left one.
@@ -40,15 +42,61 @@ QPageLayout layoutFor(const PageSetup &setup)
     return layout;
 }
 
-} // namespace
+ReportFont::ReportFont() : m_device(std::make_unique<QPdfWriter>(QString())), m_metrics(m_font)
+{
+    m_device->setResolution(Resolution);
+    m_font.setPointSizeF(10);
+    measure();
+}
+
+ReportFont::~ReportFont() = default;
+
+void ReportFont::measure()
+{
+    m_metrics = QFontMetricsF(m_font, m_device.get());
+}
+
+bool ReportFont::setFamily(const QString &family)
+{
+    QString found;
+    if (QFontDatabase::hasFamily(family))
+        found = family;
+    else if (const QString match = metricMatch(family); !match.isEmpty() && QFontDatabase::hasFamily(match))
+        found = match;
+    if (found.isEmpty())
+        return false;
+    m_font.setFamilies({found});
+    measure();
+    return true;
+}
+
+QString ReportFont::family() const
+{
+    return m_font.families().value(0, m_font.family());
+}
+
+void ReportFont::setPointSize(double points)
+{
+    if (points > 0 && points != m_font.pointSizeF()) {
+        m_font.setPointSizeF(points);
+        measure();
+    }
+}
+
+void ReportFont::setBold(bool bold)
+{
+    if (bold != m_font.bold()) {
+        m_font.setBold(bold);
+        measure();
+    }
+}
 
 PdfSurface::PdfSurface(std::unique_ptr<QIODevice> output, const PageSetup &setup)
     : m_output(std::move(output)), m_writer(std::make_unique<QPdfWriter>(m_output.get())), m_setup(setup)
 {
     m_writer->setResolution(Dpi);
-    m_writer->setCreator(QStringLiteral("Slabrook"));
+    m_writer->setCreator(QStringLiteral("Slabrook " SLABROOK_VERSION));
     applyLayout();
-    m_font.setPointSizeF(10);
 }
 
 PdfSurface::~PdfSurface()
@@ -59,7 +107,12 @@ PdfSurface::~PdfSurface()
 
 void PdfSurface::applyLayout()
 {
-    m_writer->setPageLayout(layoutFor(m_setup));
+    m_writer->setPageLayout(pdfPageLayout(m_setup));
+}
+
+void PdfSurface::setDocumentTitle(const QString &title)
+{
+    m_writer->setTitle(title); // written with the document's header when drawing starts
 }
 
 void PdfSurface::setOrientation(Orientation orientation)
@@ -70,26 +123,17 @@ void PdfSurface::setOrientation(Orientation orientation)
 
 bool PdfSurface::setFontName(const QString &family)
 {
-    QString found;
-    if (QFontDatabase::hasFamily(family))
-        found = family;
-    else if (const QString match = metricMatch(family); !match.isEmpty() && QFontDatabase::hasFamily(match))
-        found = match;
-    if (found.isEmpty())
-        return false;
-    m_font.setFamilies({found});
-    return true;
+    return m_font.setFamily(family);
 }
 
 QString PdfSurface::fontName() const
 {
-    return m_font.families().value(0, m_font.family());
+    return m_font.family();
 }
 
 void PdfSurface::setFontSize(double points)
 {
-    if (points > 0)
-        m_font.setPointSizeF(points);
+    m_font.setPointSize(points);
 }
 
 double PdfSurface::printableWidth() const
@@ -104,12 +148,12 @@ double PdfSurface::printableHeight() const
 
 double PdfSurface::textWidth(const QString &text) const
 {
-    return QFontMetricsF(m_font, m_writer.get()).horizontalAdvance(text) / Dpi;
+    return m_font.textWidth(text);
 }
 
 double PdfSurface::textHeight(const QString &) const
 {
-    return QFontMetricsF(m_font, m_writer.get()).height() / Dpi;
+    return m_font.lineHeight();
 }
 
 bool PdfSurface::ensurePainter()
@@ -127,10 +171,9 @@ bool PdfSurface::ensurePainter()
 void PdfSurface::printText(const QString &text)
 {
     if (ensurePainter()) {
-        m_painter.setFont(m_font);
+        m_painter.setFont(m_font.font());
         m_painter.setPen(Qt::black);
-        const QFontMetricsF metrics(m_font, m_writer.get());
-        m_painter.drawText(QPointF(m_x * Dpi, m_y * Dpi + metrics.ascent()), text);
+        m_painter.drawText(QPointF(m_x * Dpi, m_y * Dpi + m_font.metrics().ascent()), text);
     }
     m_y += textHeight(text);
     m_x = 0;
@@ -177,12 +220,22 @@ void PdfSurface::abortDocument()
 PdfFileSurface::PdfFileSurface(const QString &path, const PageSetup &setup)
     : PdfSurface(std::make_unique<QSaveFile>(path), setup)
 {
-    output().open(QIODevice::WriteOnly);
+    if (!output().open(QIODevice::WriteOnly))
+        m_error = output().errorString();
+}
+
+bool PdfFileSurface::isOpen() const
+{
+    return output().isOpen();
 }
 
 bool PdfFileSurface::deliver()
 {
-    return static_cast<QSaveFile &>(output()).commit();
+    QSaveFile &file = static_cast<QSaveFile &>(output());
+    if (file.commit())
+        return true;
+    m_error = file.errorString();
+    return false;
 }
 
 void PdfFileSurface::discard()

@@ -4,6 +4,8 @@
 #include "printsurface.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
 
 #include <memory>
@@ -12,6 +14,46 @@ class QIODevice;
 class QPdfWriter;
 
 namespace printing {
+
+// The font a report is drawn in, measured as the PDF measures it. The PDF surface and the print
+// preview both measure with this, so the preview lays out the same lines and pages as the PDF.
+// Needs a QGuiApplication.
+class ReportFont
+{
+public:
+    // Dots per inch of the PDF: positions and measures in metrics() are in these dots.
+    static constexpr int Resolution = 1200;
+
+    ReportFont();
+    ~ReportFont();
+    ReportFont(const ReportFont &) = delete;
+    ReportFont &operator=(const ReportFont &) = delete;
+
+    // The family, or a metric match of it (Liberation for the common Windows fonts); false when
+    // neither is installed, and the font stays as it was.
+    bool setFamily(const QString &family);
+    QString family() const;
+    // Sizes of 0 and below are ignored.
+    void setPointSize(double points);
+    double pointSize() const { return m_font.pointSizeF(); }
+    void setBold(bool bold);
+    bool bold() const { return m_font.bold(); }
+
+    const QFont &font() const { return m_font; }
+    const QFontMetricsF &metrics() const { return m_metrics; }
+    double textWidth(const QString &text) const { return m_metrics.horizontalAdvance(text) / Resolution; }
+    double lineHeight() const { return m_metrics.height() / Resolution; }
+
+private:
+    void measure();
+
+    std::unique_ptr<QPdfWriter> m_device; // never drawn on: it only gives the resolution
+    QFont m_font;
+    QFontMetricsF m_metrics;
+};
+
+// The paper of a setup as a PDF page lays it out; its paint rectangle is the printable area.
+QPageLayout pdfPageLayout(const PageSetup &setup);
 
 // Draws a report as a PDF document into a device; what happens to the finished document is up
 // to the subclass (a file, a print queue). Needs a QGuiApplication for its fonts.
@@ -27,7 +69,7 @@ public:
     bool setFontName(const QString &family) override;
     QString fontName() const override;
     void setFontSize(double points) override;
-    double fontSize() const override { return m_font.pointSizeF(); }
+    double fontSize() const override { return m_font.pointSize(); }
     void setBold(bool bold) override { m_font.setBold(bold); }
     bool bold() const override { return m_font.bold(); }
     double currentX() const override { return m_x; }
@@ -47,6 +89,9 @@ public:
     void abortDocument() override;
 
     int pageCount() const { return m_pages; }
+    // The document's title in the PDF; set it before drawing. The creator is "Slabrook" and the
+    // version.
+    void setDocumentTitle(const QString &title);
 
 protected:
     // `output` must be open for writing.
@@ -65,7 +110,7 @@ private:
     std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
     PageSetup m_setup;
-    QFont m_font;
+    ReportFont m_font;
     double m_x = 0;
     double m_y = 0;
     int m_lineWeight = LightLine;
@@ -80,9 +125,17 @@ class PdfFileSurface final : public PdfSurface
 public:
     PdfFileSurface(const QString &path, const PageSetup &setup);
 
+    // Whether the file is open for the document: false when it could not be opened (errorString()
+    // says why; nothing drawn then reaches it), and once the document has ended.
+    bool isOpen() const;
+    // Why the file could not be opened or replaced; empty when neither failed.
+    QString errorString() const { return m_error; }
+
 private:
     bool deliver() override;
     void discard() override;
+
+    QString m_error;
 };
 
 } // namespace printing

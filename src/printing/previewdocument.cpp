@@ -1,0 +1,200 @@
+#include "previewdocument.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace printing {
+
+namespace {
+
+// Pages are painted in the PDF's dots, so that text sits where the PDF puts it.
+constexpr double Dots = ReportFont::Resolution;
+// As on the PDF: a line attribute of 1 is 1/200 inch wide.
+constexpr double LineWidthPerAttribute = 1.0 / 200;
+
+QPageLayout layoutOf(PageSetup setup, PrintSurface::Orientation orientation)
+{
+    setup.orientation = orientation;
+    return pdfPageLayout(setup);
+}
+
+} // namespace
+
+PreviewDocument::PreviewDocument(const PageSetup &setup)
+    : m_setup(setup), m_printable(pdfPageLayout(setup).paintRect(QPageLayout::Inch))
+{
+}
+
+PreviewDocument::~PreviewDocument() = default;
+
+std::unique_ptr<PreviewDocument> PreviewDocument::record(const PageSetup &setup, const RenderReport &render)
+{
+    auto document = std::make_unique<PreviewDocument>(setup);
+    if (render)
+        render(*document);
+    return document;
+}
+
+void PreviewDocument::setOrientation(Orientation orientation)
+{
+    m_setup.orientation = orientation;
+    m_printable = pdfPageLayout(m_setup).paintRect(QPageLayout::Inch);
+}
+
+bool PreviewDocument::setFontName(const QString &family)
+{
+    if (!m_font.setFamily(family))
+        return false;
+    m_fontIndex = -1;
+    return true;
+}
+
+void PreviewDocument::setFontSize(double points)
+{
+    m_font.setPointSize(points);
+    m_fontIndex = -1;
+}
+
+void PreviewDocument::setBold(bool bold)
+{
+    m_font.setBold(bold);
+    m_fontIndex = -1;
+}
+
+// The page being drawn; the first one starts with the first drawing, as on the PDF.
+PreviewDocument::Page &PreviewDocument::currentPage()
+{
+    if (m_pages.isEmpty())
+        m_pages.append(Page{m_setup.orientation, {}});
+    return m_pages.last();
+}
+
+// A report uses a handful of fonts over thousands of texts: each text refers to its font.
+int PreviewDocument::currentFont()
+{
+    if (m_fontIndex < 0) {
+        const QFont &font = m_font.font();
+        for (int i = 0; i < m_fonts.size() && m_fontIndex < 0; ++i)
+            if (m_fonts.at(i).font == font)
+                m_fontIndex = i;
+        if (m_fontIndex < 0) {
+            m_fonts.append(Font{font, m_font.metrics().ascent() / ReportFont::Resolution});
+            m_fontIndex = int(m_fonts.size()) - 1;
+        }
+    }
+    return m_fontIndex;
+}
+
+void PreviewDocument::printText(const QString &text)
+{
+    if (!m_finished) {
+        Item item;
+        item.kind = Item::Text;
+        item.from = QPointF(m_x, m_y);
+        item.text = text;
+        item.style = currentFont();
+        currentPage().items.append(std::move(item));
+    }
+    m_y += m_font.lineHeight();
+    m_x = 0;
+}
+
+void PreviewDocument::drawLine(double x1, double y1, double x2, double y2)
+{
+    if (m_finished)
+        return;
+    Item item;
+    item.kind = Item::Line;
+    item.from = QPointF(x1, y1);
+    item.to = QPointF(x2, y2);
+    item.style = m_lineWeight;
+    currentPage().items.append(std::move(item));
+}
+
+bool PreviewDocument::newPage()
+{
+    if (m_finished)
+        return false;
+    currentPage();
+    m_pages.append(Page{m_setup.orientation, {}});
+    m_x = 0;
+    m_y = 0;
+    return true;
+}
+
+bool PreviewDocument::endDocument()
+{
+    if (m_finished)
+        return false;
+    currentPage(); // a document with nothing drawn still has its one page
+    m_finished = true;
+    m_complete = true;
+    return true;
+}
+
+void PreviewDocument::abortDocument()
+{
+    m_finished = true;
+}
+
+QSizeF PreviewDocument::paperSize(int index) const
+{
+    return layoutOf(m_setup, page(index).orientation).fullRect(QPageLayout::Inch).size();
+}
+
+QRectF PreviewDocument::printableArea(int index) const
+{
+    return layoutOf(m_setup, page(index).orientation).paintRect(QPageLayout::Inch);
+}
+
+void PreviewDocument::paintPage(int index, QPainter &painter, const QRectF &target) const
+{
+    if (index < 0 || index >= pageCount())
+        return;
+    const Page &shown = page(index);
+    const QPageLayout layout = layoutOf(m_setup, shown.orientation);
+    const QSizeF paper = layout.fullRect(QPageLayout::Inch).size();
+    const QPointF origin = layout.paintRect(QPageLayout::Inch).topLeft();
+    if (paper.isEmpty() || target.isEmpty())
+        return;
+    const double pixelsPerInch = std::min(target.width() / paper.width(), target.height() / paper.height());
+
+    painter.save();
+    painter.translate(target.topLeft());
+    const QRectF sheet(0, 0, paper.width() * pixelsPerInch, paper.height() * pixelsPerInch);
+    painter.fillRect(sheet, Qt::white);
+    painter.setClipRect(sheet, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(pixelsPerInch / Dots, pixelsPerInch / Dots);
+    painter.translate(origin * Dots);
+
+    // The painter turns points into its device's pixels; in dots the font must come out as large
+    // as it is on the PDF.
+    const QPaintDevice *device = painter.device();
+    const double deviceDpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+    const double pixel = Dots / pixelsPerInch; // one pixel in dots: no rule is drawn thinner
+    int fontShown = -1;
+    QPen pen(Qt::black); // texts take its colour, rules its width too
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    for (const Item &item : shown.items) {
+        if (item.kind == Item::Text) {
+            const Font &font = m_fonts.at(item.style);
+            if (item.style != fontShown) {
+                QFont scaled = font.font;
+                scaled.setPointSizeF(font.font.pointSizeF() * Dots / deviceDpi);
+                painter.setFont(scaled);
+                fontShown = item.style;
+            }
+            painter.drawText(QPointF(item.from.x() * Dots, (item.from.y() + font.ascent) * Dots), item.text);
+        } else {
+            pen.setWidthF(std::max(item.style * LineWidthPerAttribute * Dots, pixel));
+            painter.setPen(pen);
+            painter.drawLine(item.from * Dots, item.to * Dots);
+        }
+    }
+    painter.restore();
+}
+
+} // namespace printing

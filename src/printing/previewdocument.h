@@ -1,0 +1,113 @@
+#pragma once
+
+#include "pagesetup.h"
+#include "pdfsurface.h"
+#include "printsurface.h"
+#include "reportrender.h"
+
+#include <QFont>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include <memory>
+
+class QPainter;
+
+namespace printing {
+
+// A report recorded page by page for the print preview. As a print surface it measures text as
+// the PDF does, so its pages break where the printed ones do, but it keeps each page's texts and
+// lines instead of drawing them; any page can then be painted at any size, one at a time.
+// Needs a QGuiApplication for its fonts.
+class PreviewDocument final : public PrintSurface
+{
+public:
+    struct Font
+    {
+        QFont font;        // family, size in points, bold
+        double ascent = 0; // inches from a text's top to its baseline
+    };
+    // Positions are in inches from the top-left corner of the page's printable area.
+    struct Item
+    {
+        enum Kind { Text, Line };
+        Kind kind = Text;
+        QPointF from;  // a text's top-left corner; a line's start
+        QPointF to;    // a line's end
+        QString text;
+        int style = 0; // a text's index in fonts(); a line's weight
+    };
+    struct Page
+    {
+        Orientation orientation = Orientation::Portrait;
+        QList<Item> items; // in the order they were drawn
+    };
+
+    explicit PreviewDocument(const PageSetup &setup);
+    ~PreviewDocument() override;
+    PreviewDocument(const PreviewDocument &) = delete;
+    PreviewDocument &operator=(const PreviewDocument &) = delete;
+
+    // A new document with the report drawn on it.
+    static std::unique_ptr<PreviewDocument> record(const PageSetup &setup, const RenderReport &render);
+
+    Orientation orientation() const override { return m_setup.orientation; }
+    // Takes effect on the page being started, as on the PDF.
+    void setOrientation(Orientation orientation) override;
+    bool setFontName(const QString &family) override;
+    QString fontName() const override { return m_font.family(); }
+    void setFontSize(double points) override;
+    double fontSize() const override { return m_font.pointSize(); }
+    void setBold(bool bold) override;
+    bool bold() const override { return m_font.bold(); }
+    double currentX() const override { return m_x; }
+    double currentY() const override { return m_y; }
+    void setCurrentX(double x) override { m_x = x; }
+    void setCurrentY(double y) override { m_y = y; }
+    double printableWidth() const override { return m_printable.width(); }
+    double printableHeight() const override { return m_printable.height(); }
+    double textWidth(const QString &text) const override { return m_font.textWidth(text); }
+    double textHeight(const QString &) const override { return m_font.lineHeight(); }
+    void printText(const QString &text) override;
+    void setLineWeight(int attribute) override { m_lineWeight = attribute; }
+    int lineWeight() const override { return m_lineWeight; }
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    // False once the document has ended or been aborted.
+    bool newPage() override;
+    bool endDocument() override;
+    // Keeps what was drawn so far; isComplete() tells the document apart from a finished one.
+    void abortDocument() override;
+
+    // True once the document was ended normally.
+    bool isComplete() const { return m_complete; }
+    int pageCount() const { return int(m_pages.size()); }
+    const Page &page(int index) const { return m_pages.at(index); } // index from 0
+    const QList<Font> &fonts() const { return m_fonts; }
+
+    // The paper of page `index` as it lies (turned for landscape), and its printable area on it, in inches.
+    QSizeF paperSize(int index) const;
+    QRectF printableArea(int index) const;
+    // Paints page `index` as it prints: the paper, scaled to fit `target` and kept in proportion,
+    // at target's top-left corner.
+    void paintPage(int index, QPainter &painter, const QRectF &target) const;
+
+private:
+    Page &currentPage();
+    int currentFont();
+
+    PageSetup m_setup;
+    QRectF m_printable; // of the current orientation
+    ReportFont m_font;
+    int m_fontIndex = -1; // of m_font in m_fonts; -1 after a change
+    QList<Font> m_fonts;
+    QList<Page> m_pages;
+    double m_x = 0;
+    double m_y = 0;
+    int m_lineWeight = LightLine;
+    bool m_finished = false;
+    bool m_complete = false;
+};
+
+} // namespace printing
