@@ -1,0 +1,31 @@
+#include "pdfexport.h"
+
+#include "pdfsurface.h"
+
+#include <QDir>
+
+namespace printing {
+
+namespace {
+
+QString failure(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The PDF could not be saved to %1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
+QString exportPdf(const QString &path, const QString &title, const PageSetup &setup, const RenderReport &render)
+{
+    PdfFileSurface surface(path, setup);
+    if (!surface.isOpen())
+        return failure(path, surface.errorString());
+    surface.setDocumentTitle(title);
+    if (render && render(surface))
+        return {};
+    // Whatever the render left unfinished is dropped with the surface; the old file stays.
+    const QString reason = surface.errorString();
+    return failure(path, reason.isEmpty() ? QStringLiteral("the report could not be drawn.") : reason);
+}
+
+} // namespace printing

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pagesetup.h"
+#include "reportrender.h"
+
+#include <QString>
+
+namespace printing {
+
+// Writes the report as a PDF file at `path`, laid out on `setup`'s paper, with `title` as the
+// document's title. A file already there is replaced only when the whole document was written.
+// Returns an empty text when it worked, otherwise a message that names the file and the reason.
+QString exportPdf(const QString &path, const QString &title, const PageSetup &setup, const RenderReport &render);
+
+} // namespace printing
