@@ -4,17 +4,29 @@
 
 #include <QAbstractItemModel>
 
+#include <algorithm>
+#include <numeric>
+
 namespace printing {
 
 namespace {
 
-const QString ReportFont = QStringLiteral("Courier New");
+const QString ReportFamily = QStringLiteral("Courier New");
 constexpr double LeftMargin = 0.25;
+constexpr double RightMargin = LeftMargin; // the table sits in the middle of the page, as the title does
 constexpr double TitleToHeadings = 0.5;
 constexpr double HeadingsToTable = 0.1;
 constexpr double BottomReserve = 1.0;
 constexpr double RuleOffset = 0.05 / 4;
-constexpr int HeadingField = 18;
+// From a rule's centre line to the text beside it: clear of a heavy rule, which is 0.03 inch wide.
+constexpr double CellGap = 0.03;
+// Inside a column, from its start to its text: the first printed column has no rule on its left
+// and starts its text at the margin; the others start theirs a gap right of the rule.
+constexpr double FirstColumnLeftPadding = 0;
+constexpr double LeftPadding = CellGap - RuleOffset;
+constexpr double RightPadding = RuleOffset + CellGap;
+constexpr double SmallestShrunkSize = 6;
+constexpr double ShrinkStep = 0.5;
 
 Qt::Alignment alignmentOf(const QVariant &value)
 {
@@ -25,16 +37,70 @@ Qt::Alignment alignmentOf(const QVariant &value)
     return Qt::Alignment(value.toInt());
 }
 
+// Right-aligned and centred texts come padded to a field of characters; the report places them
+// itself, so the padding would only push them into the neighbouring column.
+QString printedText(const QString &text, Qt::Alignment alignment)
+{
+    return (alignment & (Qt::AlignRight | Qt::AlignHCenter)) ? text.trimmed() : text;
+}
+
+// Spreads `available` over the columns in proportion to their weights, none narrower than its
+// minimum. Columns whose share falls short get their minimum and the rest is shared again.
+QList<double> fitWidths(const QList<double> &minimum, QList<double> weights, double available)
+{
+    const qsizetype n = minimum.size();
+    if (std::accumulate(minimum.cbegin(), minimum.cend(), 0.0) >= available)
+        return minimum;
+    if (std::all_of(weights.cbegin(), weights.cend(), [](double w) { return w <= 0; }))
+        weights.fill(1);
+
+    QList<bool> atMinimum(n, false);
+    for (;;) {
+        double room = available;
+        double share = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (atMinimum.at(i))
+                room -= minimum.at(i);
+            else
+                share += weights.at(i);
+        }
+        bool pinned = false;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (!atMinimum.at(i) && (share <= 0 || room * weights.at(i) / share < minimum.at(i))) {
+                atMinimum[i] = true;
+                pinned = true;
+            }
+        }
+        if (!pinned) {
+            QList<double> widths(n);
+            for (qsizetype i = 0; i < n; ++i)
+                widths[i] = atMinimum.at(i) ? minimum.at(i) : room * weights.at(i) / share;
+            return widths;
+        }
+    }
+}
+
 } // namespace
 
 int clsPrintLV::columnCount() const
 {
-    return m_list.model ? m_list.model->columnCount() : 0;
+    return m_list.model ? std::max(0, m_list.model->columnCount()) : 0;
 }
 
 QString clsPrintLV::cellText(int row, int column) const
 {
     return m_list.model->data(m_list.model->index(row - 1, column - 1), Qt::DisplayRole).toString();
+}
+
+Qt::Alignment clsPrintLV::cellAlignment(int row, int column) const
+{
+    const QVariant own = m_list.model->data(m_list.model->index(row - 1, column - 1), Qt::TextAlignmentRole);
+    return own.isValid() ? alignmentOf(own) : m_columnAlignments.at(column - 1);
+}
+
+QString clsPrintLV::headingText(int column) const
+{
+    return m_list.model->headerData(column - 1, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
 bool clsPrintLV::IsColumnPrinted(int column) const
@@ -44,35 +110,143 @@ bool clsPrintLV::IsColumnPrinted(int column) const
     return column > m_list.printedColumns.size() || m_list.printedColumns.at(column - 1);
 }
 
+void clsPrintLV::setFontSize(double points)
+{
+    m_fontSize = points;
+    m_surface->setFontSize(points);
+    m_widths.clear();
+    m_lastMeasured = QList<std::pair<QString, double>>(columnCount() + 1);
+}
+
+// Lists repeat their figures, often row after row; measuring a text takes far longer than
+// comparing it with the column's last one or looking it up.
+double clsPrintLV::widthOf(const QString &text, int column)
+{
+    auto &last = m_lastMeasured[column];
+    if (!last.first.isNull() && last.first == text)
+        return last.second;
+    auto known = m_widths.constFind(text);
+    if (known == m_widths.cend())
+        known = m_widths.insert(text, m_surface->textWidth(text));
+    last = {text, *known};
+    return *known;
+}
+
+double clsPrintLV::leftPadding(int column) const
+{
+    return column == m_firstPrinted ? FirstColumnLeftPadding : LeftPadding;
+}
+
+// Reads the columns' alignments and finds each printed column's widest text, as printed, at the
+// surface's current font size.
+void clsPrintLV::MeasureColumns()
+{
+    const int columns = columnCount();
+    m_columnAlignments = QList<Qt::Alignment>(columns, Qt::AlignLeft);
+    m_widestTexts = QList<QString>(columns);
+    m_firstPrinted = 0;
+    for (int c = columns; c >= 1; --c)
+        if (IsColumnPrinted(c))
+            m_firstPrinted = c;
+
+    QList<double> widest;
+    widest.resize(columns); // zeros
+    const auto consider = [&](int c, const QString &text) {
+        const double width = widthOf(text, c);
+        if (width > widest.at(c - 1)) {
+            widest[c - 1] = width;
+            m_widestTexts[c - 1] = text;
+        }
+    };
+    for (int c = 1; c <= columns; ++c) {
+        m_columnAlignments[c - 1] = alignmentOf(m_list.model->headerData(c - 1, Qt::Horizontal, Qt::TextAlignmentRole));
+        if (IsColumnPrinted(c))
+            consider(c, printedText(headingText(c), m_columnAlignments.at(c - 1)));
+    }
+    const int rows = m_list.model->rowCount();
+    for (int c = 1; c <= columns; ++c) {
+        if (!IsColumnPrinted(c))
+            continue;
+        for (int i = 1; i <= rows; ++i)
+            consider(c, printedText(cellText(i, c), cellAlignment(i, c)));
+    }
+}
+
+// One per printed column, in order: its widest text at the current font size and the paddings.
+// Texts keep their order of width as the size changes, so only the widest needs measuring again.
+QList<double> clsPrintLV::minimumWidths()
+{
+    QList<double> widths;
+    for (int c = 1; c <= columnCount(); ++c)
+        if (IsColumnPrinted(c))
+            widths << widthOf(m_widestTexts.at(c - 1), c) + leftPadding(c) + RightPadding;
+    return widths;
+}
+
+double clsPrintLV::tableWidth() const
+{
+    return m_surface->printableWidth() - LeftMargin - RightMargin;
+}
+
+// Steps the font size down from the asked one while the printed columns cannot all fit.
+void clsPrintLV::ShrinkFontToFit()
+{
+    const auto fits = [this] {
+        const QList<double> minimum = minimumWidths();
+        return std::accumulate(minimum.cbegin(), minimum.cend(), 0.0) <= tableWidth();
+    };
+    while (m_fontSize > SmallestShrunkSize && !fits())
+        setFontSize(std::max(SmallestShrunkSize, m_fontSize - ShrinkStep));
+}
+
+// Run at the report's font size: the printed columns share the width between the margins.
 void clsPrintLV::ComputeColumnStops()
 {
+    m_columnStarts = QList<double>(columnCount(), 0.0);
     m_columnStops = QList<double>(columnCount(), 0.0);
+    QList<double> weights;
+    for (int c = 1; c <= columnCount(); ++c)
+        if (IsColumnPrinted(c))
+            weights << std::max(0, c - 1 < m_list.columnWidths.size() ? m_list.columnWidths.at(c - 1) : 0);
+    const QList<double> widths = fitWidths(minimumWidths(), weights, tableWidth());
     double stop = LeftMargin;
+    qsizetype i = 0;
     for (int c = 1; c <= columnCount(); ++c) {
         if (!IsColumnPrinted(c))
             continue;
-        const int pixels = c - 1 < m_list.columnWidths.size() ? m_list.columnWidths.at(c - 1) : 0;
-        if (m_list.pixelsPerInch > 0)
-            stop += pixels / m_list.pixelsPerInch;
+        m_columnStarts[c - 1] = stop;
+        stop += widths.at(i++);
         m_columnStops[c - 1] = stop;
     }
+}
+
+// Prints the text at the current y within the column, between the gaps beside its two rules.
+void clsPrintLV::printInColumn(int column, const QString &text, Qt::Alignment alignment)
+{
+    PrintSurface &s = *m_surface;
+    const QString printed = printedText(text, alignment);
+    const double left = m_columnStarts.at(column - 1) + leftPadding(column);
+    const double right = m_columnStops.at(column - 1) - RightPadding;
+    double x = left;
+    if (alignment & Qt::AlignRight)
+        x = right - widthOf(printed, column);
+    else if (alignment & Qt::AlignHCenter)
+        x = (left + right - widthOf(printed, column)) / 2;
+    s.setCurrentX(x);
+    s.printText(printed);
 }
 
 void clsPrintLV::PrintColumnHeadings()
 {
     PrintSurface &s = *m_surface;
+    s.setFontSize(m_fontSize);
     const double headingY = s.textHeight(QStringLiteral("A")) + TitleToHeadings;
     s.setCurrentY(headingY);
     s.setCurrentX(LeftMargin);
-    s.setFontSize(m_itemFontSize);
     for (int c = 1; c <= columnCount(); ++c) {
         if (!IsColumnPrinted(c))
             continue;
-        const QString caption = m_list.model->headerData(c - 1, Qt::Horizontal, Qt::DisplayRole).toString();
-        const Qt::Alignment alignment =
-            alignmentOf(m_list.model->headerData(c - 1, Qt::Horizontal, Qt::TextAlignmentRole));
-        s.printText((alignment & Qt::AlignRight) ? caption.rightJustified(HeadingField, u' ') : caption);
-        s.setCurrentX(m_columnStops.at(c - 1));
+        printInColumn(c, headingText(c), m_columnAlignments.at(c - 1));
         s.setCurrentY(headingY);
     }
     m_tableTop = s.currentY() + HeadingsToTable;
@@ -94,7 +268,7 @@ bool clsPrintLV::PrintListView(PrintSurface &surface, double sngRowSpacing, int 
 {
     Q_EMIT PrintStart();
     m_surface = &surface;
-    m_itemFontSize = intItemFontSize;
+    m_fontSize = intItemFontSize;
     PrintSurface &s = surface;
 
     const auto fail = [&] {
@@ -107,9 +281,12 @@ bool clsPrintLV::PrintListView(PrintSurface &surface, double sngRowSpacing, int 
         return fail();
 
     s.setOrientation(Orientation != 0 ? PrintSurface::Orientation::Portrait : PrintSurface::Orientation::Landscape);
+    s.setFontName(ReportFamily); // without it the report prints in the surface's own font
+    s.setBold(false);            // the widths are measured as the texts are printed
+    setFontSize(intItemFontSize);
+    MeasureColumns();
+    ShrinkFontToFit();
     ComputeColumnStops();
-    s.setFontName(ReportFont); // without it the report prints in the surface's own font
-    s.setFontSize(intItemFontSize);
 
     s.setCurrentY(s.textHeight(QStringLiteral("A")));
     s.setCurrentX(s.printableWidth() / 2 - s.textWidth(strHeader) / 2);
@@ -117,9 +294,7 @@ bool clsPrintLV::PrintListView(PrintSurface &surface, double sngRowSpacing, int 
 
     PrintColumnHeadings();
 
-    s.setFontSize(intItemFontSize);
     m_lineHeight = s.textHeight(QStringLiteral("V"));
-    s.setBold(false);
 
     const int rowCount = m_list.model->rowCount();
     int r = 1;
@@ -131,13 +306,11 @@ bool clsPrintLV::PrintListView(PrintSurface &surface, double sngRowSpacing, int 
             s.drawLine(0, y, s.printableWidth(), y);
         }
 
-        s.setCurrentX(LeftMargin);
         for (int c = 1; c <= columnCount(); ++c) {
             if (!IsColumnPrinted(c))
                 continue;
             s.setCurrentY(r * m_lineHeight + m_tableTop + r * sngRowSpacing);
-            s.printText(cellText(i, c));
-            s.setCurrentX(m_columnStops.at(c - 1));
+            printInColumn(c, cellText(i, c), cellAlignment(i, c));
         }
 
         if (s.currentY() + s.textHeight(QStringLiteral("W")) + BottomReserve <= s.printableHeight()) {
@@ -149,13 +322,14 @@ bool clsPrintLV::PrintListView(PrintSurface &surface, double sngRowSpacing, int 
             if (!s.newPage())
                 return fail();
             PrintColumnHeadings();
-            s.setFontSize(intItemFontSize);
             r = 1;
         }
     }
 
     if (ShowGrid)
         DrawColumnRules();
+    m_widths.clear();
+    m_lastMeasured.clear();
     if (!s.endDocument())
         return fail();
     m_surface = nullptr;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+
+#include <utility>
 
 class QAbstractItemModel;
 
@@ -17,12 +20,22 @@ struct ListToPrint
     const QAbstractItemModel *model = nullptr;
     QList<int> columnWidths;    // pixels, one per model column; a missing width counts as 0
     QList<bool> printedColumns; // one per model column; a missing entry counts as printed
-    double pixelsPerInch = 96;  // the window's scale
+    // The window's scale. The report spreads the columns over the paper in proportion to their
+    // widths, so only the widths' proportions count.
+    double pixelsPerInch = 96;
 };
 
 // Prints a list as a paged report: a centred title on the first page, the column headings on
 // every page, one line per row, optional rules, and a one-inch reserve at the bottom of a page.
 // Only the list's printed columns appear; the printer itself reads no settings.
+//
+// The printed columns fill the width of the page in proportion to the list's column widths,
+// each at least as wide as its widest text (heading or cell) with a gap to either rule. When
+// they cannot all fit at the asked font size the whole report is printed smaller, in half
+// points down to 6 points; below that the columns keep their least widths and may run off the
+// right of the page, but none is ever dropped or cut. Right-aligned texts (by the cell's or
+// else the heading's text alignment) are printed without their padding, ending at the column's
+// right edge; centred ones are centred; others start at its left edge.
 class clsPrintLV final : public QObject
 {
     Q_OBJECT
@@ -39,6 +52,10 @@ public:
     bool PrintListView(PrintSurface &surface, double sngRowSpacing, int intItemFontSize, const QString &strHeader,
                        int Orientation, bool ShowGrid);
 
+    // The font size the last report was printed in: the asked one, or smaller where the columns
+    // did not fit the page at that size.
+    double printedFontSize() const { return m_fontSize; }
+
 Q_SIGNALS:
     void PrintStart();
     void PrintComplete();
@@ -46,19 +63,36 @@ Q_SIGNALS:
 
 private:
     bool IsColumnPrinted(int column) const; // column from 1
+    void MeasureColumns();
+    void ShrinkFontToFit();
+    QList<double> minimumWidths();
+    double tableWidth() const;
     void ComputeColumnStops();
     void PrintColumnHeadings();
     void DrawColumnRules();
+    void printInColumn(int column, const QString &text, Qt::Alignment alignment);
+    double leftPadding(int column) const; // from the column's start to its text
+    void setFontSize(double points);    // the report's, on the surface
+    double widthOf(const QString &text, int column); // at the report's font size
     int columnCount() const;
     QString cellText(int row, int column) const; // both from 1
+    Qt::Alignment cellAlignment(int row, int column) const;
+    QString headingText(int column) const;
 
     ListToPrint m_list;
 
     PrintSurface *m_surface = nullptr; // only while PrintListView runs
-    int m_itemFontSize = 6;
+    double m_fontSize = 6;
     double m_lineHeight = 0;
     double m_tableTop = 0;
-    QList<double> m_columnStops; // index c - 1
+    int m_firstPrinted = 0;                  // column from 1; 0 when none prints
+    QList<Qt::Alignment> m_columnAlignments; // index c - 1, from the headings
+    QList<QString> m_widestTexts;           // index c - 1, as printed
+    QList<double> m_columnStarts;           // index c - 1: where the column begins
+    QList<double> m_columnStops;            // index c - 1: where the next printed column begins
+    // Texts measured at the report's font size while printing, and the last one of each column.
+    QHash<QString, double> m_widths;
+    QList<std::pair<QString, double>> m_lastMeasured; // index c
 };
 
 } // namespace printing

@@ -16,14 +16,19 @@ using namespace estimator;
 
 namespace {
 
-// The three sections of the worked example and the figures the window shows for them.
+QString r18(const char *text)
+{
+    return QString::fromLatin1(text).rightJustified(18, u' ');
+}
+
+// The three sections of the worked example and the figures the window shows for them, padded
+// as the job list holds them.
 QList<JobSectionRow> exampleJob()
 {
     auto row = [](const char *description, const char *shape, const char *icon) {
         JobSectionRow r;
         r.cells = {QString::fromLatin1(description), QStringLiteral("1"), QStringLiteral("10 x 10 x 4"),
-                   QStringLiteral("35.0000"), QStringLiteral("1.2963"), QStringLiteral("117.0"),
-                   QStringLiteral("78.0"), QStringLiteral("59.0"), QStringLiteral("52.0")};
+                   r18("35.0000"), r18("1.2963"), r18("117.0"), r18("78.0"), r18("59.0"), r18("52.0")};
         r.shapeTag = QString::fromLatin1(shape);
         r.iconKey = QString::fromLatin1(icon);
         r.sizeOptionTag = QStringLiteral("0");
@@ -45,11 +50,6 @@ EstimateSummary exampleSummary()
     s.bagCosts = {QStringLiteral("$2,215.08"), QStringLiteral("$1,794.69"), QStringLiteral("$1,619.35"),
                   QStringLiteral("$1,620.81")};
     return s;
-}
-
-QString r18(const char *text)
-{
-    return QString::fromLatin1(text).rightJustified(18, u' ');
 }
 
 } // namespace
@@ -85,13 +85,20 @@ class TestEstimateReport : public QObject
         run.setup.surface = &run.surface;
     }
 
+    // A cell's text as the report prints it: figures, right-aligned, without their padding.
+    static QString printedCell(const JobSectionRow &row, int column)
+    {
+        const QString &text = row.cells[column];
+        return column >= TotalCubicFeetColumn ? text.trimmed() : text;
+    }
+
     // Every cell text of the rows, row by row, as the report prints them with all columns on.
     static QStringList cellTexts(const QList<JobSectionRow> &rows)
     {
         QStringList texts;
         for (const JobSectionRow &row : rows)
-            for (const QString &cell : row.cells)
-                texts << cell;
+            for (int c = 0; c < JobColumnCount; ++c)
+                texts << printedCell(row, c);
         return texts;
     }
 
@@ -207,7 +214,7 @@ private Q_SLOTS:
         for (const JobSectionRow &row : exampleJob() + EstimateSummaryRows(exampleSummary()))
             for (int c = 0; c < JobColumnCount; ++c)
                 if (c != DimensionsColumn && c != Bags40Column)
-                    expected << row.cells[c];
+                    expected << printedCell(row, c);
         QCOMPARE(run.surface.textsOnPage(1).mid(1 + JobColumnCount - 2), expected);
     }
 
@@ -235,7 +242,7 @@ private Q_SLOTS:
                                                  : printing::PrintSurface::Orientation::Landscape);
         const auto texts = run.surface.texts();
         QCOMPARE(texts.last().fontSize, double(size));
-        QCOMPARE(texts.last().text, r18("$1,620.81"));
+        QCOMPARE(texts.last().text, QStringLiteral("$1,620.81"));
         QCOMPARE(run.surface.lines().isEmpty(), grid == 0);
     }
 

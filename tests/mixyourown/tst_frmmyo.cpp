@@ -399,6 +399,41 @@ private Q_SLOTS:
         QVERIFY(!texts.contains(u"126"_s));
     }
 
+    // At the default size on portrait Letter the seven columns all fit: every text whole on the
+    // page and apart from its neighbours, with room for the rule between them.
+    void reportFitsEveryColumnOnLetterPaperAtTheDefaultSize()
+    {
+        Fixture f;
+        MixtureModel model;
+        model.LoadDefaultMixtures();
+        model.RescaleMixtures(3);
+        MixtureReport report;
+        report.model = &model;
+        report.iniFile = f.settings.ProgramIniFile();
+        report.columnWidths = {100, 67, 167, 100, 100, 100, 140};
+        RecordingSurface surface(8.0, 10.5);
+        QVERIFY(printMixtureReport(report, surface));
+
+        const QList<RecordingSurface::Call> texts = surface.texts();
+        const int columns = MixtureModel::ColumnCount;
+        QCOMPARE(texts.first().text, kMixtureReportTitle);
+        QCOMPARE((texts.size() - 1) % columns, 0);
+        QCOMPARE(texts.size(), 1 + columns * (surface.page + model.rowCount()));
+        for (int c = 0; c < columns; ++c)
+            QCOMPARE(texts.at(1 + c).text, MixtureModel::headerText(c));
+        for (qsizetype i = 1; i < texts.size(); ++i) {
+            const RecordingSurface::Call &t = texts.at(i);
+            const QString where = u'"' + t.text + u"\" from "_s + QString::number(t.x) + u" to "_s
+                + QString::number(t.x + t.width);
+            QCOMPARE(t.fontSize, 6.0);
+            QVERIFY2(t.x >= 0.25 && t.x + t.width <= surface.printableWidth(), qPrintable(where));
+            if ((i - 1) % columns != 0) {
+                const RecordingSurface::Call &before = texts.at(i - 1);
+                QVERIFY2(t.x - (before.x + before.width) >= 0.04, qPrintable(where + u" after \""_s + before.text));
+            }
+        }
+    }
+
     void storedPrintOptions_data()
     {
         QTest::addColumn<QString>("size");

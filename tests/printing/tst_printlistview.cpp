@@ -10,13 +10,13 @@
 using printing::clsPrintLV;
 using printing::PrintSurface;
 using Call = RecordingSurface::Call;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr double RowSpacing = 0.1;
 
-// Four columns one, two, one and one inch wide at 96 pixels per inch; "Total" is right-aligned,
-// "Note" centred.
+// Four columns whose widths on screen go 1 : 2 : 1 : 1; "Total" is right-aligned, "Note" centred.
 std::unique_ptr<QStandardItemModel> makeList(int rows, const QSet<int> &blankDescriptions = {})
 {
     auto model = std::make_unique<QStandardItemModel>(rows, 4);
@@ -35,6 +35,61 @@ std::unique_ptr<QStandardItemModel> makeList(int rows, const QSet<int> &blankDes
     return model;
 }
 
+QString r18(const QString &text)
+{
+    return text.rightJustified(18, u' ');
+}
+
+const QStringList EstimateCaptions{u"Description"_s,      u"Quantity"_s,          u"Dimensions"_s,
+                                   u"Total Cubic Feet"_s, u"Total Cubic Yards"_s, u"#40 lbs"_s,
+                                   u"#60 lbs"_s,          u"#80 lbs"_s,           u"#90 lbs"_s};
+const QList<int> EstimateWidths{150, 60, 90, 100, 100, 80, 80, 80, 80};
+constexpr int FirstFigureColumn = 3;
+
+// The estimate's nine columns as the job list shows them, figures right-aligned and padded to
+// 18 characters. The job rows carry their own alignment; the summary rows below them only have
+// the headings'. The widest texts are "Estimated cost per bag", the captions of columns 2 to 5
+// and the bag costs: 109 characters in all.
+std::unique_ptr<QStandardItemModel> makeEstimateList(const QString &firstDescription = QStringLiteral("Garage slab"))
+{
+    const QList<QStringList> jobRows{
+        {firstDescription, u"1"_s, u"24x24x4"_s, r18(u"192.0000"_s), r18(u"7.1111"_s), r18(u"480.0"_s),
+         r18(u"320.0"_s), r18(u"240.0"_s), r18(u"214.0"_s)},
+        {u"Footing north"_s, u"2"_s, u"40x2x1"_s, r18(u"168.0000"_s), r18(u"6.2222"_s), r18(u"420.0"_s),
+         r18(u"280.0"_s), r18(u"210.0"_s), r18(u"187.0"_s)},
+    };
+    const QList<QStringList> summaryRows{
+        {u" "_s, {}, {}, {}, {}, {}, {}, {}, {}},
+        {u"Estimated Weights"_s, {}, {}, {}, {}, r18(u"35,920 #"_s), r18(u"36,000 #"_s), r18(u"36,000 #"_s),
+         r18(u"44,080 #"_s)},
+        {u"Quantity"_s, {}, {}, r18(u"360.0000"_s), r18(u"13.3333"_s), r18(u"898.0"_s), r18(u"600.0"_s),
+         r18(u"450.0"_s), r18(u"401.0"_s)},
+        {u"Estimated cost per bag"_s, {}, {}, {}, {}, r18(u"$3.50"_s), r18(u"$4.25"_s), r18(u"$5.10"_s),
+         r18(u"$5.75"_s)},
+        {u"Total Cost"_s, u"*"_s, u"*"_s, u"*"_s, u"*"_s, r18(u"$3,143.00"_s), r18(u"$2,550.00"_s),
+         r18(u"$2,295.00"_s), r18(u"$2,305.75"_s)},
+    };
+    auto model = std::make_unique<QStandardItemModel>(0, 9);
+    const auto alignment = [](int column) {
+        return (column >= FirstFigureColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    };
+    for (int c = 0; c < 9; ++c) {
+        model->setHeaderData(c, Qt::Horizontal, EstimateCaptions[c]);
+        model->setHeaderData(c, Qt::Horizontal, QVariant::fromValue(alignment(c)), Qt::TextAlignmentRole);
+    }
+    const QList<QStringList> rows = jobRows + summaryRows;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QList<QStandardItem *> items;
+        for (int c = 0; c < 9; ++c) {
+            items << new QStandardItem(rows[r][c]);
+            if (r < jobRows.size())
+                items.last()->setData(QVariant::fromValue(alignment(c)), Qt::TextAlignmentRole);
+        }
+        model->appendRow(items);
+    }
+    return model;
+}
+
 struct Report
 {
     RecordingSurface surface;
@@ -49,15 +104,25 @@ class TestPrintListView : public QObject
     Q_OBJECT
 
     void print(Report &report, const QAbstractItemModel &model, int fontSize, bool grid, int orientation = 1,
-               const QList<bool> &printedColumns = {})
+               const QList<bool> &printedColumns = {}, const QList<int> &widths = {96, 192, 96, 96})
     {
         clsPrintLV printer;
-        printer.setLvToPrint({&model, {96, 192, 96, 96}, printedColumns, 96});
+        printer.setLvToPrint({&model, widths, printedColumns, 96});
         connect(&printer, &clsPrintLV::PrintStart, this, [&] { ++report.starts; });
         connect(&printer, &clsPrintLV::PrintComplete, this, [&] { ++report.completes; });
         connect(&printer, &clsPrintLV::PrintError, this, [&] { ++report.errors; });
         report.ok = printer.PrintListView(report.surface, RowSpacing, fontSize,
                                           QStringLiteral("Job - Concrete Estimate Report"), orientation, grid);
+    }
+
+    // The x of each column rule, in the order of the columns.
+    static QList<double> columnRules(const RecordingSurface &surface, int page = 1)
+    {
+        QList<double> rules;
+        for (const Call &line : surface.lines())
+            if (line.x == line.x2 && line.page == page)
+                rules << line.x;
+        return rules;
     }
 
 private Q_SLOTS:
@@ -101,22 +166,24 @@ private Q_SLOTS:
         int index = 1;
         int row = 0;
         for (int page = 1; page <= rowsPerPage.size(); ++page) {
-            const QStringList headings{QStringLiteral("Description"), QStringLiteral("Qty"),
-                                       QStringLiteral("             Total"), QStringLiteral("Note")};
-            const QList<double> columnX{0.25, 1.25, 3.25, 4.25};
+            const QStringList headings{QStringLiteral("Description"), QStringLiteral("Qty"), QStringLiteral("Total"),
+                                       QStringLiteral("Note")};
+            QList<double> columnX;
             for (int c = 0; c < 4; ++c, ++index) {
                 QCOMPARE(texts.at(index).page, page);
                 QCOMPARE(texts.at(index).text, headings.at(c));
-                QCOMPARE(texts.at(index).x, columnX.at(c));
                 QCOMPARE(texts.at(index).y, L + 0.5);
+                columnX << texts.at(index).x;
             }
+            QCOMPARE(columnX.first(), 0.25);
             for (int r = 1; r <= rowsPerPage.at(page - 1); ++r) {
                 ++row;
                 for (int c = 0; c < 4; ++c, ++index) {
                     const Call &cell = texts.at(index);
                     QCOMPARE(cell.page, page);
                     QCOMPARE(cell.text, c == 0 ? u"row " + QString::number(row) : QStringLiteral("r%1c%2").arg(row).arg(c + 1));
-                    QCOMPARE(cell.x, columnX.at(c));
+                    if (c < 2) // left-aligned
+                        QCOMPARE(cell.x, columnX.at(c));
                     QVERIFY(std::abs(cell.y - (T + r * (L + RowSpacing))) < 1e-9);
                     QCOMPARE(cell.fontSize, double(fontSize));
                     QVERIFY(!cell.bold);
@@ -131,33 +198,50 @@ private Q_SLOTS:
         QCOMPARE(report.errors, 0);
     }
 
-    // A column left out vanishes from headings, cells and rules; the next printed column takes
-    // its place. A column with no entry in the list is printed.
-    void shouldPrintOnlyThePrintedColumns_data()
+    // The printed columns fill the 7.5 inches between the quarter-inch margins (10 in landscape) in
+    // proportion to their widths on screen; a column too narrow for its text gets the text's width
+    // and the others share the rest. A column left out vanishes from headings, cells and rules.
+    void shouldSpreadThePrintedColumnsOverThePage_data()
     {
+        QTest::addColumn<QList<int>>("widths");
         QTest::addColumn<QList<bool>>("printed");
+        QTest::addColumn<int>("orientation");
         QTest::addColumn<QStringList>("headings");
         QTest::addColumn<QList<double>>("ruleX");
-        const QStringList all{QStringLiteral("Description"), QStringLiteral("Qty"),
-                              QStringLiteral("             Total"), QStringLiteral("Note")};
+        const QList<int> widths{96, 192, 96, 96};
+        const QStringList all{QStringLiteral("Description"), QStringLiteral("Qty"), QStringLiteral("Total"),
+                              QStringLiteral("Note")};
         const QStringList without2{all[0], all[2], all[3]};
-        QTest::newRow("no entries: every column") << QList<bool>{} << all << QList<double>{1.25, 3.25, 4.25};
-        QTest::newRow("every column on") << QList<bool>{true, true, true, true} << all
-                                         << QList<double>{1.25, 3.25, 4.25};
-        QTest::newRow("column 2 off") << QList<bool>{true, false, true, true} << without2 << QList<double>{1.25, 2.25};
-        QTest::newRow("columns past a short list print") << QList<bool>{true, false} << without2
-                                                         << QList<double>{1.25, 2.25};
+        QTest::newRow("no entries: every column") << widths << QList<bool>{} << 1 << all
+                                                  << QList<double>{1.75, 4.75, 6.25};
+        QTest::newRow("every column on") << widths << QList<bool>{true, true, true, true} << 1 << all
+                                         << QList<double>{1.75, 4.75, 6.25};
+        QTest::newRow("landscape") << widths << QList<bool>{} << 0 << all << QList<double>{2.25, 6.25, 8.25};
+        QTest::newRow("column 2 off") << widths << QList<bool>{true, false, true, true} << 1 << without2
+                                      << QList<double>{2.75, 5.25};
+        QTest::newRow("columns past a short list print") << widths << QList<bool>{true, false} << 1 << without2
+                                                         << QList<double>{2.75, 5.25};
         QTest::newRow("first column off: the next starts at the margin")
-            << QList<bool>{false, true, true, true} << QStringList{all[1], all[2], all[3]} << QList<double>{2.25, 3.25};
+            << widths << QList<bool>{false, true, true, true} << 1 << QStringList{all[1], all[2], all[3]}
+            << QList<double>{4.0, 5.875};
+        // "Qty" and "r1c2" need 4 characters of 0.05 inch and the gaps: 0.26 inch.
+        const double share = (7.5 - 0.26) / 3;
+        QTest::newRow("a narrow column gets its text's width")
+            << QList<int>{96, 1, 96, 96} << QList<bool>{} << 1 << all
+            << QList<double>{0.25 + share, 0.25 + share + 0.26, 0.25 + 2 * share + 0.26};
+        QTest::newRow("no widths at all: equal shares") << QList<int>{} << QList<bool>{} << 1 << all
+                                                        << QList<double>{2.125, 4.0, 5.875};
     }
-    void shouldPrintOnlyThePrintedColumns()
+    void shouldSpreadThePrintedColumnsOverThePage()
     {
+        QFETCH(QList<int>, widths);
         QFETCH(QList<bool>, printed);
+        QFETCH(int, orientation);
         QFETCH(QStringList, headings);
         QFETCH(QList<double>, ruleX);
         const auto model = makeList(2);
         Report report;
-        print(report, *model, 6, true, 1, printed);
+        print(report, *model, 6, true, orientation, printed, widths);
 
         const QStringList page1 = report.surface.textsOnPage(1);
         QCOMPARE(page1.mid(1, headings.size()), headings);
@@ -165,13 +249,113 @@ private Q_SLOTS:
         QCOMPARE(page1.contains(QStringLiteral("r1c2")), headings.contains(QStringLiteral("Qty")));
         QCOMPARE(page1.contains(QStringLiteral("row 1")), headings.contains(QStringLiteral("Description")));
 
-        QList<double> vertical;
-        for (const Call &line : report.surface.lines())
-            if (line.x == line.x2)
-                vertical << line.x + 0.0125;
-        QCOMPARE(vertical.size(), ruleX.size());
+        const QList<double> rules = columnRules(report.surface);
+        QCOMPARE(rules.size(), ruleX.size());
         for (int i = 0; i < ruleX.size(); ++i)
-            QVERIFY(std::abs(vertical.at(i) - ruleX.at(i)) < 1e-9);
+            QVERIFY2(std::abs(rules.at(i) + 0.0125 - ruleX.at(i)) < 1e-9,
+                     qPrintable(QStringLiteral("rule %1 at %2").arg(i + 1).arg(rules.at(i) + 0.0125)));
+    }
+
+    // Each text lies whole between the rules of its column, clear of them; right-aligned texts end
+    // at one x per column, the others start at one. The report is printed smaller only when its
+    // columns do not fit: at 9 points the nine columns need 8.70 inches, while Letter paper has
+    // 7.5 between the margins in portrait (7.5 points fit), A4 7.27 (7 points) and Letter 10
+    // in landscape. No column is ever dropped: below 6 points the columns run off the page.
+    void shouldKeepEveryTextWholeInsideItsColumn_data()
+    {
+        QTest::addColumn<QSizeF>("paper"); // printable area in portrait
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("fontSize");
+        QTest::addColumn<QList<bool>>("printed");
+        QTest::addColumn<QString>("firstDescription");
+        QTest::addColumn<double>("printedSize");
+        QTest::addColumn<bool>("offThePage");
+        const QSizeF letter(8.0, 10.5);
+        const QSizeF a4(7.77, 11.19);
+        const QList<bool> all;
+        const QString garage = QStringLiteral("Garage slab");
+        QTest::newRow("Letter, 6 pt") << letter << 1 << 6 << all << garage << 6.0 << false;
+        QTest::newRow("A4, 6 pt") << a4 << 1 << 6 << all << garage << 6.0 << false;
+        QTest::newRow("Letter landscape, 6 pt") << letter << 0 << 6 << all << garage << 6.0 << false;
+        QTest::newRow("Letter, 9 pt: printed at 7.5") << letter << 1 << 9 << all << garage << 7.5 << false;
+        QTest::newRow("A4, 9 pt: printed at 7") << a4 << 1 << 9 << all << garage << 7.0 << false;
+        QTest::newRow("Letter landscape, 9 pt") << letter << 0 << 9 << all << garage << 9.0 << false;
+        QTest::newRow("A4 landscape, 9 pt") << a4 << 0 << 9 << all << garage << 9.0 << false;
+        QTest::newRow("Letter, 9 pt, Dimensions and Total Cubic Yards off")
+            << letter << 1 << 9 << QList<bool>{true, true, false, true, false} << garage << 9.0 << false;
+        QTest::newRow("A4, 6 pt, Quantity off") << a4 << 1 << 6 << QList<bool>{true, false} << garage << 6.0 << false;
+        QTest::newRow("Letter, 9 pt, Description off")
+            << letter << 1 << 9 << QList<bool>{false} << garage << 9.0 << false;
+        QTest::newRow("Letter, 9 pt, #90 lbs off: a rule after #80 lbs, printed at 8")
+            << letter << 1 << 9 << QList<bool>{true, true, true, true, true, true, true, true, false} << garage
+            << 8.0 << false;
+        const QString driveway = QStringLiteral("Driveway ").repeated(17).trimmed();
+        QTest::newRow("too wide even at 6 pt: 6 pt, running off the page")
+            << letter << 1 << 9 << all << driveway << 6.0 << true;
+        QTest::newRow("5 pt is never enlarged") << letter << 1 << 5 << all << driveway << 5.0 << true;
+    }
+    void shouldKeepEveryTextWholeInsideItsColumn()
+    {
+        QFETCH(QSizeF, paper);
+        QFETCH(int, orientation);
+        QFETCH(int, fontSize);
+        QFETCH(QList<bool>, printed);
+        QFETCH(QString, firstDescription);
+        QFETCH(double, printedSize);
+        QFETCH(bool, offThePage);
+        // A heavy rule is 0.03 inch wide: a text keeps at least 0.005 inch of paper beside it.
+        constexpr double Clearance = 0.02;
+        constexpr double Tolerance = 1e-9;
+
+        const auto model = makeEstimateList(firstDescription);
+        RecordingSurface surface(paper.width(), paper.height());
+        clsPrintLV printer;
+        printer.setLvToPrint({model.get(), EstimateWidths, printed, 96});
+        QVERIFY(printer.PrintListView(surface, RowSpacing, fontSize,
+                                      QStringLiteral("Pour.cej - Concrete Estimate Report"), orientation, true));
+        QCOMPARE(printer.printedFontSize(), printedSize);
+        QCOMPARE(surface.page, 1);
+
+        QList<int> columns;
+        for (int c = 0; c < 9; ++c)
+            if (printed.value(c, true))
+                columns << c;
+        const qsizetype k = columns.size();
+        const QList<Call> texts = surface.texts();
+        QCOMPARE(texts.size(), 1 + k * (1 + model->rowCount()));
+        const QList<double> rules = columnRules(surface);
+        QCOMPARE(rules.size(), printed.value(8, true) ? k - 1 : k);
+
+        QList<double> alignedX(k, -1);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const Call &t = texts.at(i);
+            QCOMPARE(t.fontSize, printedSize);
+            if (i == 0)
+                continue; // the title
+            const qsizetype j = (i - 1) % k;
+            const int c = columns.at(j);
+            const int row = int((i - 1) / k) - 1; // -1 for the headings
+            const bool right = c >= FirstFigureColumn;
+            const QString text = row < 0 ? EstimateCaptions.at(c) : model->item(row, c)->text();
+            QCOMPARE(t.text, right ? text.trimmed() : text);
+
+            const QString where = QStringLiteral("\"%1\" from %2 to %3").arg(t.text).arg(t.x).arg(t.x + t.width);
+            const double left = j == 0 ? 0.25 : rules.at(j - 1) + Clearance;
+            QVERIFY2(t.x >= left - Tolerance, qPrintable(where + QStringLiteral(", left bound %1").arg(left)));
+            if (j < rules.size()) {
+                QVERIFY2(t.x + t.width <= rules.at(j) - Clearance + Tolerance,
+                         qPrintable(where + QStringLiteral(", rule at %1").arg(rules.at(j))));
+            } else if (!offThePage) {
+                QVERIFY2(t.x + t.width <= surface.printableWidth(), qPrintable(where));
+            }
+
+            const double edge = right ? t.x + t.width : t.x;
+            if (alignedX.at(j) < 0)
+                alignedX[j] = edge;
+            QVERIFY2(std::abs(edge - alignedX.at(j)) < Tolerance, qPrintable(where));
+        }
+        if (offThePage)
+            QVERIFY(texts.last().x + texts.last().width > surface.printableWidth());
     }
 
     void shouldDrawHeavyRulesUnderHeadingsAndAboveBlankRowsAndColumnRulesToTheBottom()
@@ -209,29 +393,53 @@ private Q_SLOTS:
         Report report;
         print(report, *model, 5, true);
         QCOMPARE(report.surface.page, 2);
-        int verticalOnPage[3] = {0, 0, 0};
-        for (const Call &line : report.surface.lines())
-            if (line.x == line.x2)
-                ++verticalOnPage[line.page];
-        QCOMPARE(verticalOnPage[1], 3);
-        QCOMPARE(verticalOnPage[2], 3);
+        QCOMPARE(columnRules(report.surface, 1).size(), 3);
+        QCOMPARE(columnRules(report.surface, 2), columnRules(report.surface, 1));
     }
 
-    void shouldPadRightAlignedCaptionsTo18CharactersOnly()
+    // Right-aligned captions and cells lose their padding and end a gap left of the column's
+    // rule, however long; centred ones are centred between the rules. A cell's own alignment
+    // wins over its heading's.
+    void shouldAlignTextsAsTheirColumnsOrCells()
     {
         QStandardItemModel model(0, 3);
-        model.setHorizontalHeaderLabels({QStringLiteral("A rather long total caption"), QStringLiteral("Cost"),
-                                         QStringLiteral("Centred")});
+        model.setHorizontalHeaderLabels({QStringLiteral("A rather long total caption"), QStringLiteral("Centred"),
+                                         QStringLiteral("Cost")});
         model.setHeaderData(0, Qt::Horizontal, QVariant::fromValue(Qt::Alignment(Qt::AlignRight)),
                             Qt::TextAlignmentRole);
-        model.setHeaderData(1, Qt::Horizontal, int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
-        model.setHeaderData(2, Qt::Horizontal, QVariant::fromValue(Qt::AlignCenter), Qt::TextAlignmentRole);
+        model.setHeaderData(1, Qt::Horizontal, QVariant::fromValue(Qt::AlignCenter), Qt::TextAlignmentRole);
+        model.setHeaderData(2, Qt::Horizontal, int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
+        auto *own = new QStandardItem(QStringLiteral("own left"));
+        own->setData(QVariant::fromValue(Qt::Alignment(Qt::AlignLeft)), Qt::TextAlignmentRole);
+        model.appendRow({new QStandardItem(r18(QStringLiteral("1.5"))), new QStandardItem(QStringLiteral("  mid  ")),
+                         own});
+        model.appendRow({new QStandardItem(r18(QStringLiteral("12.25"))), new QStandardItem(QStringLiteral("m")),
+                         new QStandardItem(QStringLiteral("$4.00"))});
         Report report;
-        print(report, model, 6, false);
-        QCOMPARE(report.surface.textsOnPage(1),
-                 (QStringList{QStringLiteral("Job - Concrete Estimate Report"),
-                              QStringLiteral("A rather long total caption"), QStringLiteral("              Cost"),
-                              QStringLiteral("Centred")}));
+        print(report, model, 6, true, 1, {}, {96, 96, 96});
+
+        const QList<Call> texts = report.surface.texts();
+        QStringList printed;
+        for (const Call &t : texts)
+            printed << t.text;
+        QCOMPARE(printed.mid(1), (QStringList{QStringLiteral("A rather long total caption"), QStringLiteral("Centred"),
+                                              QStringLiteral("Cost"), QStringLiteral("1.5"), QStringLiteral("mid"),
+                                              QStringLiteral("own left"), QStringLiteral("12.25"), QStringLiteral("m"),
+                                              QStringLiteral("$4.00")}));
+        const QList<double> rules = columnRules(report.surface);
+        QCOMPARE(rules.size(), 2);
+        const auto right = [&](int i) { return texts.at(i).x + texts.at(i).width; };
+        const auto middle = [&](int i) { return texts.at(i).x + texts.at(i).width / 2; };
+        for (int i : {1, 4, 7}) {
+            QVERIFY(rules.at(0) - right(i) >= 0.02);
+            QVERIFY(rules.at(0) - right(i) <= 0.05);
+            QVERIFY(std::abs(right(i) - right(1)) < 1e-9);
+        }
+        for (int i : {2, 5, 8})
+            QVERIFY(std::abs(middle(i) - (rules.at(0) + rules.at(1)) / 2) < 1e-9);
+        QVERIFY(std::abs(right(9) - right(3)) < 1e-9);
+        QVERIFY(texts.at(6).x - rules.at(1) >= 0.02);
+        QVERIFY(texts.at(6).x - rules.at(1) <= 0.05);
     }
 
     void shouldPrintLandscapeWhenOrientationIsZero()

@@ -54,6 +54,7 @@ void RecordingSurface::printText(const QString &text)
     call.text = text;
     call.x = m_x;
     call.y = m_y;
+    call.width = textWidth(text);
     call.fontSize = m_fontSize;
     call.bold = m_bold;
     call.fontName = m_fontName;

@@ -17,6 +17,7 @@ public:
         QString text;       // Text
         double x = 0, y = 0; // Text: top-left; Line: start
         double x2 = 0, y2 = 0; // Line: end
+        double width = 0;   // Text: its width as printed
         int weight = 0;     // Line
         double fontSize = 0; // Text
         bool bold = false;  // Text
