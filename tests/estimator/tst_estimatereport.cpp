@@ -1,6 +1,7 @@
 #include "estimator/estimatereport.h"
 #include "estimator/jobsectionmodel.h"
 #include "printing/currentprinter.h"
+#include "printing/pdfsurface.h"
 #include "printing/printoptions.h"
 #include "recordingsurface.h"
 #include "scriptedprompts.h"
@@ -8,11 +9,14 @@
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace estimator;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -51,6 +55,48 @@ EstimateSummary exampleSummary()
                   QStringLiteral("$1,620.81")};
     return s;
 }
+
+// The texts of a printed line of the report, in order, as pdftotext lays them out: whole and
+// apart, with nothing else on the line.
+QRegularExpression printedLine(const QStringList &texts)
+{
+    QStringList escaped;
+    for (const QString &text : texts)
+        escaped << QRegularExpression::escape(text);
+    return QRegularExpression(QStringLiteral("^[ \\f]*") + escaped.join(QStringLiteral(" +")) + QStringLiteral(" *$"),
+                              QRegularExpression::MultilineOption);
+}
+
+QString runTool(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfText(const QString &path, int page = 0)
+{
+    QStringList arguments{QStringLiteral("-layout")};
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    return runTool(QStringLiteral("pdftotext"), arguments << path << QStringLiteral("-"));
+}
+
+int pdfPages(const QString &path)
+{
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+            .match(runTool(QStringLiteral("pdfinfo"), {path}));
+    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
+}
+
+const QStringList Headings{QStringLiteral("Description"),      QStringLiteral("Quantity"),
+                           QStringLiteral("Dimensions"),       QStringLiteral("Total Cubic Feet"),
+                           QStringLiteral("Total Cubic Yards"), QStringLiteral("#40 lbs"),
+                           QStringLiteral("#60 lbs"),          QStringLiteral("#80 lbs"),
+                           QStringLiteral("#90 lbs")};
 
 } // namespace
 
@@ -100,6 +146,18 @@ class TestEstimateReport : public QObject
             for (int c = 0; c < JobColumnCount; ++c)
                 texts << printedCell(row, c);
         return texts;
+    }
+
+    // The example job with `rows` sections, each named after its number.
+    static QList<JobSectionRow> numberedJob(int rows)
+    {
+        QList<JobSectionRow> job;
+        for (int i = 1; i <= rows; ++i) {
+            JobSectionRow row = exampleJob().at(i % 3);
+            row.cells[DescriptionColumn] = u"Section " + QString::number(i);
+            job << row;
+        }
+        return job;
     }
 
 private Q_SLOTS:
@@ -246,6 +304,94 @@ private Q_SLOTS:
         QCOMPARE(run.surface.lines().isEmpty(), grid == 0);
     }
 
+    // What reaches paper: every column and figure whole, at any paper, orientation and size the
+    // print options offer; at 9 points in portrait the report comes out smaller to fit.
+    void shouldExportEveryColumnAndFigureToPdf_data()
+    {
+        QTest::addColumn<QPageSize::PageSizeId>("paper");
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::addColumn<int>("size");
+        for (const auto &[paper, paperName] : {std::pair{QPageSize::Letter, "Letter"}, std::pair{QPageSize::A4, "A4"}})
+            for (const auto &[orientation, orientationName] :
+                 {std::pair{QPageLayout::Portrait, "portrait"}, std::pair{QPageLayout::Landscape, "landscape"}})
+                for (int size : {6, 9})
+                    QTest::addRow("%s %s, %d pt", paperName, orientationName, size) << paper << orientation << size;
+    }
+    void shouldExportEveryColumnAndFigureToPdf()
+    {
+        QFETCH(QPageSize::PageSizeId, paper);
+        QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(int, size);
+        Run run;
+        prepare(run, m_dir.filePath(QStringLiteral("pdf.ini")));
+        run.options.size = size;
+        run.printer.orientation = orientation;
+        const QString path = m_dir.filePath(QStringLiteral("estimate.pdf"));
+        printing::PageSetup page;
+        page.pageSize = QPageSize(paper);
+        page.orientation = orientation == QPageLayout::Portrait ? printing::PrintSurface::Orientation::Portrait
+                                                                 : printing::PrintSurface::Orientation::Landscape;
+        {
+            printing::PdfFileSurface pdf(path, page);
+            run.setup.surface = &pdf;
+            QVERIFY(PrintEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+        }
+
+        const QString text = pdfText(path);
+        QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) read nothing");
+        QCOMPARE(pdfPages(path), 1);
+        QVERIFY2(text.contains(QStringLiteral("Pour.cej - Concrete Estimate Report")), qPrintable(text));
+        QList<QStringList> lines{Headings};
+        for (const JobSectionRow &row : exampleJob()) {
+            QStringList cells;
+            for (int c = 0; c < JobColumnCount; ++c)
+                cells << printedCell(row, c);
+            lines << cells;
+        }
+        lines << QStringList{u"Estimated Weights"_s, u"23,440 #"_s, u"23,460 #"_s, u"23,520 #"_s, u"23,490 #"_s}
+              << QStringList{u"Quantity"_s, u"175.5067"_s, u"6.5003"_s, u"586.0"_s, u"391.0"_s, u"294.0"_s, u"261.0"_s}
+              << QStringList{u"Estimated cost per bag"_s, u"$3.50"_s, u"$4.25"_s, u"$5.10"_s, u"$5.75"_s}
+              << QStringList{u"Total Cost"_s, u"*"_s, u"*"_s, u"*"_s, u"*"_s, u"$2,215.08"_s, u"$1,794.69"_s,
+                             u"$1,619.35"_s, u"$1,620.81"_s};
+        for (const QStringList &line : lines)
+            QVERIFY2(printedLine(line).match(text).hasMatch(),
+                     qPrintable(u"no line \"" + line.join(u' ') + u"\" in\n" + text));
+    }
+
+    // Headings on every page of a long job, and no last page of headings only when the rows end
+    // exactly at the foot of a page.
+    void shouldPageALongJobInPdf()
+    {
+        const auto print = [this](int jobRows, const QString &name) {
+            Run run;
+            prepare(run, m_dir.filePath(QStringLiteral("long.ini")));
+            run.model.setRows(numberedJob(jobRows));
+            const QString path = m_dir.filePath(name);
+            printing::PdfFileSurface pdf(path, printing::PageSetup{});
+            run.setup.surface = &pdf;
+            return PrintEstimate(run.model, run.setup, run.printer, run.options, run.prompts) ? path : QString();
+        };
+        const QString sixty = print(60, QStringLiteral("sixty.pdf"));
+        QVERIFY(!sixty.isEmpty());
+        QCOMPARE(pdfPages(sixty), 2);
+        const QRegularExpression headings = printedLine(Headings);
+        const QString page1 = pdfText(sixty, 1);
+        const QString page2 = pdfText(sixty, 2);
+        QVERIFY2(headings.match(page1).hasMatch(), qPrintable(page1));
+        QVERIFY2(headings.match(page2).hasMatch(), qPrintable(page2));
+        QVERIFY(page1.contains(QStringLiteral("Section 1 ")));
+        QVERIFY(page2.contains(QStringLiteral("Section 60 ")));
+        QVERIFY(page2.contains(QStringLiteral("Total Cost")));
+
+        // As many rows as the first page holds, seven of them the summary's.
+        const qsizetype rowsOnAPage = page1.count(QRegularExpression(QStringLiteral("(?m)^ *Section \\d+ ")));
+        QVERIFY(rowsOnAPage > 7);
+        const QString full = print(int(rowsOnAPage) - 7, QStringLiteral("full.pdf"));
+        QVERIFY(!full.isEmpty());
+        QCOMPARE(pdfPages(full), 1);
+        QVERIFY(pdfText(full).contains(QStringLiteral("Total Cost")));
+    }
+
     void shouldOnlyBeepForAnEmptyList()
     {
         Run run;
@@ -287,5 +433,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEstimateReport)
+QTEST_MAIN(TestEstimateReport)
 #include "tst_estimatereport.moc"
