@@ -1,10 +1,5 @@
 #include "commandline.h"
 
-#include "jobdocument/jobdocument.h"
-#include "jobdocument/jobsummary.h"
-#include "jobdocument/storedinputs.h"
-
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace app {
@@ -76,6 +71,26 @@ CommandLine parseCommandLine(const QStringList &arguments)
         line.action = CommandLine::Action::Summary;
         line.jobFile = arguments.at(1);
         return line;
+    } else if (first == u"--export-pdf" || first == u"--export-csv") {
+        if (arguments.size() != 3)
+            return failure(QStringLiteral("%1 takes an output file and a job file: %1 OUT FILE.cej").arg(first));
+        line.action = first == u"--export-pdf" ? CommandLine::Action::ExportPdf : CommandLine::Action::ExportCsv;
+        line.outputFile = arguments.at(1);
+        line.jobFile = arguments.at(2);
+        return line;
+    } else if (first == u"--print") {
+        line.action = CommandLine::Action::Print;
+        if (arguments.size() == 4 && arguments.at(1) == u"--printer") {
+            line.printerName = arguments.at(2);
+            line.jobFile = arguments.at(3);
+        } else if (arguments.size() == 2 && !arguments.at(1).startsWith(u"--")) {
+            line.jobFile = arguments.at(1);
+        } else {
+            return failure(QStringLiteral("--print takes a job file, with --printer NAME before it for a named printer"));
+        }
+        if (line.printerName.trimmed().isEmpty() && arguments.size() == 4)
+            return failure(QStringLiteral("--printer needs the name of a printer"));
+        return line;
     } else if (first.startsWith(u'-')) {
         return failure(QStringLiteral("unknown option \"%1\"").arg(first));
     } else {
@@ -110,6 +125,15 @@ QString usageText()
         "        (txtTJCF, txtTJCY, txtTrucks, txtYC, txtB40 to txtB90, txtTP40 to txtTP90,\n"
         "        then the bag weights as txtB40.ToolTipText to txtB90.ToolTipText).\n"
         "        Exit code 1 when the file could not be read whole.\n"
+        "  --export-pdf OUT.pdf JOBFILE\n"
+        "        write the estimate report of JOBFILE to OUT.pdf, as File > Export PDF\n"
+        "        does, with the stored print options, printer paper and prices.\n"
+        "  --export-csv OUT.csv JOBFILE\n"
+        "        write the job's rows and summary figures to OUT.csv (UTF-8, plain numbers).\n"
+        "  --print [--printer NAME] JOBFILE\n"
+        "        print the estimate report of JOBFILE on the stored printer choice, or on\n"
+        "        the printer NAME. Exit code 1 when the job cannot be read, the output\n"
+        "        cannot be written or there is no such printer.\n"
         "  --help       show this help\n"
         "  --version    show the version\n"
         "\n"
@@ -120,24 +144,6 @@ void printSectionFigures(const estimator::SectionInputs &section, QTextStream &o
 {
     for (const QString &figure : estimator::CalculateSection(section))
         out << figure << u'\n';
-}
-
-int printJobSummary(const QString &jobFile, const settings::SettingsStore &store, QTextStream &out, QTextStream &err)
-{
-    jobdocument::JobDocument job;
-    jobdocument::loadStoredInputs(job, store);
-    const jobdocument::ReadOutcome read = job.open(QFileInfo(jobFile).absoluteFilePath());
-    if (read.status == jobdocument::ReadOutcome::Status::Unreadable) {
-        err << "slabrook: " << read.error << u'\n';
-        return 1;
-    }
-    for (const auto &[box, text] : jobdocument::summaryLines(job.totals()))
-        out << box << u'\t' << text << u'\n';
-    if (!read.ok()) {
-        err << "slabrook: " << read.error << "\nThe figures above are those of the sections read before that.\n";
-        return 1;
-    }
-    return 0;
 }
 
 } // namespace app

@@ -7,16 +7,17 @@
 
 class QTextStream;
 
-namespace settings { class SettingsStore; }
 
 namespace app {
 
 struct CommandLine
 {
-    enum class Action { ShowWindow, Calculate, Summary, Help, Version, Error };
+    enum class Action { ShowWindow, Calculate, Summary, ExportPdf, ExportCsv, Print, Help, Version, Error };
     Action action = Action::ShowWindow;
     estimator::SectionInputs section; // for Calculate
-    QString jobFile;                  // for ShowWindow, a job file to open; for Summary, the job to sum up
+    QString jobFile;                  // for ShowWindow, a job file to open; for the job commands, the job
+    QString outputFile;               // for the exports
+    QString printerName;              // for Print: a named queue instead of the stored choice
     QString error;                    // for Error
 };
 
@@ -28,11 +29,5 @@ QString usageText();
 
 // Prints the eight figures, one a line, exactly as the section calculation writes them.
 void printSectionFigures(const estimator::SectionInputs &section, QTextStream &out);
-
-// Prints the job totals the main window shows after opening `jobFile` with the stored prices,
-// tax and truck limits: one line per box, its name, a tab and its text. 0 when the whole file
-// was read; 1 when it could not be read (nothing is printed) or was read only in part (the
-// figures of what was read are printed); the reason goes to `err`.
-int printJobSummary(const QString &jobFile, const settings::SettingsStore &store, QTextStream &out, QTextStream &err);
 
 } // namespace app

@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "jobcommands.h"
 
 #include "platform/widgetprompts.h"
 #include "shell/mainwindow.h"
@@ -19,6 +20,18 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     const app::CommandLine line = app::parseCommandLine(arguments);
 
+    if (line.action == app::CommandLine::Action::ExportPdf || line.action == app::CommandLine::Action::Print) {
+        // Reports need fonts, so a GUI application, but never a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication gui(argc, argv);
+        QTextStream err(stderr);
+        const settings::SettingsStore store = settings::SettingsStore::ResolveDataFolder();
+        if (line.action == app::CommandLine::Action::ExportPdf)
+            return app::exportJobPdf(line.jobFile, line.outputFile, store, err);
+        return app::printJob(line.jobFile, line.printerName, store, err);
+    }
+
     if (line.action != app::CommandLine::Action::ShowWindow) {
         QCoreApplication core(argc, argv); // regional settings, no display needed
         QTextStream out(stdout);
@@ -33,6 +46,9 @@ int main(int argc, char *argv[])
             out.flush();
             return code;
         }
+        case app::CommandLine::Action::ExportCsv:
+            return app::exportJobCsv(line.jobFile, line.outputFile,
+                                     settings::SettingsStore::ResolveDataFolder(), err);
         case app::CommandLine::Action::Help:
             out << app::usageText();
             return 0;

@@ -151,8 +151,12 @@ bool PrintEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setu
 
     if (setup.selection)
         setup.selection->clear();
-    if (setup.surface)
+    if (setup.surface) {
+        setup.surface->setOrientation(printer.orientation == QPageLayout::Landscape
+                                          ? printing::PrintSurface::Orientation::Landscape
+                                          : printing::PrintSurface::Orientation::Portrait);
         return renderEstimate(lsvJS, setup, options, *setup.surface);
+    }
     const std::unique_ptr<printing::PrintSurface> surface =
         printing::openPrinterSurface(printer, EstimateReportTitle(setup.curJobFileName));
     return renderEstimate(lsvJS, setup, options, *surface);
@@ -171,6 +175,16 @@ bool renderEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &set
     const int portrait = surface.orientation() == printing::PrintSurface::Orientation::Portrait ? 1 : 0;
     return report.PrintListView(surface, RowSpacing, options.size, EstimateReportTitle(setup.curJobFileName), portrait,
                                 options.showGrid());
+}
+
+printing::RenderReport estimateRenderer(const JobSectionModel &lsvJS, EstimateReportSetup setup,
+                                        printing::PrintOptions options)
+{
+    setup.selection = nullptr;
+    setup.surface = nullptr;
+    return [&lsvJS, setup = std::move(setup), options](printing::PrintSurface &surface) {
+        return renderEstimate(lsvJS, setup, options, surface);
+    };
 }
 
 } // namespace estimator

@@ -4,6 +4,9 @@
 #include "jobtotals.h"
 #include "numbertext.h"
 
+#include "printing/printoptions.h"
+#include "printing/reportrender.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
@@ -86,6 +89,11 @@ struct EstimateReportSetup
 // the document was delivered.
 bool renderEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::PrintOptions &options,
                     printing::PrintSurface &surface);
+
+// The same render as a function of the surface alone, for the preview and the exports. The
+// list must outlive the function.
+printing::RenderReport estimateRenderer(const JobSectionModel &lsvJS, EstimateReportSetup setup,
+                                        printing::PrintOptions options);
 
 // Prints the job list followed by its summary rows on the current printer. An empty list only
 // beeps; no printer at start-up gives the "No printer could be found!" message. The list's

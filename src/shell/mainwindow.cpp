@@ -40,7 +40,8 @@ namespace shell {
 
 MainWindow::MainWindow(settings::SettingsStore &settings, platform::Prompts &prompts, QWidget *parent)
     : QMainWindow(parent), m_settings(settings), m_prompts(prompts),
-      m_printerBinding(settings.ProgramIniFile(), QCoreApplication::applicationDirPath())
+      m_printerBinding(settings.ProgramIniFile(), QCoreApplication::applicationDirPath()),
+      m_reports(m_printerBinding, settings::ProgramSection, m_currentPrinter, prompts)
 {
     setObjectName(QStringLiteral("frmTVO"));
     m_actions = createMainActions(*this);
@@ -105,6 +106,8 @@ void MainWindow::connectCommands()
         connect(a.recentFiles[i], &QAction::triggered, this, [this, i] { OpenRecentFile(i); });
     connect(a.close, &QAction::triggered, this, &QWidget::close);
     connect(a.print, &QAction::triggered, this, &MainWindow::PrintEstimate);
+    connect(a.printPreview, &QAction::triggered, this, &MainWindow::ShowPrintPreview);
+    connect(a.exportPdf, &QAction::triggered, this, &MainWindow::ExportPdf);
     connect(a.exportCsv, &QAction::triggered, this, &MainWindow::ExportCsv);
     connect(a.copy, &QAction::triggered, this, [this] {
         m_prompts.setClipboardText(jobdocument::rowsAsTabSeparated(m_list->rowsToCopy()));
@@ -165,8 +168,7 @@ void MainWindow::startUp()
     const int splash = m_settings.read(settings::SplashOnOff).trimmed().toInt(&ok);
     m_splashFlag = ok ? splash : 0;
 
-    m_printerBinding.RecallPrinterChoice(settings::ProgramSection, m_currentPrinter);
-    m_wasPrinterAvailable = printing::PrinterIsInstalled();
+    // The print server is asked when the user prints, so it never holds the window back.
     if (m_splashFlag == 1)
         m_splash = tools::ShowStartupSplash(this, windowIcon());
     showProgress(5);
@@ -356,19 +358,53 @@ void MainWindow::CombineJobFile()
     OpenJobFile(path, true);
 }
 
-bool MainWindow::PrintEstimate()
+// The estimate as every output draws it: the job's rows and totals, the list's column widths.
+printing::RenderReport MainWindow::estimateRender() const
 {
     estimator::EstimateReportSetup setup;
     setup.summary = estimator::estimateSummary(m_document->totals(), m_document->inputs());
     setup.curJobFileName = m_document->fileName();
-    setup.wasPrinterAvailable = m_wasPrinterAvailable;
     setup.programIniFile = m_settings.ProgramIniFile();
     for (int c = 0; c < jobModel().columnCount(); ++c)
         setup.columnWidths.append(m_list->view()->header()->sectionSize(c));
     setup.pixelsPerInch = logicalDpiX();
-    setup.selection = m_list->view()->selectionModel();
-    setup.parent = this;
-    return estimator::PrintEstimate(jobModel(), setup, m_currentPrinter, m_printOptions, m_prompts);
+    return estimator::estimateRenderer(jobModel(), setup, m_printOptions);
+}
+
+QString MainWindow::reportTitle() const
+{
+    return estimator::EstimateReportTitle(m_document->fileName());
+}
+
+platform::Prompts::FileDialog MainWindow::pdfDialog() const
+{
+    return documentcommands::exportDialog(m_settings.jobsFolder(), m_document->fileName(), QStringLiteral("Export PDF"),
+                                          QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("pdf"));
+}
+
+// The job list stays exactly as it is; only its selection is cleared.
+bool MainWindow::PrintEstimate()
+{
+    if (jobModel().isEmpty()) {
+        m_prompts.beep();
+        return false;
+    }
+    m_list->view()->clearSelection();
+    return m_reports.print(this, reportTitle(), estimateRender(), pdfDialog());
+}
+
+void MainWindow::ShowPrintPreview()
+{
+    if (jobModel().isEmpty()) {
+        m_prompts.beep();
+        return;
+    }
+    m_reports.preview(this, reportTitle(), estimateRender(), pdfDialog());
+}
+
+bool MainWindow::ExportPdf()
+{
+    return m_reports.exportPdf(this, reportTitle(), estimateRender(), pdfDialog());
 }
 
 bool MainWindow::ExportCsv()
@@ -391,8 +427,7 @@ void MainWindow::ShowPrintOptions()
 
 void MainWindow::ShowPrinterSetup()
 {
-    if (m_printerBinding.ShowPrinterSetup(settings::ProgramSection))
-        m_printerBinding.RecallPrinterChoice(settings::ProgramSection, m_currentPrinter);
+    m_reports.showPrinterSetup();
 }
 
 void MainWindow::ShowHelpContents()

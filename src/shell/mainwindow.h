@@ -4,6 +4,7 @@
 #include "printing/currentprinter.h"
 #include "printing/printerbinding.h"
 #include "printing/printoptions.h"
+#include "printing/reportoutput.h"
 #include "recentfiles.h"
 
 #include <QMainWindow>
@@ -58,13 +59,16 @@ public:
 
     // Report commands.
     bool PrintEstimate();
+    void ShowPrintPreview();
+    bool ExportPdf(); // true when the file was written
     bool ExportCsv(); // true when the file was written
     void ShowPrintOptions();
     void ShowPrinterSetup();
     void ShowMixYourOwn();
     void ShowHelpContents();
     const printing::CurrentPrinter &currentPrinter() const { return m_currentPrinter; }
-    bool WasPrinterAvailable() const { return m_wasPrinterAvailable; }
+    // Whether the print server listed a printer when last asked (on printing).
+    bool WasPrinterAvailable() const { return m_reports.wasPrinterAvailable(); }
 
     // Runs the command of a toolbar button by its key; an unknown key does nothing.
     void dispatchToolbarKey(const QString &key);
@@ -85,6 +89,9 @@ private:
     void showJobFileName(const QString &path);
     void refreshRecentFilesMenu();
     bool tellIfSaveFailed(const QString &error);
+    printing::RenderReport estimateRender() const;
+    QString reportTitle() const;
+    platform::Prompts::FileDialog pdfDialog() const;
 
     settings::SettingsStore &m_settings;
     platform::Prompts &m_prompts;
@@ -99,7 +106,7 @@ private:
     printing::PrinterBinding m_printerBinding;
     printing::CurrentPrinter m_currentPrinter; // the system's default until a stored choice is applied
     printing::PrintOptions m_printOptions;
-    bool m_wasPrinterAvailable = false;
+    printing::ReportOutput m_reports;
     QPointer<tools::SplashScreen> m_splash;
     bool m_sessionEndingWithoutQuestions = false;
 };

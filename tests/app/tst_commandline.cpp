@@ -41,6 +41,15 @@ private Q_SLOTS:
                                  << int(CommandLine::Action::Summary);
         QTest::newRow("summary without a job") << QStringList{QStringLiteral("--summary")}
                                                << int(CommandLine::Action::Error);
+        QTest::newRow("export pdf") << QString::fromLatin1("--export-pdf out.pdf job.cej").split(u' ')
+                                    << int(CommandLine::Action::ExportPdf);
+        QTest::newRow("export csv") << QString::fromLatin1("--export-csv out.csv job.cej").split(u' ')
+                                    << int(CommandLine::Action::ExportCsv);
+        QTest::newRow("print") << QString::fromLatin1("--print job.cej").split(u' ') << int(CommandLine::Action::Print);
+        QTest::newRow("print on a named printer")
+            << QString::fromLatin1("--print --printer Office job.cej").split(u' ') << int(CommandLine::Action::Print);
+        QTest::newRow("printer without a name") << QString::fromLatin1("--print --printer job.cej").split(u' ')
+                                                << int(CommandLine::Action::Error);
         QTest::newRow("summary of two jobs")
             << QStringList{QStringLiteral("--summary"), QStringLiteral("a.cej"), QStringLiteral("b.cej")}
             << int(CommandLine::Action::Error);

@@ -1,4 +1,4 @@
-#include "app/commandline.h"
+#include "app/jobcommands.h"
 
 #include "scriptedprompts.h"
 #include "settings/settingsstore.h"
