@@ -146,6 +146,14 @@ void frmMYO::buildMenus()
         m_fileItems[std::size_t(i)] = item;
         connect(item, &QAction::triggered, this, [this, i] { onFileItem(i); });
     }
+    // The preview and the PDF file follow Print.
+    m_previewItem = new QAction(QStringLiteral("Print Pre&view..."), this);
+    m_previewItem->setObjectName(QStringLiteral("mnuPrintPreview"));
+    m_exportPdfItem = new QAction(QStringLiteral("E&xport PDF..."), this);
+    m_exportPdfItem->setObjectName(QStringLiteral("mnuExportPdf"));
+    m_fileMenu->insertActions(m_fileItems[6], {m_previewItem, m_exportPdfItem});
+    connect(m_previewItem, &QAction::triggered, this, &frmMYO::PreviewMixtures);
+    connect(m_exportPdfItem, &QAction::triggered, this, &frmMYO::ExportMixturesPdf);
     connect(m_fileMenu, &QMenu::aboutToShow, this, &frmMYO::updateFileMenu);
 
     m_editMenu = bar->addMenu(QStringLiteral("&Edit"));
@@ -312,10 +320,35 @@ void frmMYO::EditSelectedMixture(quint8 mode)
     runEditor(cANMYOR);
 }
 
+MixtureReport frmMYO::mixtureReport() const
+{
+    MixtureReport report;
+    report.model = &m_session.model();
+    report.iniFile = m_settings.ProgramIniFile();
+    report.fontSize = m_printing.printFontSize ? m_printing.printFontSize()
+                                               : printFontSizeFromText(m_settings.read(settings::PrintSize));
+    report.showGrid = m_printing.printGrid ? m_printing.printGrid()
+                                           : printGridFromText(m_settings.read(settings::PrintGrid));
+    for (int column = 0; column < MixtureModel::ColumnCount; ++column)
+        report.columnWidths << m_table->columnWidth(column);
+    report.pixelsPerInch = kScreenPixelsPerInch;
+    return report;
+}
+
+printing::RenderReport frmMYO::mixtureRender() const
+{
+    return [report = mixtureReport()](printing::PrintSurface &surface) { return printMixtureReport(report, surface); };
+}
+
 void frmMYO::PrintMixtures()
 {
     if (m_session.model().isEmpty()) {
         m_prompts.beep();
+        return;
+    }
+    if (m_printing.print) {
+        m_table->clearSelection();
+        m_printing.print(this, kMixtureReportTitle, mixtureRender());
         return;
     }
     if (!m_printerAvailable) {
@@ -330,19 +363,27 @@ void frmMYO::PrintMixtures()
     }
     const platform::BusyPointer busy(m_prompts);
     m_table->clearSelection();
-    MixtureReport report;
-    report.model = &m_session.model();
-    report.iniFile = m_settings.ProgramIniFile();
-    report.fontSize = m_printing.printFontSize ? m_printing.printFontSize()
-                                               : printFontSizeFromText(m_settings.read(settings::PrintSize));
-    report.showGrid = m_printing.printGrid ? m_printing.printGrid()
-                                           : printGridFromText(m_settings.read(settings::PrintGrid));
-    for (int column = 0; column < MixtureModel::ColumnCount; ++column)
-        report.columnWidths << m_table->columnWidth(column);
-    report.pixelsPerInch = kScreenPixelsPerInch;
     const std::unique_ptr<printing::PrintSurface> surface = m_printing.openPrintSurface(kMixtureReportTitle);
     if (surface)
-        printMixtureReport(report, *surface);
+        printMixtureReport(mixtureReport(), *surface);
+}
+
+void frmMYO::PreviewMixtures()
+{
+    if (m_session.model().isEmpty())
+        m_prompts.beep();
+    else if (!m_printing.preview)
+        notAvailable(QStringLiteral("Print Preview"));
+    else
+        m_printing.preview(this, kMixtureReportTitle, mixtureRender());
+}
+
+void frmMYO::ExportMixturesPdf()
+{
+    if (!m_printing.exportPdf)
+        notAvailable(QStringLiteral("Export PDF"));
+    else
+        m_printing.exportPdf(this, kMixtureReportTitle, mixtureRender());
 }
 
 void frmMYO::notAvailable(const QString &command)

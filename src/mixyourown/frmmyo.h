@@ -2,6 +2,9 @@
 
 #include "mixyourownsession.h"
 
+#include "mixturereport.h"
+#include "printing/reportrender.h"
+
 #include <QDialog>
 
 #include <array>
@@ -44,6 +47,13 @@ struct MixYourOwnPrinting
     std::function<bool()> printGrid;
     // A document on the program's current printer, or nullptr when none can be opened.
     std::function<std::unique_ptr<printing::PrintSurface>(const QString &jobTitle)> openPrintSurface;
+    // The program's report outputs, each drawing the report with the render it is given. When
+    // `print` is there it replaces the printer check and surface above: it asks where the job
+    // goes when the user prints and says what happened.
+    using ReportCommand = std::function<bool(QWidget *owner, const QString &title, const printing::RenderReport &render)>;
+    ReportCommand print;
+    ReportCommand preview;
+    ReportCommand exportPdf;
 };
 
 // Mix Your Own: the mixture table for a chosen number of yards, opened modally from the main
@@ -74,11 +84,15 @@ public:
     void setEditorRunner(std::function<void(clsANMYOR &)> runner) { m_editorRunner = std::move(runner); }
 
     void PrintMixtures();
+    void PreviewMixtures();
+    void ExportMixturesPdf();
 
     // OK, and any other way of closing: writes a changed table.
     void reject() override;
 
 private:
+    MixtureReport mixtureReport() const;
+    printing::RenderReport mixtureRender() const;
     void buildControls();
     void buildMenus();
     QAction *addItem(QMenu *menu, const QString &arrayName, int index, const QString &caption,
@@ -108,6 +122,8 @@ private:
     QMenu *m_editMenu = nullptr;
     QMenu *m_optionsMenu = nullptr;
     std::array<QAction *, 8> m_fileItems{};
+    QAction *m_previewItem = nullptr;
+    QAction *m_exportPdfItem = nullptr;
     std::array<QAction *, 7> m_editItems{};
     std::array<QAction *, 9> m_rangeItems{};
 };

@@ -1,31 +1,36 @@
 #include "mixyourownprinting.h"
 
-#include "printing/cupsprintsurface.h"
 #include "printing/frmpso.h"
-#include "printing/printerbinding.h"
 #include "printing/printoptions.h"
+#include "printing/reportoutput.h"
+#include "settings/settingsstore.h"
 
 namespace mixyourown {
 
-MixYourOwnPrinting programPrinting(const printing::PrinterBinding &binding, const QString &printerSection,
-                                   printing::CurrentPrinter &printer, printing::PrintOptions &options,
+MixYourOwnPrinting programPrinting(printing::ReportOutput &output, printing::PrintOptions &options,
                                    const settings::SettingsStore &store)
 {
+    // Mixture reports go to PDF files in the Mixes folder.
+    const platform::Prompts::FileDialog pdfDialog{QStringLiteral("Export PDF"), store.mixesFolder(),
+                                                  QStringLiteral("Mix Your Own.pdf"),
+                                                  QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("pdf")};
     MixYourOwnPrinting services;
-    services.printerIsInstalled = [] { return printing::PrinterIsInstalled(); };
-    services.recallPrinter = [&binding, printerSection, &printer] {
-        binding.RecallPrinterChoice(printerSection, printer);
-    };
     services.showPrintOptions = [&options, &store](QWidget *owner, const QAbstractItemModel &table) {
         printing::ShowPrintOptions(table, QStringLiteral("lvwMx"), owner, options, store);
     };
-    services.showPrinterSetup = [&binding, printerSection](QWidget *) {
-        return binding.ShowPrinterSetup(printerSection);
-    };
+    services.showPrinterSetup = [&output](QWidget *) { return output.showPrinterSetup(); };
     services.printFontSize = [&options] { return options.size; };
     services.printGrid = [&options] { return options.showGrid(); };
-    services.openPrintSurface = [&printer](const QString &jobTitle) -> std::unique_ptr<printing::PrintSurface> {
-        return printing::openPrinterSurface(printer, jobTitle);
+    services.print = [&output, pdfDialog](QWidget *owner, const QString &title, const printing::RenderReport &render) {
+        return output.print(owner, title, render, pdfDialog);
+    };
+    services.preview = [&output, pdfDialog](QWidget *owner, const QString &title, const printing::RenderReport &render) {
+        output.preview(owner, title, render, pdfDialog);
+        return true;
+    };
+    services.exportPdf = [&output, pdfDialog](QWidget *owner, const QString &title,
+                                              const printing::RenderReport &render) {
+        return output.exportPdf(owner, title, render, pdfDialog);
     };
     return services;
 }

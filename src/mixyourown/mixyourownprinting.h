@@ -3,17 +3,15 @@
 #include "frmmyo.h"
 
 namespace printing {
-class PrinterBinding;
-struct CurrentPrinter;
+class ReportOutput;
 struct PrintOptions;
 }
 
 namespace mixyourown {
 
-// The Mix Your Own window's printer services from the program's own: the printer binding with
-// its settings section, the current printer and the print options. All four must outlive the window.
-MixYourOwnPrinting programPrinting(const printing::PrinterBinding &binding, const QString &printerSection,
-                                   printing::CurrentPrinter &printer, printing::PrintOptions &options,
+// The Mix Your Own window's printer services from the program's own: its report outputs (the
+// current printer, the preview, PDF files) and the print options. All three must outlive the window.
+MixYourOwnPrinting programPrinting(printing::ReportOutput &output, printing::PrintOptions &options,
                                    const settings::SettingsStore &store);
 
 } // namespace mixyourown

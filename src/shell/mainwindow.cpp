@@ -438,8 +438,7 @@ void MainWindow::ShowHelpContents()
 void MainWindow::ShowMixYourOwn()
 {
     mixyourown::frmMYO window(m_settings, m_prompts, this,
-                              mixyourown::programPrinting(m_printerBinding, settings::ProgramSection, m_currentPrinter,
-                                                          m_printOptions, m_settings));
+                              mixyourown::programPrinting(m_reports, m_printOptions, m_settings));
     window.exec();
 }
 

@@ -362,6 +362,37 @@ private Q_SLOTS:
         QCOMPARE(f.recalls, 2 + 1); // at each start, and after a confirmed setup
     }
 
+    // Print, the preview and the PDF file all draw the report with the one render they are given.
+    void printPreviewAndPdfShareTheRender()
+    {
+        Fixture f;
+        QStringList used;
+        QList<int> linesDrawn;
+        const auto command = [&](const char *name) {
+            return [&used, &linesDrawn, name](QWidget *, const QString &title, const printing::RenderReport &render) {
+                used << QString::fromLatin1(name) + u": " + title;
+                RecordingSurface surface;
+                render(surface);
+                linesDrawn << int(surface.texts().size());
+                return true;
+            };
+        };
+        MixYourOwnPrinting printing = f.printing(true);
+        printing.print = command("print");
+        printing.preview = command("preview");
+        printing.exportPdf = command("pdf");
+        frmMYO window(f.settings, f.prompts, nullptr, printing);
+        action(window, u"mnuFiles(5)"_s)->trigger();
+        action(window, u"mnuPrintPreview"_s)->trigger();
+        action(window, u"mnuExportPdf"_s)->trigger();
+        const QString title = u"Mix Your Own - Concrete Estimate Report"_s;
+        QCOMPARE(used, (QStringList{u"print: "_s + title, u"preview: "_s + title, u"pdf: "_s + title}));
+        QVERIFY(f.surfacesOpened.isEmpty()); // the program's print replaces the window's own
+        QVERIFY(linesDrawn.at(0) > 10);
+        QCOMPARE(linesDrawn.at(1), linesDrawn.at(0));
+        QCOMPARE(linesDrawn.at(2), linesDrawn.at(0));
+    }
+
     void reportPrintsTheSwitchedOnColumnsInThePrintersOrientation_data()
     {
         QTest::addColumn<bool>("landscape");

@@ -2,12 +2,14 @@
 #include "estimator/jobsectionmodel.h"
 #include "scriptedprompts.h"
 #include "jobfiles/jobfile.h"
+#include "printing/printpreviewdialog.h"
 #include "shell/mainwindow.h"
 #include "settings/settingsstore.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -538,6 +540,43 @@ private Q_SLOTS:
         m_prompts.fileNames = {jobPath("no such folder/Garage.csv")};
         QVERIFY(!m_window->ExportCsv());
         QVERIFY(m_prompts.asked.last().text.contains(QStringLiteral("Garage.csv")));
+    }
+
+    void previewAndPdfOfTheEstimate()
+    {
+        for (int i = 0; i < 3; ++i) {
+            enterSlab();
+            action("mnuEdits(0)")->trigger();
+        }
+        QString previewTitle;
+        int pages = 0;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *preview = qobject_cast<printing::PrintPreviewDialog *>(QApplication::activeModalWidget())) {
+                previewTitle = preview->windowTitle();
+                pages = preview->pageCount();
+                preview->close();
+            }
+        });
+        m_window->show();
+        action("mnuPrintPreview")->trigger();
+        QCOMPARE(previewTitle, QStringLiteral("Print Preview -  - Concrete Estimate Report"));
+        QCOMPARE(pages, 1);
+
+        m_prompts.fileNames = {jobPath("estimate.pdf")};
+        QVERIFY(m_window->ExportPdf());
+        QCOMPARE(m_prompts.fileDialogs.last().title, QStringLiteral("Export PDF"));
+        QCOMPARE(m_prompts.fileDialogs.last().fileName, QStringLiteral("JobTitle.pdf"));
+        QFile pdf(jobPath("estimate.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+
+        // No printer at all: the question offers the PDF file instead.
+        m_prompts.answers = {Answer::Yes};
+        m_prompts.fileNames = {jobPath("instead.pdf")};
+        QVERIFY(!m_window->PrintEstimate());
+        QVERIFY(m_prompts.asked.last().text.contains(QStringLiteral("PDF")));
+        QVERIFY(QFileInfo::exists(jobPath("instead.pdf")));
+        QCOMPARE(model().rowCount(), 3);
     }
 
     void newJobEmptiesTheListAndKeepsTheEntries()
