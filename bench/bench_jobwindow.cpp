@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -49,8 +50,12 @@ private:
     std::unique_ptr<shell::MainWindow> m_window;
 };
 
-// One slab entered once, then Add clicked state.range(0) times.
-void AddSectionsOneByOne(benchmark::State &state)
+// One slab entered once, then Add clicked state.range(0) times. `paintEachAdd` false: the
+// window processes its events and paints at a screen's rate (60 times a second) while the
+// Adds come as fast as the program takes them, so the figure is the program's own work plus
+// what a screen would show; true: it paints after every Add, the toolkit's cost of one frame
+// included each time.
+void addSections(benchmark::State &state, bool paintEachAdd)
 {
     const int count = int(state.range(0));
     for (auto _ : state) {
@@ -61,10 +66,16 @@ void AddSectionsOneByOne(benchmark::State &state)
         window->type("txtHeight", QStringLiteral("4"));
         QAction *add = (*window)->actions().add;
         state.ResumeTiming();
+        QElapsedTimer frame;
+        frame.start();
         for (int i = 0; i < count; ++i) {
             add->trigger();
-            QApplication::processEvents();
+            if (paintEachAdd || frame.elapsed() >= 16) {
+                QApplication::processEvents();
+                frame.restart();
+            }
         }
+        QApplication::processEvents(); // the last rows shown
         state.PauseTiming();
         if ((*window)->jobModel().rowCount() != count)
             state.SkipWithError("Add did not add a row each time");
@@ -72,7 +83,18 @@ void AddSectionsOneByOne(benchmark::State &state)
         state.ResumeTiming();
     }
 }
+
+void AddSectionsOneByOne(benchmark::State &state)
+{
+    addSections(state, false);
+}
 BENCHMARK(AddSectionsOneByOne)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void AddSectionsPaintingEachAdd(benchmark::State &state)
+{
+    addSections(state, true);
+}
+BENCHMARK(AddSectionsPaintingEachAdd)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A 100,000-row job file, written once for the benchmarks that open and save it.
 QString bigJobFile(const ShownWindow &window)
