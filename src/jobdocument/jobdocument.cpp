@@ -196,12 +196,16 @@ ReadOutcome JobDocument::read(const QString &path, bool combine)
     jobfiles::JobFileRead file = jobfiles::ReadJobFile(path);
     ReadOutcome outcome;
     outcome.error = file.error;
+    // A damaged file was opened and read to its end, even when none of it made a row.
     if (!file.ok())
-        outcome.status = file.rows.isEmpty() ? ReadOutcome::Status::Unreadable : ReadOutcome::Status::ReadInPart;
+        outcome.status = file.rows.isEmpty() && !file.damaged ? ReadOutcome::Status::Unreadable
+                                                              : ReadOutcome::Status::ReadInPart;
     if (outcome.status == ReadOutcome::Status::Unreadable)
         return outcome; // the job stays as it was
 
     if (combine) {
+        if (file.rows.isEmpty())
+            return outcome; // nothing to append, no empty undo step
         m_history.push(new CombineEdit(*this, rowCount(), std::move(file.rows)));
         return outcome;
     }

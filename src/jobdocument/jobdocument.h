@@ -17,7 +17,8 @@ inline constexpr JobInput AllJobInputs[] = {JobInput::Tax,     JobInput::TruckMi
                                             JobInput::Price80, JobInput::Price90};
 
 // How reading a job file went. Nothing changes when nothing could be read; a file read in part
-// keeps the rows read and leaves the job marked changed, so it is not taken for the file.
+// (cut off by a failed read, or damaged: what made sense of it) keeps the rows read and leaves
+// the job marked changed, so it is not taken for the file.
 struct ReadOutcome
 {
     enum class Status { Read, ReadInPart, Unreadable };

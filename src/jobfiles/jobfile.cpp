@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 
 namespace jobfiles {
 
@@ -16,9 +18,49 @@ platform::WriteResult WriteJobFile(const QString &path, const QList<estimator::J
     return result;
 }
 
+namespace {
+
+QString counted(qsizetype count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(QLocale().toString(qlonglong(count)), QLatin1StringView(count == 1 ? one : many));
+}
+
+QString damageText(const QString &path, qsizetype sections, const records::Damage &damage)
+{
+    QString text = QStringLiteral("The job file %1 is damaged: %2 %3 read")
+                       .arg(QDir::toNativeSeparators(path), counted(sections, "section", "sections"),
+                            QLatin1StringView(sections == 1 ? "was" : "were"));
+    if (damage.emptyRecords > 0) {
+        text += QStringLiteral("; %1 %2 left out")
+                    .arg(counted(damage.emptyRecords, "empty record", "empty records"),
+                         QLatin1StringView(damage.emptyRecords == 1 ? "was" : "were"));
+    }
+    if (damage.overlongFields > 0) {
+        text += QStringLiteral("; %1 %2 cut short")
+                    .arg(counted(damage.overlongFields, "over-long field", "over-long fields"),
+                         QLatin1StringView(damage.overlongFields == 1 ? "was" : "were"));
+    }
+    return text + u'.';
+}
+
+// Opening a pipe or a device would wait for a writer or read without end.
+QString notAFile(const QFileInfo &info)
+{
+    if (info.isDir())
+        return QStringLiteral("it is a folder, not a file");
+    return QStringLiteral("it is not a regular file (a pipe, a device or a socket)");
+}
+
+} // namespace
+
 JobFileRead ReadJobFile(const QString &path, const estimator::numtext::NumberLocale &nl)
 {
     JobFileRead read;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        read.error = QStringLiteral("The job file %1 could not be opened: %2.").arg(QDir::toNativeSeparators(path), notAFile(info));
+        return read;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         read.error = QStringLiteral("The job file %1 could not be opened: %2").arg(QDir::toNativeSeparators(path), file.errorString());
@@ -27,7 +69,13 @@ JobFileRead ReadJobFile(const QString &path, const estimator::numtext::NumberLoc
     const QByteArray bytes = file.readAll(); // on a failed read, what came before it
     if (file.error() != QFileDevice::NoError)
         read.error = QStringLiteral("The job file %1 could not be read to its end: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    read.rows = records::decodeRecords(bytes, nl);
+    records::Damage damage;
+    read.rows = records::decodeRecords(bytes, nl, &damage);
+    if (damage.any()) {
+        read.damaged = true;
+        const QString text = damageText(path, read.rows.size(), damage);
+        read.error = read.error.isEmpty() ? text : read.error + u'\n' + text;
+    }
     return read;
 }
 

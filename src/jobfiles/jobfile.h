@@ -20,11 +20,15 @@ struct JobFileRead
 {
     QList<estimator::JobSectionRow> rows; // on a failed read, the rows read before it
     QString error;                        // empty when the whole file was read
+    // Read to its end, but holding what the program never writes (see records::Damage):
+    // the rows are what made sense of it, and `error` says what was left out.
+    bool damaged = false;
     bool ok() const { return error.isEmpty(); }
 };
 
-// Reads a job file into rows. A file that cannot be opened gives no rows and an error text
-// naming the file and the reason.
+// Reads a job file into rows. A file that cannot be opened, or is no regular file (a folder,
+// a pipe, a device: never waited on), gives no rows and an error text naming the file and
+// the reason.
 JobFileRead ReadJobFile(const QString &path,
                         const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 

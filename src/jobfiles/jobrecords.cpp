@@ -267,6 +267,22 @@ JobSectionRow rowFromFields(const std::array<Field, FieldsPerRecord> &f, const J
     return row;
 }
 
+// A field cut to `length` characters, never between the halves of a surrogate pair; true
+// when it was longer.
+bool cutToLength(QStringView &text, qsizetype length)
+{
+    if (text.size() <= length)
+        return false;
+    if (text[length - 1].isHighSurrogate())
+        --length;
+    text.truncate(length);
+    return true;
+}
+
+// What a save writes for a size option that is not "1": a record cut short, or with no size
+// option, reads the same before and after a save.
+constexpr QStringView kNoSizeOption = u"0";
+
 } // namespace
 
 QString storableText(const QString &text)
@@ -311,28 +327,44 @@ QByteArray encodeRecords(const QList<JobSectionRow> &rows, const NumberLocale &n
     return bytes;
 }
 
-QList<JobSectionRow> decodeRecords(const QByteArray &bytes, const NumberLocale &nl)
+QList<JobSectionRow> decodeRecords(const QByteArray &bytes, const NumberLocale &nl, Damage *damage)
 {
     const QString text = platform::decodeTextFile(bytes);
     FieldReader reader(text);
     QList<JobSectionRow> rows;
     const JobSectionRow noRow;
     SharedTexts shared;
+    Damage found;
     std::array<Field, FieldsPerRecord> fields;
     int count = 0;
+    auto take = [&] {
+        if (std::all_of(fields.cbegin(), fields.cend(), [](const Field &f) { return f.text.isEmpty(); })) {
+            ++found.emptyRecords;
+            return;
+        }
+        if (fields[FieldsPerRecord - 1].text.isEmpty())
+            fields[FieldsPerRecord - 1] = {kNoSizeOption, false};
+        for (int i = 0; i < FieldsPerRecord; ++i) {
+            if (cutToLength(fields[i].text, i == 1 ? DescriptionLength : FieldLength))
+                ++found.overlongFields;
+        }
+        rows.append(rowFromFields(fields, rows.isEmpty() ? noRow : rows.constLast(), shared, nl));
+    };
     Field field;
     while (reader.next(field)) {
         fields[count++] = field;
         if (count == FieldsPerRecord) {
-            rows.append(rowFromFields(fields, rows.isEmpty() ? noRow : rows.constLast(), shared, nl));
+            take();
             count = 0;
         }
     }
     if (count > 0) {
         for (int i = count; i < FieldsPerRecord; ++i)
             fields[i] = {};
-        rows.append(rowFromFields(fields, rows.isEmpty() ? noRow : rows.constLast(), shared, nl));
+        take();
     }
+    if (damage)
+        *damage = found;
     return rows;
 }
 

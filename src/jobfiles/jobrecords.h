@@ -12,6 +12,20 @@
 namespace jobfiles::records {
 
 inline constexpr int FieldsPerRecord = 31;
+// The longest description the entry panel takes; a longer one comes only from damage.
+inline constexpr int DescriptionLength = 45;
+// Far above anything written (the longest number, a double written out, is under 350
+// characters), so only damage reaches it.
+inline constexpr int FieldLength = 400;
+
+// What a reader left out or cut short: records with no text in any field are left out,
+// fields longer than the program writes are cut to their length.
+struct Damage
+{
+    qsizetype emptyRecords = 0;
+    qsizetype overlongFields = 0;
+    bool any() const { return emptyRecords > 0 || overlongFields > 0; }
+};
 
 // A text as the file can hold it. The format has no escape for a double quote, so each one
 // becomes a right double quotation mark (12" slab -> 12” slab: still reads as inches, where a
@@ -32,8 +46,12 @@ QByteArray encodeRecords(const QList<estimator::JobSectionRow> &rows,
 
 // Rows from any bytes (Windows-1252 or UTF-8; CR LF, LF or CR line ends). Fields are taken
 // 31 at a time across line ends; blank lines hold no fields. A last record cut short is kept,
-// its missing fields read as empty. Figures are written into the cells with `nl`.
+// its missing fields read as empty. A missing or empty size option reads as "0", as a save
+// writes it. Records
+// that hold nothing are left out and over-long fields cut, counted in `damage` when given.
+// Figures are written into the cells with `nl`.
 QList<estimator::JobSectionRow> decodeRecords(const QByteArray &bytes,
-                                              const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
+                                              const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current(),
+                                              Damage *damage = nullptr);
 
 } // namespace jobfiles::records

@@ -365,6 +365,30 @@ private Q_SLOTS:
         QCOMPARE(job.fileName(), path("cut.cej"));
     }
 
+    void aDamagedFileOpensInPartAndMarkedChanged()
+    {
+        JobDocument job;
+        QFile commas(path("commas.cej"));
+        QVERIFY(commas.open(QIODevice::WriteOnly));
+        commas.write(QByteArray(10 << 20, ','));
+        commas.close();
+        const jobdocument::ReadOutcome read = job.open(path("commas.cej"));
+        QCOMPARE(read.status, Status::ReadInPart);
+        QVERIFY2(read.error.contains(path("commas.cej")), qPrintable(read.error));
+        QVERIFY2(read.error.contains(QStringLiteral("empty records were left out")), qPrintable(read.error));
+        QCOMPARE(job.rowCount(), 0);
+        QCOMPARE(job.fileName(), path("commas.cej"));
+        QVERIFY(job.isModified());
+
+        // Combining it appends nothing and leaves no empty undo step.
+        job.addSection(slab(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("10"),
+                            QStringLiteral("4")));
+        const int steps = job.undoStack().count();
+        QCOMPARE(job.combine(path("commas.cej")).status, Status::ReadInPart);
+        QCOMPARE(job.rowCount(), 1);
+        QCOMPARE(job.undoStack().count(), steps);
+    }
+
     // After any sequence of edits, undos and redos the totals are those a full pass over the
     // rows in their order gives, to the last bit.
     void totalsStayExactThroughLongRandomSequences()

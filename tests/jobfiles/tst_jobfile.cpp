@@ -11,8 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <future>
+#include <optional>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -116,6 +121,20 @@ platform::WriteResult writeWithoutRoot(const std::function<platform::WriteResult
     int status = 0;
     waitpid(child, &status, 0);
     return {message.startsWith('1'), QString::fromUtf8(message.mid(1))};
+}
+
+// ReadJobFile on another thread, given ten seconds. A read stuck on a FIFO is set free by
+// opening its other end, so the test fails instead of hanging.
+std::optional<JobFileRead> readWithin(const QString &file)
+{
+    std::future<JobFileRead> reading = std::async(std::launch::async, [file] { return ReadJobFile(file); });
+    if (reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+        return reading.get();
+    const int writer = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0)
+        ::close(writer);
+    reading.wait();
+    return std::nullopt;
 }
 
 } // namespace
@@ -266,15 +285,18 @@ private Q_SLOTS:
         QTest::newRow("fields are taken 31 at a time across line ends")
             << QByteArray("\"1\",\"x\",1,\"1x2x3\",1,1\r\n1,1,1,1,5" + kReserved + "1\r\n") << 1
             << "1|footslab|x|1|1x2x3|1.0000|1.0000|1.0|1.0|1.0|1.0|1|5";
-        QTest::newRow("last record cut short: missing fields empty")
+        QTest::newRow("last record cut short: missing fields empty, size option 0 as a save writes it")
             << QByteArray(slab + "\r\n\"2\",\"cut\",4,\"1x2\",3.5\r\n") << 2
-            << "2|blockfill|cut|4|1x2|3.5000|||||||";
+            << "2|blockfill|cut|4|1x2|3.5000||||||0|";
         QTest::newRow("trailing comma promises one more field")
             << QByteArray("\"1\",\"x\",") << 1
-            << "1|footslab|x||||||||||";
+            << "1|footslab|x|||||||||0|";
         QTest::newRow("unclosed quote runs to the end of the file")
             << QByteArray("\"1\",\"open, still\r\nopen") << 1
-            << "1|footslab|open, still\r\nopen||||||||||";
+            << "1|footslab|open, still\r\nopen|||||||||0|";
+        QTest::newRow("full record with an empty size option reads it as 0")
+            << QByteArray("\"1\",\"x\",1,\"1x2x3\",1,1,1,1,1,1,5" + kReserved + "\r\n") << 1
+            << "1|footslab|x|1|1x2x3|1.0000|1.0000|1.0|1.0|1.0|1.0|0|5";
         QTest::newRow("Windows-1252 text")
             << QByteArray("\"1\",\"\xBC slab \x80\",1,\"1x2x3\",1,1,1,1,1,1,5" + kReserved + "0\r\n") << 1
             << "1|footslab|¼ slab €|1|1x2x3|1.0000|1.0000|1.0|1.0|1.0|1.0|0|5";
@@ -292,6 +314,121 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), rowCount);
         if (rowCount > 0)
             QCOMPARE(rowParts(rows.last()), lastRow.split(u'|'));
+    }
+
+    void recordCutShortReadsTheSameAfterASave()
+    {
+        for (const QByteArray &cut : {QByteArray("\"1\",\"cut\",4,\"1x2x3\",3.5"),
+                                     QByteArray("\"2\",\"cut\",4,\"1x2\",3.5,1,1,1,1,1,5" + kReserved)}) {
+            const QList<JobSectionRow> read = jobfiles::records::decodeRecords(cut, usLocale());
+            QCOMPARE(read.size(), 1);
+            QCOMPARE(jobfiles::records::decodeRecords(jobfiles::records::encodeRecords(read, usLocale()), usLocale()), read);
+        }
+    }
+
+    void damagedRecordsAreCutOrLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<qsizetype>("emptyRecords");
+        QTest::addColumn<qsizetype>("overlongFields");
+        QTest::addColumn<QString>("description"); // of the last row
+
+        const QByteArray slab = "\"1\",\"Garage floor\",1,\"10x10x4\",35,1.2963,117,78,59,52,5" + kReserved + "0\r\n";
+        const QByteArray emptyRecord = QByteArray(30, ',') + "\r\n";
+        QTest::newRow("2 MB quoted description cut to 45 characters")
+            << QByteArray("\"1\",\"" + QByteArray(2 << 20, 'd') + "\",1,\"1x2x3\",1,1,1,1,1,1,5" + kReserved + "0\r\n")
+            << 1 << qsizetype(0) << qsizetype(1) << QString(45, u'd');
+        QTest::newRow("unclosed 2 MB description")
+            << QByteArray(slab + "\"1\",\"" + QByteArray(2 << 20, 'd')) << 2 << qsizetype(0) << qsizetype(1)
+            << QString(45, u'd');
+        // 10 MiB of commas make 10,485,761 empty fields: 338,250 records and one cut short.
+        QTest::newRow("10 MB of commas after a record")
+            << QByteArray(slab + QByteArray(10 << 20, ',')) << 1 << qsizetype(338251) << qsizetype(0)
+            << QStringLiteral("Garage floor");
+        QTest::newRow("empty records and blank quoted fields between records")
+            << QByteArray(slab + emptyRecord + "\"\"," + emptyRecord.mid(1) + slab) << 2 << qsizetype(2) << qsizetype(0)
+            << QStringLiteral("Garage floor");
+        QTest::newRow("a 2,000-digit quantity, dimensions and reserved field cut")
+            << QByteArray("\"1\",\"x\"," + QByteArray(2000, '7') + ",\"" + QByteArray(500, 'x') + "\",1,1,1,1,1,1,5,"
+                          + QByteArray(1000, 'r') + kReserved.mid(1) + "0\r\n")
+            << 1 << qsizetype(0) << qsizetype(3) << QStringLiteral("x");
+        QTest::newRow("a description cut between the halves of a pair")
+            << QByteArray("\"1\",\"" + QByteArray(44, 'd') + "\xF0\x9F\xA7\xB1\",1,\"1x2x3\"") << 1 << qsizetype(0)
+            << qsizetype(1) << QString(44, u'd');
+        QTest::newRow("45 characters are no damage")
+            << QByteArray("\"1\",\"" + QByteArray(45, 'd') + "\",1,\"1x2x3\"") << 1 << qsizetype(0) << qsizetype(0)
+            << QString(45, u'd');
+    }
+
+    void damagedRecordsAreCutOrLeftOut()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, rowCount);
+        QFETCH(qsizetype, emptyRecords);
+        QFETCH(qsizetype, overlongFields);
+        QFETCH(QString, description);
+        jobfiles::records::Damage damage;
+        const QList<JobSectionRow> rows = jobfiles::records::decodeRecords(file, usLocale(), &damage);
+        QCOMPARE(rows.size(), rowCount);
+        QCOMPARE(damage.emptyRecords, emptyRecords);
+        QCOMPARE(damage.overlongFields, overlongFields);
+        QCOMPARE(rows.last().cells[DescriptionColumn], description);
+        for (const JobSectionRow &row : rows) {
+            QVERIFY(row.cells[QuantityColumn].size() <= jobfiles::records::FieldLength);
+            QVERIFY(row.cells[DimensionsColumn].size() <= jobfiles::records::FieldLength);
+        }
+        // What was kept is what a save keeps.
+        QCOMPARE(jobfiles::records::decodeRecords(jobfiles::records::encodeRecords(rows, usLocale()), usLocale()), rows);
+    }
+
+    void damagedFileSaysWhatWasKeptAndLeftOut()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QByteArray slab = "\"1\",\"Garage floor\",1,\"10x10x4\",35,1.2963,117,78,59,52,5" + kReserved + "0\r\n";
+        const QString file = path(QStringLiteral("damaged.cej"));
+        QVERIFY(writeAll(file, slab + slab + "\"1\",\"" + QByteArray(2 << 20, 'd') + "\"" + QByteArray(29, ',') + "\r\n"
+                                 + QByteArray(10 << 20, ',')));
+        const JobFileRead read = ReadJobFile(file);
+        QCOMPARE(read.rows.size(), 3);
+        QVERIFY(read.damaged);
+        QCOMPARE(read.error, QStringLiteral("The job file %1 is damaged: 3 sections were read; 338,251 empty records were "
+                                            "left out; 1 over-long field was cut short.").arg(file));
+
+        const QString commas = path(QStringLiteral("commas.cej"));
+        QVERIFY(writeAll(commas, QByteArray(31, ',')));
+        const JobFileRead empty = ReadJobFile(commas);
+        QVERIFY(empty.rows.isEmpty());
+        QVERIFY(empty.damaged);
+        QCOMPARE(empty.error, QStringLiteral("The job file %1 is damaged: 0 sections were read; 2 empty records were left out.")
+                                  .arg(commas));
+    }
+
+    // Opening a pipe waits for a writer, and a device may never end; they are refused unopened.
+    void onlyRegularFilesAreOpened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a FIFO") << "fifo" << "it is not a regular file";
+        QTest::newRow("/dev/zero") << "/dev/zero" << "it is not a regular file";
+        QTest::newRow("a folder") << "folder" << "it is a folder, not a file";
+    }
+
+    void onlyRegularFilesAreOpened()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString file = kind.startsWith(u'/') ? kind : path(kind + u".cej");
+        if (kind == u"fifo")
+            QVERIFY(QFile::exists(file) || mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+        else if (kind == u"folder")
+            QVERIFY(QDir().mkpath(file));
+        const std::optional<JobFileRead> read = readWithin(file);
+        QVERIFY2(read, "the read did not come back");
+        QVERIFY(read->rows.isEmpty());
+        QVERIFY(!read->damaged);
+        QVERIFY2(read->error.contains(file), qPrintable(read->error));
+        QVERIFY2(read->error.contains(reason), qPrintable(read->error));
     }
 
     void readFiguresAreRightAlignedTo18()
