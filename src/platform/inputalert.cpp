@@ -1,15 +1,53 @@
 #include "inputalert.h"
 
+#include <QDialogButtonBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
+#include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 namespace platform {
 
 namespace {
+
+// Room kept between the balloon and the window's edge or its buddy.
+constexpr int Gap = 2;
+
+// The rects of the window's buttons, in the window's coordinates.
+QList<QRect> buttonRects(const QWidget *window, const QWidget *alert)
+{
+    QList<QRect> rects;
+    const auto add = [&](const QWidget *button) {
+        if (button->isVisibleTo(window) && !alert->isAncestorOf(button))
+            rects << QRect(button->mapTo(window, QPoint(0, 0)), button->size());
+    };
+    for (const QPushButton *button : window->findChildren<QPushButton *>())
+        add(button);
+    for (const QDialogButtonBox *box : window->findChildren<QDialogButtonBox *>())
+        add(box);
+    return rects;
+}
+
+bool coversAny(const QRect &rect, const QList<QRect> &rects)
+{
+    return std::any_of(rects.cbegin(), rects.cend(), [&](const QRect &r) { return r.intersects(rect); });
+}
+
+// Moves rect inside area, as far as it fits.
+QRect clampedInto(QRect rect, const QRect &area)
+{
+    rect.moveLeft(std::max(area.left(), std::min(rect.left(), area.right() - rect.width() + 1)));
+    rect.moveTop(std::max(area.top(), std::min(rect.top(), area.bottom() - rect.height() + 1)));
+    return rect;
+}
 
 // The arrow icons drawn rather than shipped: "Iv" keys are the same arrow in reversed colours.
 QPixmap arrowIcon(const QString &key, const QPalette &palette)
@@ -46,12 +84,18 @@ InputAlert::InputAlert(QWidget *buddy, QWidget *parent)
     font.setPointSizeF(9);
     font.setBold(true);
     m_text->setFont(font);
+    m_text->setObjectName(QStringLiteral("message"));
+    m_icon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Clicks reach the control beneath, so the balloon never stands in the user's way.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 6, 2);
     layout->addWidget(m_icon);
     layout->addWidget(m_text);
     m_timer->setInterval(200);
     connect(m_timer, &QTimer::timeout, this, &InputAlert::flash);
+    if (parent)
+        parent->installEventFilter(this);
     hide();
 }
 
@@ -84,15 +128,70 @@ void InputAlert::ShowMessage(const QString &text)
     showIcon(m_iconKey);
     m_flashed = false;
     m_flashesLeft = m_flashes * 2;
-    adjustSize();
-    if (m_buddy) {
-        // Just under the buddy, over whatever lies there, as a balloon would.
-        const QPoint at = m_buddy->mapTo(parentWidget(), QPoint(0, m_buddy->height() + 2));
-        move(at);
-    }
+    place();
     raise();
     show();
+    layout()->activate();
     m_timer->start();
+}
+
+void InputAlert::place()
+{
+    m_text->setWordWrap(false);
+    layout()->invalidate();
+    QSize size = sizeHint();
+    QWidget *window = parentWidget();
+    if (!window) {
+        resize(size);
+        return;
+    }
+    const QRect area = window->rect().adjusted(Gap, Gap, -Gap, -Gap);
+    if (size.width() > area.width()) {
+        m_text->setWordWrap(true);
+        layout()->invalidate();
+        size = QSize(std::max(area.width(), 1), 0);
+        size.setHeight(std::max(heightForWidth(size.width()), minimumSizeHint().height()));
+    }
+    resize(size);
+
+    const QRect buddy = m_buddy && window->isAncestorOf(m_buddy)
+                            ? QRect(m_buddy->mapTo(window, QPoint(0, 0)), m_buddy->size())
+                            : QRect(area.topLeft(), QSize(0, 0));
+    // Under the buddy first, as a balloon would sit; then above it, to its right, to its left.
+    const QList<QRect> candidates = {
+        clampedInto(QRect(QPoint(buddy.left(), buddy.bottom() + 1 + Gap), size), area),
+        clampedInto(QRect(QPoint(buddy.left(), buddy.top() - Gap - size.height()), size), area),
+        clampedInto(QRect(QPoint(buddy.right() + 1 + Gap, buddy.top()), size), area),
+        clampedInto(QRect(QPoint(buddy.left() - Gap - size.width(), buddy.top()), size), area),
+    };
+    const QList<QRect> buttons = buttonRects(window, this);
+    const QList<QRect> buddyOnly = {buddy};
+    // A place that hides a button is worse than one that hides the buddy.
+    const auto cost = [&](const QRect &r) { return (coversAny(r, buttons) ? 2 : 0) + (coversAny(r, buddyOnly) ? 1 : 0); };
+    QRect best = candidates.first();
+    for (const QRect &candidate : candidates)
+        if (cost(candidate) < cost(best))
+            best = candidate;
+    if (coversAny(best, buttons)) {
+        // Every place beside the buddy hides a button: take the free row nearest the buddy.
+        int bestDistance = INT_MAX;
+        for (int y = area.top(); y + size.height() - 1 <= area.bottom(); ++y) {
+            const QRect r = clampedInto(QRect(QPoint(buddy.left(), y), size), area);
+            const int distance = std::abs(r.center().y() - buddy.center().y());
+            if (!coversAny(r, buttons) && distance < bestDistance) {
+                best = r;
+                bestDistance = distance;
+            }
+        }
+    }
+    move(best.topLeft());
+}
+
+bool InputAlert::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+        place();
+    return QFrame::eventFilter(watched, event);
 }
 
 void InputAlert::StopAlert()

@@ -39,9 +39,15 @@ public:
     QString message() const;
     bool isFlashing() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void showIcon(const QString &key);
     void flash();
+    // Sizes the balloon to its text (wrapping to the window's width when it must) and puts it
+    // inside the window, beside the buddy, clear of the window's buttons.
+    void place();
 
     QWidget *m_buddy;
     QLabel *m_icon;
