@@ -186,6 +186,11 @@ ReadResult read(const QString &path)
         result.error = QStringLiteral("It is a folder, not a file.");
         return result;
     }
+    // Opening a pipe waits for a writer, and a device may never end.
+    if (!info.isFile()) {
+        result.error = QStringLiteral("It is not a regular file (a pipe, a device or a socket).");
+        return result;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.error = file.errorString();

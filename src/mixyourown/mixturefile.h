@@ -29,6 +29,7 @@ struct ReadResult
     QString error;          // why an existing file could not be read
 };
 
+// Only a regular file is opened: a folder, a pipe or a device is Unreadable, never waited on.
 ReadResult read(const QString &path);
 // Replaces the file atomically; the old file stays whole when writing fails.
 platform::WriteResult write(const QString &path, const QList<MixtureRow> &rows);

@@ -6,6 +6,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace mixyourown;
 using namespace Qt::StringLiterals;
 
@@ -178,6 +184,41 @@ private Q_SLOTS:
         QVERIFY(!failed.ok);
         QVERIFY(!failed.error.isEmpty());
         QCOMPARE(readAll(path), mixturefile::encode(builtInMixtures()));
+    }
+
+    // Opening a pipe waits for a writer, and a device may never end: refused unopened. The
+    // read runs on another thread given ten seconds; a read stuck on the FIFO is set free by
+    // opening its other end, so the test fails instead of hanging.
+    void onlyRegularFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("/dev/zero") << "/dev/zero";
+        QTest::newRow("a folder") << "folder";
+    }
+
+    void onlyRegularFilesAreRead()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = kind.startsWith(u'/') ? kind : dir.filePath(kind + u".txt");
+        if (kind == u"fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"folder")
+            QVERIFY(QDir().mkpath(path));
+        std::future<mixturefile::ReadResult> reading =
+            std::async(std::launch::async, [path] { return mixturefile::read(path); });
+        if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            reading.wait();
+            QFAIL("the read did not come back");
+        }
+        const mixturefile::ReadResult result = reading.get();
+        QCOMPARE(result.status, mixturefile::ReadResult::Status::Unreadable);
+        QVERIFY(result.rows.isEmpty());
+        QVERIFY(!result.error.isEmpty());
     }
 };
 

@@ -11,6 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 using namespace mixyourown;
 using namespace Qt::StringLiterals;
 using Answer = platform::Prompts::Answer;
@@ -332,6 +339,36 @@ private Q_SLOTS:
         f.session.OpenMixtureFile();
         QCOMPARE(f.session.model().rowCount(), 4);
         QCOMPARE(f.prompts.asked.size(), 1);
+    }
+
+    void openingAFifoTellsWhichFileInsteadOfWaiting()
+    {
+        Fixture f;
+        f.session.start();
+        const QString fifo = f.dir.filePath(u"Mixes/pipe.txt"_s);
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        // Should the open wait on the FIFO, its other end is opened after ten seconds to set
+        // it free, and the test fails.
+        std::atomic<bool> done = false;
+        std::atomic<bool> freed = false;
+        std::thread watchdog([&] {
+            for (int i = 0; i < 100 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!done) {
+                freed = true;
+                const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0)
+                    ::close(writer);
+            }
+        });
+        f.prompts.fileNames = {fifo};
+        f.session.OpenMixtureFile();
+        done = true;
+        watchdog.join();
+        QVERIFY2(!freed, "the open waited on the FIFO");
+        QCOMPARE(f.prompts.asked.size(), 1);
+        QVERIFY2(f.prompts.asked.first().text.contains(fifo), qPrintable(f.prompts.asked.first().text));
+        QCOMPARE(f.session.model().rowCount(), 4); // the built-in mixtures
     }
 
     void saveAsProposesTheNextMixName()
