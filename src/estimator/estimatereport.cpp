@@ -32,7 +32,8 @@ QString patterned(const QString &text, int decimals, const numtext::NumberLocale
 QString asCurrency(const QString &text, const numtext::NumberLocale &nl)
 {
     const std::optional<double> value = numtext::parse(text, nl);
-    return value ? numtext::currency(*value, nl) : text;
+    const QString written = value ? numtext::currency(*value, nl) : QString();
+    return written.isEmpty() ? text : written; // a price no currency text can show stays as typed
 }
 
 JobSectionRow summaryRow(const QString &description)

@@ -15,6 +15,17 @@ double roundHalfEven(double value, int decimals)
     return std::isfinite(rounded) ? rounded : value;
 }
 
+// A cost that overflowed, or that no currency text can show right, is a failed step: the box
+// keeps its text and the amount its value, rather than showing $0.00.
+void setCost(double cost, double &amount, QString &text, const numtext::NumberLocale &nl)
+{
+    QString written = numtext::currency(cost, nl);
+    if (written.isEmpty())
+        return;
+    amount = cost;
+    text = std::move(written);
+}
+
 } // namespace
 
 RowAmounts rowAmounts(const JobSectionRow &row, const numtext::NumberLocale &nl)
@@ -73,14 +84,12 @@ JobTotals totalsFromSums(const JobSums &sums, const JobTotalsInputs &inputs, con
 
     if (const auto perYard = numtext::parse(inputs.truckCostPerYard, nl)) {
         const double cost = numtext::valueOrZero(out.totalCubicYards, nl) * *perYard;
-        out.truckCostAmount = cost * taxRate + cost;
-        out.truckCost = numtext::currency(out.truckCostAmount, nl);
+        setCost(cost * taxRate + cost, out.truckCostAmount, out.truckCost, nl);
     }
     for (int i = 0; i < 4; ++i) {
         if (const auto price = numtext::parse(inputs.bagPrices[i], nl)) {
             const double cost = numtext::valueOrZero(out.bags[i], nl) * *price;
-            out.bagCostAmounts[i] = cost * taxRate + cost;
-            out.bagCosts[i] = numtext::currency(out.bagCostAmounts[i], nl);
+            setCost(cost * taxRate + cost, out.bagCostAmounts[i], out.bagCosts[i], nl);
         }
     }
     return out;

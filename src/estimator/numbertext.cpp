@@ -292,8 +292,13 @@ QString poundsWeight(double value, const NumberLocale &nl)
 
 QString currency(double value, const NumberLocale &nl)
 {
+    if (!std::isfinite(value))
+        return {};
     // The nearest double to the rounded cents prints back as exactly those cents.
     const DecimalText d = roundedDecimal(value, 2);
+    // Beyond that the printed double would show digits the amount never had.
+    if (d.intCount > kCurrencyIntegerDigits)
+        return {};
     // Negative amounts carry the locale's minus sign, never accounting parentheses.
     const std::string cents = std::string(d.integer()) + '.' + std::string(d.fraction());
     const QString magnitude = nl.locale.toCurrencyString(strtod_l(cents.c_str(), nullptr, cLocale()), QString(), 2);

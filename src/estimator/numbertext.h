@@ -63,6 +63,9 @@ QString oneOrTwoDecimals(double value, const NumberLocale &nl = NumberLocale::cu
 QString poundsWeight(double value, const NumberLocale &nl = NumberLocale::current());
 
 // The named "Currency" pattern in the locale's own form; rounded like fixed() to 2 decimals.
+// An amount that is not finite, or of more than 15 integer digits, cannot be written right
+// and gives an empty text: the caller keeps what it showed.
+inline constexpr int kCurrencyIntegerDigits = 15;
 QString currency(double value, const NumberLocale &nl = NumberLocale::current());
 
 // General form: up to 15 significant digits, no trailing zeros, an exponent ("1E-05",

@@ -194,6 +194,16 @@ private Q_SLOTS:
         }
     }
 
+    void shouldKeepAPriceNoCurrencyTextCanShowAsTyped()
+    {
+        EstimateSummary s = exampleSummary();
+        s.bagPrices[0] = QStringLiteral("1e300");
+        s.bagPrices[1] = QStringLiteral("999999999999999");
+        const QList<JobSectionRow> rows = EstimateSummaryRows(s);
+        QCOMPARE(rows.at(5).cells[Bags40Column], r18("1e300"));
+        QCOMPARE(rows.at(5).cells[Bags60Column], r18("$999,999,999,999,999.00"));
+    }
+
     void shouldShowTheJobRowsThenTheSummaryRows()
     {
         JobSectionModel list;

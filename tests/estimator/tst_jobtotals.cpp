@@ -117,6 +117,50 @@ private Q_SLOTS:
                  QStringLiteral("0.0000"));
     }
 
+    // A cost beyond the double range is no figure to show: the box keeps its text and the
+    // export its amount, rather than showing $0.00.
+    void costsThatOverflowKeepTheirText_data()
+    {
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("perYard");
+        QTest::newRow("truck cost per yard 1e308, 2 yards") << "0" << "1e308";
+        QTest::newRow("truck cost per yard 1e308, tax 100%") << "100" << "1e308";
+        QTest::newRow("largest double per yard") << "0" << "1.7976931348623157e308";
+        QTest::newRow("tax 1e308 %, 1e10 per yard") << "1e308" << "1e10";
+        QTest::newRow("$35,000,000,000,000,000 cannot be written right") << "0" << "1e15";
+        QTest::newRow("minus 1e308 per yard") << "0" << "-1e308";
+    }
+
+    void costsThatOverflowKeepTheirText()
+    {
+        QFETCH(QString, tax);
+        QFETCH(QString, perYard);
+        // One slab of 60 x 30 ft, 6 inches thick, 5 % waste: 35.0000 cubic yards; 788 bags of 80 lb.
+        const QList<JobSectionRow> rows = {section(1, 0, "1", "60", "30", "6", "5")};
+        JobTotalsInputs in = inputs("0", "3", "9", "0", {"1", "1", "1", "1"});
+        in.tax = tax;
+        in.truckCostPerYard = perYard;
+        in.bagPrices[2] = perYard;
+        JobTotals before;
+        before.truckCost = QStringLiteral("$1.00");
+        before.truckCostAmount = 1;
+        before.bagCosts[2] = QStringLiteral("$2.00");
+        before.bagCostAmounts[2] = 2;
+        const JobTotals t = RecalculateJobTotals(rows, in, before);
+        QCOMPARE(t.truckCost, QStringLiteral("$1.00"));
+        QCOMPARE(t.truckCostAmount, 1.0);
+        QCOMPARE(t.bagCosts[2], QStringLiteral("$2.00"));
+        QCOMPARE(t.bagCostAmounts[2], 2.0);
+        QCOMPARE(t.totalCubicYards, QStringLiteral("35.0000")); // the other figures go on
+    }
+
+    void largestCostsThatFitAreShown()
+    {
+        const QList<JobSectionRow> rows = {section(1, 0, "1", "60", "30", "6", "5")};
+        const JobTotals t = RecalculateJobTotals(rows, inputs("0", "3", "9", "28571428571428.5", {"1", "1", "1", "1"}), {});
+        QCOMPARE(t.truckCost, QStringLiteral("$999,999,999,999,998.00"));
+    }
+
     void rowEdits()
     {
         JobSectionRow slab = section(1, 0, "1", "10", "10", "4", "5");

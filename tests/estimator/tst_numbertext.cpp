@@ -215,6 +215,12 @@ private Q_SLOTS:
         QTest::newRow("grouping") << 2215.08 << "$2,215.08";
         QTest::newRow("zero") << 0.0 << "$0.00";
         QTest::newRow("negative") << -1234.56 << "-$1,234.56";
+        QTest::newRow("15 integer digits") << 999999999999999.0 << "$999,999,999,999,999.00";
+        QTest::newRow("rounding up to 16 digits: no text") << 999999999999999.5 << "";
+        QTest::newRow("1e300: no text") << 1e300 << "";
+        QTest::newRow("-1e16: no text") << -1e16 << "";
+        QTest::newRow("infinity: no text") << std::numeric_limits<double>::infinity() << "";
+        QTest::newRow("NaN: no text") << std::numeric_limits<double>::quiet_NaN() << "";
     }
 
     void currency()
