@@ -2,6 +2,8 @@
 
 #include "helptopics.h"
 
+#include <QAction>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -12,9 +14,18 @@
 #include <QLineEdit>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QStyle>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace shell::help {
+
+namespace {
+
+// Kept in the user's copy of the collection: whether help has been opened before.
+const QString GettingStartedShownKey = QStringLiteral("Slabrook/GettingStartedShown");
+
+} // namespace
 
 HelpBrowser::HelpBrowser(QHelpEngine &engine, QWidget *parent) : QTextBrowser(parent), m_engine(engine)
 {
@@ -78,6 +89,12 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent) : QMainWi
     splitter->setStretchFactor(1, 3);
     setCentralWidget(splitter);
 
+    // The whole tree open, so every topic is one click away.
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, contents, &QTreeView::expandAll);
+    if (m_engine->contentModel()->rowCount() > 0)
+        contents->expandAll();
+    createNavigation();
+
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
     connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink &link, const QString &) { showPage(link.url); });
@@ -105,6 +122,33 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent) : QMainWi
     }
 }
 
+void HelpWindow::createNavigation()
+{
+    auto *bar = addToolBar(QStringLiteral("Navigation"));
+    bar->setObjectName(QStringLiteral("tbNavigation"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    m_back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"));
+    m_back->setObjectName(QStringLiteral("actBack"));
+    m_back->setShortcut(QKeySequence::Back);
+    m_back->setEnabled(false);
+    connect(m_back, &QAction::triggered, m_browser, &QTextBrowser::backward);
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QAction::setEnabled);
+
+    m_forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Forward"));
+    m_forward->setObjectName(QStringLiteral("actForward"));
+    m_forward->setShortcut(QKeySequence::Forward);
+    m_forward->setEnabled(false);
+    connect(m_forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QAction::setEnabled);
+
+    m_home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("&Home"));
+    m_home->setObjectName(QStringLiteral("actHome"));
+    m_home->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
+    connect(m_home, &QAction::triggered, this, [this] { showPage(helpContentsUrl()); });
+}
+
 int HelpWindow::currentTab() const
 {
     return m_tabs->currentIndex();
@@ -113,6 +157,11 @@ int HelpWindow::currentTab() const
 void HelpWindow::showContents()
 {
     m_tabs->setCurrentIndex(ContentsTab);
+    if (m_usable && !m_engine->customValue(GettingStartedShownKey).toBool()) {
+        m_engine->setCustomValue(GettingStartedShownKey, true);
+        showPage(helpTopicUrl(GettingStartedTopic));
+        return;
+    }
     showPage(helpContentsUrl());
 }
 

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QTextBrowser>
 
+class QAction;
 class QHelpEngine;
 class QLineEdit;
 class QTabWidget;
@@ -38,6 +39,13 @@ public:
     QTextBrowser &browser() { return *m_browser; }
     int currentTab() const;
 
+    // Back, Forward and Home (the contents page), on the window's toolbar.
+    QAction *backAction() const { return m_back; }
+    QAction *forwardAction() const { return m_forward; }
+    QAction *homeAction() const { return m_home; }
+
+    // The contents page; the very first time help opens, the getting-started page instead,
+    // so a new user is one click from it.
     void showContents();
     void showIndex();
     // Shows the search tab with `text` in the query; a non-empty text is searched at once
@@ -50,11 +58,15 @@ Q_SIGNALS:
 
 private:
     void runSearch();
+    void createNavigation();
 
     QHelpEngine *m_engine = nullptr;
     HelpBrowser *m_browser = nullptr;
     QTabWidget *m_tabs = nullptr;
     QLineEdit *m_indexFilter = nullptr;
+    QAction *m_back = nullptr;
+    QAction *m_forward = nullptr;
+    QAction *m_home = nullptr;
     bool m_usable = false;
     bool m_indexing = false;
     bool m_searchPending = false;

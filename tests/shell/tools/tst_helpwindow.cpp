@@ -1,4 +1,7 @@
+#include "mixyourown/mixturefile.h"
 #include "scriptedprompts.h"
+#include "settings/settingskeys.h"
+#include "shell/tools/webupdater.h"
 #include "shell/help/helpcollection.h"
 #include "shell/help/helptopics.h"
 #include "shell/help/helpwindow.h"
@@ -10,9 +13,12 @@
 #include <QHelpIndexModel>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
+#include <QAction>
+#include <QHelpContentWidget>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
@@ -34,7 +40,52 @@ class HelpWindowTest : public QObject
         return window;
     }
 
+    // The plain text of the first element with this id on a help page.
+    static QString elementText(const QString &html, const QString &tag, const QString &id)
+    {
+        const QRegularExpression element(u"<" + tag + u"[^>]*id=\"" + id + u"\"[^>]*>(.*?)</" + tag + u'>',
+                                         QRegularExpression::DotMatchesEverythingOption);
+        const auto match = element.match(html);
+        return match.hasMatch() ? match.captured(1) : QString();
+    }
+
+    static QString plain(const QString &html)
+    {
+        QString text = QTextDocumentFragment::fromHtml(html).toPlainText().trimmed();
+        text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+        return text;
+    }
+
+    // Rows of an HTML table: each row's cells as plain text.
+    static QList<QStringList> tableRows(const QString &tableHtml)
+    {
+        static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"), QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression cell(QStringLiteral("<td>(.*?)</td>"), QRegularExpression::DotMatchesEverythingOption);
+        QList<QStringList> rows;
+        for (const auto &r : row.globalMatch(tableHtml)) {
+            QStringList cells;
+            for (const auto &c : cell.globalMatch(r.captured(1)))
+                cells << plain(c.captured(1));
+            if (!cells.isEmpty())
+                rows << cells;
+        }
+        return rows;
+    }
+
+    static QString pageHtml(HelpWindow &window, const QString &page)
+    {
+        return QString::fromUtf8(window.engine().fileData(helpPageUrl(page)));
+    }
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // Help's first opening shows the getting-started page; the tests below see later openings.
+        QVERIFY(openAt(HelpCommand::Contents));
+        cHTMHelp::ShowHTMLHlp(nullptr, QString(), QString(), 0, HelpCommand::CloseAll, QString());
+        QTRY_VERIFY(cHTMHelp::windows().isEmpty());
+    }
+
     void cleanup()
     {
         cHTMHelp::ShowHTMLHlp(nullptr, QString(), QString(), 0, HelpCommand::CloseAll, QString());
@@ -60,6 +111,163 @@ private Q_SLOTS:
         QCOMPARE(openAt(HelpCommand::Index), window);
         QCOMPARE(window->currentTab(), int(HelpWindow::IndexTab));
         QCOMPARE(cHTMHelp::windows().size(), 1);
+    }
+
+    void firstOpeningShowsGettingStartedOnce()
+    {
+        QTemporaryDir cache;
+        const QString collection =
+            preparedHelpCollection(installedHelpCollection(QCoreApplication::applicationDirPath()), cache.path());
+        QVERIFY(collection.startsWith(cache.path()));
+        ScriptedPrompts prompts;
+        HelpWindow *window = ShowHelpWindow(nullptr, prompts, 0, HelpCommand::Contents, {}, collection);
+        QVERIFY(window);
+        QCOMPARE(pageOf(window->browser().source()), QStringLiteral("gettingstarted.html"));
+        QCOMPARE(window->currentTab(), int(HelpWindow::ContentsTab));
+        cHTMHelp::ShowHTMLHlp(nullptr, QString(), QString(), 0, HelpCommand::CloseAll, QString());
+        QTRY_VERIFY(cHTMHelp::windows().isEmpty());
+
+        window = ShowHelpWindow(nullptr, prompts, 0, HelpCommand::Contents, {}, collection);
+        QVERIFY(window);
+        QCOMPARE(window->browser().source(), helpContentsUrl());
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    void backForwardAndHomeMoveThroughTheHistory()
+    {
+        HelpWindow *window = openAt(HelpCommand::Contents);
+        QVERIFY(window);
+        QAction *back = window->findChild<QAction *>(QStringLiteral("actBack"));
+        QAction *forward = window->findChild<QAction *>(QStringLiteral("actForward"));
+        QAction *home = window->findChild<QAction *>(QStringLiteral("actHome"));
+        QVERIFY(back && forward && home);
+        QCOMPARE(back, window->backAction());
+        QVERIFY(!back->isEnabled());
+        QVERIFY(!forward->isEnabled());
+
+        window->showPage(helpTopicUrl(CalculationsTopic));
+        window->showPage(helpTopicUrl(TroubleshootingTopic));
+        QVERIFY(back->isEnabled());
+        back->trigger();
+        QCOMPARE(pageOf(window->browser().source()), QStringLiteral("calculations.html"));
+        QVERIFY(forward->isEnabled());
+        back->trigger();
+        QCOMPARE(window->browser().source(), helpContentsUrl());
+        QVERIFY(!back->isEnabled());
+        forward->trigger();
+        QCOMPARE(pageOf(window->browser().source()), QStringLiteral("calculations.html"));
+
+        home->trigger();
+        QCOMPARE(window->browser().source(), helpContentsUrl());
+        QVERIFY(back->isEnabled());
+        QVERIFY(!forward->isEnabled()); // a new page ends the forward history
+        back->trigger();
+        QCOMPARE(pageOf(window->browser().source()), QStringLiteral("calculations.html"));
+    }
+
+    void contentsTreeOpensExpanded()
+    {
+        HelpWindow *window = openAt(HelpCommand::Contents);
+        QVERIFY(window);
+        auto *tree = window->findChild<QHelpContentWidget *>(QStringLiteral("helpContents"));
+        QVERIFY(tree);
+        QAbstractItemModel *model = tree->model();
+        QTRY_VERIFY(model->rowCount() > 0);
+        int parents = 0;
+        QList<QModelIndex> pending = {QModelIndex()};
+        while (!pending.isEmpty()) {
+            const QModelIndex parent = pending.takeFirst();
+            for (int r = 0; r < model->rowCount(parent); ++r) {
+                const QModelIndex child = model->index(r, 0, parent);
+                if (model->rowCount(child) > 0) {
+                    ++parents;
+                    QVERIFY2(tree->isExpanded(child), qPrintable(child.data().toString()));
+                    pending << child;
+                }
+            }
+        }
+        QVERIFY(parents >= 5);
+    }
+
+    void mixtureRecordOnTheFilesPageReadsAsThePageSays()
+    {
+        HelpWindow *window = openAt(HelpCommand::Contents);
+        QVERIFY(window);
+        const QString html = pageHtml(*window, QStringLiteral("files.html"));
+        const QString example = plain(elementText(html, QStringLiteral("pre"), QStringLiteral("mixture-example")));
+        QVERIFY(!example.isEmpty());
+        QMap<QString, QString> said; // place -> the page's value in the example
+        for (const QStringList &cells : tableRows(elementText(html, QStringLiteral("table"), QStringLiteral("mixture-places")))) {
+            QCOMPARE(cells.size(), 3);
+            said.insert(cells[0], cells[2]);
+        }
+        for (const char *place : {"1", "2", "3", "4", "6", "15"})
+            QVERIFY2(said.contains(QString::fromLatin1(place)), place);
+
+        // The record read back from a file, as a user who copied it after the marker would have it.
+        const QByteArray file = mixyourown::mixturefile::encode({}) + example.toUtf8() + "\r\n";
+        const auto c = estimator::numtext::NumberLocale::fromLocale(QLocale::c());
+        const QList<mixyourown::MixtureRow> rows = mixyourown::mixturefile::decode(file, c);
+        QCOMPARE(rows.size(), 1);
+        const mixyourown::MixtureRow &row = rows.constFirst();
+        QCOMPARE(row.ratioLabel, said[QStringLiteral("1")]);
+        QCOMPARE(row.bagsPerYard, said[QStringLiteral("2")].toDouble());
+        QCOMPARE(row.sandPerYard, said[QStringLiteral("3")].toDouble());
+        QCOMPARE(row.stonePerYard, said[QStringLiteral("4")].toDouble());
+        QCOMPARE(row.waterPerBag, said[QStringLiteral("6")].toDouble());
+        QCOMPARE(row.strength, said[QStringLiteral("15")]);
+        QCOMPARE(example.count(u',') + 1, mixyourown::mixturefile::kValuesPerRecord);
+
+        // And it is the very line the program writes for that mixture.
+        const QString written = QString::fromUtf8(mixyourown::mixturefile::encode({row}));
+        QVERIFY2(written.endsWith(u"@\r\n" + example + u"\r\n"), qPrintable(written.section(u'@', 1)));
+    }
+
+    void everySettingIsDescribed()
+    {
+        HelpWindow *window = openAt(HelpCommand::Contents);
+        QVERIFY(window);
+        const QString html = pageHtml(*window, QStringLiteral("files.html"));
+        const QList<QStringList> rows = tableRows(elementText(html, QStringLiteral("table"), QStringLiteral("settings-keys")));
+        QVERIFY(!rows.isEmpty());
+        const auto described = [&](const QString &section, const QString &key) {
+            return std::any_of(rows.cbegin(), rows.cend(), [&](const QStringList &cells) {
+                return cells.size() >= 2 && cells[0] == u'[' + section + u']'
+                       && cells[1].split(QRegularExpression(QStringLiteral("[,\\s]+"))).contains(key);
+            });
+        };
+        QList<const settings::Key *> keys(settings::FixedKeys.cbegin(), settings::FixedKeys.cend());
+        for (const settings::Key *key : {&settings::WindowLeft, &settings::WindowTop, &settings::WindowWidth,
+                                         &settings::WindowHeight, &settings::WindowMaximized})
+            keys << key;
+        for (const settings::Key *key : std::as_const(keys))
+            QVERIFY2(described(key->section, key->key), qPrintable(key->section + u'/' + key->key));
+        QVERIFY(described(settings::recentFile(0).section, settings::recentFile(0).key));
+        QVERIFY(described(settings::printColumn(QStringLiteral("lsvJS"), 1).section,
+                          settings::printColumn(QStringLiteral("lsvJS"), 1).key));
+    }
+
+    void updateInformationIsDescribedWithAnExampleTheProgramReads()
+    {
+        HelpWindow *window = openAt(HelpCommand::Contents);
+        QVERIFY(window);
+        const QString html = pageHtml(*window, QStringLiteral("tools.html"));
+        const QString section = html.section(QStringLiteral("name=\"updateinfo\""), 1);
+        QVERIFY(!section.isEmpty());
+
+        // The addresses the page names for its example server are the ones the program uses.
+        const auto addresses = shell::tools::updateAddresses(QStringLiteral("https://updates.example.com"));
+        QVERIFY(addresses);
+        QVERIFY(section.contains(u"<code>" + addresses->information.toString() + u"</code>"));
+        QVERIFY(section.contains(u"<code>" + addresses->installer.toString() + u"</code>"));
+
+        // The page's example file, with its comment line, gives the version it shows.
+        static const QRegularExpression pre(QStringLiteral("<pre>(.*?)</pre>"), QRegularExpression::DotMatchesEverythingOption);
+        const QString example = plain(u"<pre>" + pre.match(section).captured(1) + u"</pre>");
+        QVERIFY(example.startsWith(u'#'));
+        const auto version = shell::tools::parseUpdateInformation(example.toUtf8());
+        QVERIFY(version);
+        QCOMPARE(version->text(), QStringLiteral("2.2.0"));
     }
 
     void indexFindsKeywords()
