@@ -14,6 +14,7 @@
 #include "documentcommands.h"
 #include "platform/pathhelper.h"
 #include "platform/prompts.h"
+#include "platform/windowshortcuts.h"
 #include "printing/frmpso.h"
 #include "settings/settingsstore.h"
 #include "help/htmlhelp.h"
@@ -131,6 +132,13 @@ void MainWindow::connectCommands()
     connect(a.checkForUpdate, &QAction::triggered, this, [this] { tools::RunUpdateCheck(this, m_settings, m_prompts); });
     connect(a.contents, &QAction::triggered, this, &MainWindow::ShowHelpContents);
     connect(a.about, &QAction::triggered, this, [this] { tools::ShowAboutBox(this, windowIcon()); });
+
+    // The Edit menu's shortcuts act wherever the focus is; Copy, Paste, Cut and Undo stay
+    // with the text boxes.
+    QList<QKeySequence> editKeys;
+    for (QAction *edit : {a.add, a.remove, a.removeAll, a.moveUp, a.moveDown})
+        editKeys << edit->shortcut();
+    platform::leaveShortcutsToWindow(*this, editKeys);
 
     // Ctrl+Tab steps through the shapes from anywhere in the window.
     auto *nextShape = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);

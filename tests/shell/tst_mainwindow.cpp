@@ -197,6 +197,61 @@ private Q_SLOTS:
         QCOMPARE(tabs->currentIndex(), 1);
     }
 
+    // The Edit menu's shortcuts act from every box of the window; the boxes keep their editing keys.
+    void shortcutsWorkWhereverTheFocusIs()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        enterSlab();
+        const auto press = [](QWidget *box, Qt::Key key) {
+            box->setFocus();
+            QVERIFY(box->hasFocus());
+            QCoreApplication::processEvents(); // the box selects its text on getting the focus
+            QTest::keyClick(box, key, Qt::ControlModifier);
+        };
+
+        QList<QWidget *> boxes;
+        for (QLineEdit *box : m_window->findChildren<QLineEdit *>()) {
+            if (box->isVisible() && box->isEnabled())
+                boxes << box;
+        }
+        QVERIFY(boxes.size() >= 30);
+        boxes << list();
+        int rows = 0;
+        for (QWidget *box : std::as_const(boxes)) {
+            auto *input = qobject_cast<QLineEdit *>(box);
+            const QString before = input ? input->text() : QString();
+            press(box, Qt::Key_A);
+            QVERIFY2(model().rowCount() == ++rows, qPrintable(box->objectName()));
+            if (input && !input->isReadOnly())
+                QCOMPARE(input->text(), before);
+        }
+
+        clickRow(2);
+        press(child("txtLength"), Qt::Key_U);
+        QCOMPARE(list()->selectionModel()->selectedRows().first().row(), 1);
+        QCOMPARE(text("txtLength"), QStringLiteral("10"));
+        press(child("txtWaste"), Qt::Key_D);
+        QCOMPARE(list()->selectionModel()->selectedRows().first().row(), 2);
+        QCOMPARE(text("txtWaste"), QStringLiteral("5"));
+        press(child("txtDesp"), Qt::Key_R);
+        QCOMPARE(model().rowCount(), rows - 1);
+        QCOMPARE(text("txtDesp"), QStringLiteral("Garage"));
+        m_prompts.answers = {Answer::No};
+        press(child("txtHeight"), Qt::Key_M);
+        QCOMPARE(m_prompts.asked.last().title, QStringLiteral("Remove all?"));
+
+        // Copy and undo stay with the box: the job's rows are neither copied nor taken back.
+        auto *length = child("txtLength");
+        press(length, Qt::Key_C);
+        QVERIFY(m_prompts.clipboard.isEmpty());
+        QTest::keyClicks(length, QStringLiteral("12"));
+        QCOMPARE(length->text(), QStringLiteral("12"));
+        QTest::keyClick(length, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(length->text(), QStringLiteral("10"));
+        QCOMPARE(model().rowCount(), rows - 1);
+    }
+
     void addingAndRemovingSections()
     {
         enterSlab();

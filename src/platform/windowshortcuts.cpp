@@ -1,0 +1,45 @@
+#include "windowshortcuts.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace platform {
+namespace {
+
+class LeaveToWindowFilter final : public QObject
+{
+public:
+    LeaveToWindowFilter(const QList<QKeySequence> &sequences, QObject *parent)
+        : QObject(parent), m_sequences(sequences)
+    {
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!m_sequences.contains(QKeySequence(key->keyCombination())))
+            return false;
+        // Not taken by the control: the key goes on to the window's shortcuts.
+        event->ignore();
+        return true;
+    }
+
+private:
+    const QList<QKeySequence> m_sequences;
+};
+
+} // namespace
+
+void leaveShortcutsToWindow(QWidget &window, const QList<QKeySequence> &sequences)
+{
+    auto *filter = new LeaveToWindowFilter(sequences, &window);
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        if (control->focusPolicy() != Qt::NoFocus)
+            control->installEventFilter(filter);
+    }
+}
+
+} // namespace platform
