@@ -4,6 +4,7 @@
 #include "textencoding.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace platform {
 namespace {
@@ -47,6 +48,9 @@ QString singleLine(QString text)
 
 std::optional<ProfileText> loadProfile(const QString &path)
 {
+    // A FIFO would block the open until a writer came, and a device or a folder is no profile.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -55,7 +59,7 @@ std::optional<ProfileText> loadProfile(const QString &path)
 
 bool saveProfile(const QString &path, const ProfileText &profile)
 {
-    return bool(writeFileAtomically(path, encodeWindows1252(profile.toText())));
+    return bool(writeFileAtomically(path, encodeTextFile(profile.toText())));
 }
 
 } // namespace

@@ -40,11 +40,13 @@ private:
 inline constexpr qsizetype kMaxProfileValueLength = 254;
 
 // Reads a value from a profile file; `fallback` when the file, section or key is missing.
+// Anything but a regular file (a FIFO, a device, a folder) counts as missing and is never opened.
 // The value is cut to kMaxProfileValueLength characters.
 QString readProfileString(const QString &path, QStringView section, QStringView key,
                           const QString &fallback);
 
 // Writes a value, creating the file when missing (its folder must exist). The file is
+// Windows-1252, or UTF-8 when some text in it needs a character that code page lacks; it is
 // replaced atomically, so a failure leaves the old file whole. Line breaks in a value or
 // a name would split the line and are written as spaces. Returns false on failure.
 bool writeProfileString(const QString &path, const QString &section, const QString &key,

@@ -51,6 +51,15 @@ QByteArray encodeWindows1252(const QString &text)
     return out;
 }
 
+QByteArray encodeTextFile(const QString &text)
+{
+    QByteArray bytes = encodeWindows1252(text);
+    // A "?" for a lost character, or Windows-1252 bytes that happen to form UTF-8, read back differently.
+    if (decodeTextFile(bytes) != text)
+        bytes = text.toUtf8();
+    return bytes;
+}
+
 QString decodeTextFile(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))

@@ -9,6 +9,11 @@ namespace platform {
 // Characters that code page cannot hold are written as "?".
 QByteArray encodeWindows1252(const QString &text);
 
+// The bytes of a text file the program writes: Windows-1252 when that code page holds the text
+// and decodeTextFile reads it back unchanged, else UTF-8 without a byte order mark, so that no
+// character is lost.
+QByteArray encodeTextFile(const QString &text);
+
 // Reads Windows-1252, or UTF-8 when the bytes are valid UTF-8 holding at least one
 // multi-byte sequence (a file saved by a Linux editor). A leading UTF-8 byte order mark is dropped.
 QString decodeTextFile(const QByteArray &bytes);

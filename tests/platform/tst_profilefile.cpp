@@ -2,11 +2,19 @@
 #include "platform/profilefile.h"
 #include "platform/textencoding.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 using namespace platform;
@@ -120,14 +128,90 @@ private Q_SLOTS:
     void encodings()
     {
         const QString file = path("enc.ini");
-        QVERIFY(writeProfileString(file, QStringLiteral("Mix"), QStringLiteral("Name"), QStringLiteral("\u00BC yard \u20AC \u4E2D")));
-        QCOMPARE(readAll(file), QByteArray("[Mix]\r\nName=\xBC yard \x80 ?\r\n"));
-        QCOMPARE(readProfileString(file, u"Mix", u"Name", QString()), QStringLiteral("\u00BC yard \u20AC ?"));
+        QVERIFY(writeProfileString(file, QStringLiteral("Mix"), QStringLiteral("Name"), QStringLiteral("\u00BC yard \u20AC")));
+        QCOMPARE(readAll(file), QByteArray("[Mix]\r\nName=\xBC yard \x80\r\n")); // Windows-1252 holds it all
 
         writeAll(file, "[Mix]\nName=\xC2\xBC yard\n"); // UTF-8 from a Linux editor
         QCOMPARE(readProfileString(file, u"Mix", u"Name", QString()), QStringLiteral("\u00BC yard"));
         writeAll(file, "\xEF\xBB\xBF[Mix]\nName=plain\n"); // with a byte order mark
         QCOMPARE(readProfileString(file, u"Mix", u"Name", QString()), QStringLiteral("plain"));
+    }
+
+    // Text beyond Windows-1252 anywhere (value, key or section) turns the whole file into UTF-8,
+    // the old lines included, and every value reads back as written.
+    void textBeyondWindows1252IsKept_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("Polish file name") << "Recents" << "0000" << "/home/ann/\u0141\u00F3d\u017A garage.cej";
+        QTest::newRow("Cyrillic printer") << "Slabrook" << "Printer_Name" << "\u041F\u0435\u0447\u0430\u0442\u044C";
+        QTest::newRow("character outside the basic plane") << "Calculator" << "Calc" << "calc \U0001F9EE";
+        QTest::newRow("Greek key") << "Tax" << "\u03A6" << "8";
+        QTest::newRow("Chinese section") << "\u4E2D" << "K" << "v";
+    }
+
+    void textBeyondWindows1252IsKept()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const QString file = path("wide.ini");
+        writeAll(file, "[Old]\r\nName=caf\xE9\r\n"); // an older install's Windows-1252 file
+        QVERIFY(writeProfileString(file, section, key, value));
+        const QByteArray bytes = readAll(file);
+        QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(QString::fromUtf8(bytes), QString(u"[Old]\r\nName=caf\u00E9\r\n[" + section + u"]\r\n" + key + u'='
+                                                   + value + u"\r\n"));
+        QCOMPARE(readProfileString(file, section, key, QString()), value);
+        QCOMPARE(readProfileString(file, u"Old", u"Name", QString()), QStringLiteral("caf\u00E9"));
+    }
+
+    // Windows-1252 bytes that would read as UTF-8 ("\xC3\xA9" is "\u00C3\u00A9" in Windows-1252 but
+    // "\u00E9" in UTF-8) are written as UTF-8 so that they read back as written.
+    void windows1252ThatLooksLikeUtf8IsWrittenAsUtf8()
+    {
+        const QString file = path("look.ini");
+        const QString value = QStringLiteral("\u00C3\u00A9");
+        QVERIFY(writeProfileString(file, QStringLiteral("S"), QStringLiteral("K"), value));
+        QCOMPARE(readProfileString(file, u"S", u"K", QString()), value);
+    }
+
+    // A FIFO would block an open until a writer came; a folder is no file.
+    // Each gives the fallback at once and is never replaced by a write.
+    void onlyRegularFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void onlyRegularFilesAreRead()
+    {
+        QFETCH(QString, kind);
+        QString file = kind;
+        if (kind == u"fifo") {
+            file = path("settings.fifo");
+            QFile::remove(file);
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else if (kind == u"folder") {
+            file = path("settings.folder");
+            QVERIFY(QDir().mkpath(file));
+        }
+        auto read = std::async(std::launch::async, [file] {
+            return readProfileString(file, u"Truck", u"Min", QStringLiteral("3"));
+        });
+        const bool finished = read.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        if (!finished && kind == u"fifo") {
+            // Let the blocked reader go so the test can end and report.
+            const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        QVERIFY2(finished, "the read waited on something that is not a regular file");
+        QCOMPARE(read.get(), QStringLiteral("3"));
+        QVERIFY(!writeProfileString(file, QStringLiteral("Truck"), QStringLiteral("Min"), QStringLiteral("4")));
+        QCOMPARE(QFileInfo(file).isFile(), false);
     }
 
     void failedWriteLeavesTheOldFileWhole()

@@ -191,6 +191,21 @@ private Q_SLOTS:
         QCOMPARE(r.duplex, 0);
     }
 
+    // A printer name beyond Windows-1252 is stored as it is, so the next recall still finds it.
+    void shouldRecallAPrinterWhoseNameNeedsUtf8()
+    {
+        const QString name = QStringLiteral("\u041F\u0435\u0447\u0430\u0442\u044C");
+        m_service.add(name) = laserCapabilities();
+        const QString section = QStringLiteral("Slabrook");
+        QVERIFY(WritePrinterSetting(section, keys::PrinterName, name, m_ini));
+        QVERIFY(WritePrinterSetting(section, keys::PrinterCopies, QStringLiteral("4"), m_ini));
+        QCOMPARE(ReadPrinterSetting(section, keys::PrinterName, QString(), m_ini), name);
+        const Recalled r = recall(section);
+        QCOMPARE(r.result, 2);
+        QCOMPARE(r.copies, 4);
+        QCOMPARE(libraryCurrentPrinter(m_service), name);
+    }
+
     void shouldFindNothingWhenThePrinterListCannotBeRead()
     {
         store(keys::PrinterName, QStringLiteral("Laser"));

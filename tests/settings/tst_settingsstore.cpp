@@ -1,6 +1,7 @@
 #include "settings/settingsstore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -87,6 +88,26 @@ private Q_SLOTS:
         QCOMPARE(s.ReadIniValue(QStringLiteral("a"), QStringLiteral("nul"), QString()), QStringLiteral("ab"));
         QVERIFY(s.RemoveIniValue(QStringLiteral("Tax"), QStringLiteral("Percent")));
         QCOMPARE(s.read(settings::TaxPercent), QStringLiteral("0"));
+    }
+
+    // What the last run stored is what the next start reads, whatever the characters.
+    void anyTextSurvivesARestart()
+    {
+        const QString recent = QStringLiteral("/home/ann/Jobs/\u0141\u00F3d\u017A garage.cej");
+        const QString printer = QStringLiteral("\u041F\u0435\u0447\u0430\u0442\u044C");
+        const QString calculator = QStringLiteral("/opt/\u8A08\u7B97/calc --mode \"\u00BD\"");
+        {
+            const auto last = store();
+            QVERIFY(last.write(settings::TaxPercent, QStringLiteral("8")));
+            QVERIFY(last.write(settings::recentFile(0), recent));
+            QVERIFY(last.WriteIniValue(settings::ProgramSection, QStringLiteral("Printer_Name"), printer));
+            QVERIFY(last.write(settings::CalculatorCommand, calculator));
+        }
+        const auto next = store();
+        QCOMPARE(next.read(settings::recentFile(0)), recent);
+        QCOMPARE(next.ReadIniValue(settings::ProgramSection, QStringLiteral("Printer_Name"), QString()), printer);
+        QCOMPARE(next.read(settings::CalculatorCommand), calculator);
+        QCOMPARE(next.read(settings::TaxPercent), QStringLiteral("8"));
     }
 
     void ensureDataFoldersCreatesParents()
