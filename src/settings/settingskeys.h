@@ -25,9 +25,9 @@ inline const Key CostBagSixty{QStringLiteral("Cost"), QStringLiteral("BagSixty")
 inline const Key CostBagEighty{QStringLiteral("Cost"), QStringLiteral("BagEighty"), QStringLiteral("0")};
 inline const Key CostBagNinty{QStringLiteral("Cost"), QStringLiteral("BagNinty"), QStringLiteral("0")};
 inline const Key MeasurementInchesFeet{QStringLiteral("Measurement"), QStringLiteral("InchesFeet"), QStringLiteral("0")};
-// The stored default; readers use tools::calculatorCommandFallback(), which prefers the
-// desktop's own calculator when one is installed.
-inline const Key CalculatorCommand{QStringLiteral("Calculator"), QStringLiteral("Calc"), QStringLiteral("calc.exe")};
+// Empty until the user chooses a calculator: readers use tools::calculatorCommandFallback(), the
+// desktop's own calculator when one is installed. A Windows program name would never start here.
+inline const Key CalculatorCommand{QStringLiteral("Calculator"), QStringLiteral("Calc"), QString()};
 inline const Key PrintGrid{QStringLiteral("Print"), QStringLiteral("Grid"), QStringLiteral("1")};
 inline const Key PrintSize{QStringLiteral("Print"), QStringLiteral("Size"), QStringLiteral("6")};
 inline const Key MixRangeValue{QStringLiteral("MYO"), QStringLiteral("RangeValue"), QStringLiteral("0")};

@@ -58,7 +58,7 @@ private Q_SLOTS:
         QCOMPARE(s.read(settings::SplashOnOff), QStringLiteral("0"));
         QCOMPARE(s.read(settings::PrintGrid), QStringLiteral("1"));
         QCOMPARE(s.read(settings::PrintSize), QStringLiteral("6"));
-        QCOMPARE(s.read(settings::CalculatorCommand), QStringLiteral("calc.exe"));
+        QCOMPARE(s.read(settings::CalculatorCommand), QString()); // no Windows program name as a default
         QCOMPARE(s.read(settings::MixRangeValue), QStringLiteral("0"));
         for (int i = 0; i < settings::RecentPlaces; ++i)
             QCOMPARE(s.read(settings::recentFile(i)), QString());

@@ -3,6 +3,10 @@
 #include "platform/pathhelper.h"
 #include "platform/prompts.h"
 #include "settings/settingsstore.h"
+#include "settingswindow.h"
+
+#include <QAction>
+#include <QWidget>
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -43,14 +47,15 @@ QString desktopCalculator(const QStringList &searchPaths)
 
 QString calculatorCommandFallback(const QStringList &searchPaths)
 {
-    const QString desktop = desktopCalculator(searchPaths);
-    return desktop.isEmpty() ? settings::CalculatorCommand.fallback : desktop;
+    return desktopCalculator(searchPaths);
 }
 
-QString readCalculatorCommand(const settings::SettingsStore &store)
+QString readCalculatorCommand(const settings::SettingsStore &store, const QStringList &searchPaths)
 {
     const auto &key = settings::CalculatorCommand;
-    return store.ReadIniValue(key.section, key.key, calculatorCommandFallback()).trimmed();
+    const QString stored = store.ReadIniValue(key.section, key.key, QString()).trimmed();
+    // An empty setting is "none chosen", so a calculator installed later is still found.
+    return stored.isEmpty() ? calculatorCommandFallback(searchPaths) : stored;
 }
 
 std::optional<StartFailure> startDetachedCommand(const QString &commandLine)
@@ -73,14 +78,38 @@ QString calculatorErrorText(const StartFailure &failure, const QString &command)
            + u"\r\nmnuT1_Click";
 }
 
-bool RunCalculator(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts)
+QString noCalculatorText()
 {
-    const QString command = readCalculatorCommand(store);
+    return QStringLiteral("No calculator was found on this computer, and none is chosen in the Settings window.\n\n"
+                          "Open the Settings window now to choose a calculator program?");
+}
+
+bool RunCalculator(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
+                   const QStringList &searchPaths, const SettingsOpener &openSettings)
+{
+    using platform::Prompts;
+    const QString command = readCalculatorCommand(store, searchPaths);
+    if (command.isEmpty()) {
+        const auto answer = prompts.ask(parent, QStringLiteral("Calculator"), noCalculatorText(), Prompts::Buttons::YesNo,
+                                        Prompts::Answer::Yes, Prompts::Icon::Question);
+        if (answer != Prompts::Answer::Yes)
+            return false;
+        if (openSettings) {
+            openSettings();
+        } else if (QAction *settingsAction = parent ? parent->window()->findChild<QAction *>(QStringLiteral("mnuSettings"))
+                                                    : nullptr) {
+            settingsAction->trigger();
+        } else {
+            bool ok = false;
+            const int splash = store.read(settings::SplashOnOff).trimmed().toInt(&ok);
+            ShowSettingsWindow(parent, store, prompts, ok ? splash : 0);
+        }
+        return false;
+    }
     const std::optional<StartFailure> failure = startDetachedCommand(command);
     if (!failure)
         return true;
-    prompts.tell(parent, QStringLiteral("Slabrook"), calculatorErrorText(*failure, command),
-                 platform::Prompts::Icon::Warning);
+    prompts.tell(parent, QStringLiteral("Slabrook"), calculatorErrorText(*failure, command), Prompts::Icon::Warning);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -17,12 +18,12 @@ QStringList knownDesktopCalculators();
 // The first known calculator found in `searchPaths` (PATH when empty), by name; empty when none is.
 QString desktopCalculator(const QStringList &searchPaths = {});
 
-// What a missing Calculator/Calc setting means: the desktop's calculator when one is installed,
-// else the stored default.
+// What a missing or empty Calculator/Calc setting means: the desktop's calculator when one is
+// installed, else nothing (empty).
 QString calculatorCommandFallback(const QStringList &searchPaths = {});
 
-// The configured calculator command, trimmed.
-QString readCalculatorCommand(const settings::SettingsStore &store);
+// The configured calculator command, trimmed; the fallback when none is configured.
+QString readCalculatorCommand(const settings::SettingsStore &store, const QStringList &searchPaths = {});
 
 struct StartFailure
 {
@@ -36,8 +37,17 @@ std::optional<StartFailure> startDetachedCommand(const QString &commandLine);
 // "Error: <number>\r\n<description>\r\n<command>\r\nmnuT1_Click"
 QString calculatorErrorText(const StartFailure &failure, const QString &command);
 
-// Tools > Calculator: starts the configured calculator; a failure is shown as a warning.
+// "No calculator was found. ..." with the question whether to open the Settings window.
+QString noCalculatorText();
+
+// Opens the Settings window. The default triggers the window's Options > Settings action
+// (mnuSettings), so the main window keeps its splash flag; without one it shows the window itself.
+using SettingsOpener = std::function<void()>;
+
+// Tools > Calculator: starts the configured calculator; a failure is shown as a warning. With no
+// calculator configured or installed it says so and offers the Settings window (Yes opens it).
 // True when the calculator was started.
-bool RunCalculator(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts);
+bool RunCalculator(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
+                   const QStringList &searchPaths = {}, const SettingsOpener &openSettings = {});
 
 } // namespace shell::tools

@@ -55,8 +55,10 @@ SettingsWindow::SettingsWindow(const settings::SettingsStore &store, platform::P
     auto *browseButton = new QPushButton(QStringLiteral("..."), frame);
     browseButton->setObjectName(QStringLiteral("cmdBrowse"));
     browseButton->setAutoDefault(false);
-    m_txtCalc = new QLineEdit(QStringLiteral("calc.exe"), this);
+    // Empty with a hint rather than a Windows program name that could never start here.
+    m_txtCalc = new QLineEdit(this);
     m_txtCalc->setObjectName(QStringLiteral("txtCalc"));
+    m_txtCalc->setPlaceholderText(calculatorHint());
     auto *okButton = new QPushButton(QStringLiteral("&OK"), this);
     okButton->setObjectName(QStringLiteral("cmdOK"));
     okButton->setDefault(true);
@@ -83,6 +85,11 @@ SettingsWindow::SettingsWindow(const settings::SettingsStore &store, platform::P
     connect(okButton, &QPushButton::clicked, this, &SettingsWindow::save);
 
     load();
+}
+
+QString SettingsWindow::calculatorHint()
+{
+    return QStringLiteral("No calculator found: choose one with \"...\"");
 }
 
 QStringList SettingsWindow::wasteEntries()

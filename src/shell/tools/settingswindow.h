@@ -23,6 +23,9 @@ public:
 
     int splashFlag() const { return m_splashFlag; }
 
+    // The hint an empty calculator box shows.
+    static QString calculatorHint();
+
     // The waste entries, 0 to 10 in steps of 0.1, in the locale's number form.
     static QStringList wasteEntries();
 

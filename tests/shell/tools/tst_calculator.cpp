@@ -21,6 +21,12 @@ bool writeRecordingProgram(const QString &path, const QString &outFile)
     return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
 }
 
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class CalculatorTest : public QObject
@@ -36,7 +42,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<QStringList>("notExecutable");
         QTest::addColumn<QString>("fallback");
-        QTest::newRow("none installed: the stored default") << QStringList() << QStringList() << "calc.exe";
+        QTest::newRow("none installed: nothing") << QStringList() << QStringList() << "";
         QTest::newRow("only the last one") << QStringList{QStringLiteral("mate-calc")} << QStringList() << "mate-calc";
         QTest::newRow("earlier one wins") << QStringList{QStringLiteral("xcalc"), QStringLiteral("kcalc"), QStringLiteral("qalculate-gtk")} << QStringList() << "kcalc";
         QTest::newRow("a file that cannot run is skipped")
@@ -86,7 +92,6 @@ private Q_SLOTS:
         QTest::newRow("missing program") << m_dir.filePath(QStringLiteral("nowhere/calc")) + u" -x" << 2;
         QTest::newRow("file that is not a program") << m_dir.filePath(QStringLiteral("plain.txt")) << 13;
         QTest::newRow("program name not on the path") << "no-such-calculator-here" << 2;
-        QTest::newRow("empty command") << "" << 2;
     }
 
     void failureShowsNumberDescriptionCommandAndOrigin()
@@ -109,6 +114,46 @@ private Q_SLOTS:
         QVERIFY2(!lines[1].isEmpty(), "the description");
         QCOMPARE(lines[2], command.trimmed());
         QCOMPARE(lines[3], QStringLiteral("mnuT1_Click"));
+    }
+
+    // With no calculator set and none on the PATH the command says so and offers the Settings
+    // window; nothing is started and nothing is written to the settings.
+    void noCalculatorOffersTheSettingsWindow_data()
+    {
+        QTest::addColumn<QString>("stored"); // "-" for no key at all
+        QTest::addColumn<platform::Prompts::Answer>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("no setting, yes opens the window") << "-" << platform::Prompts::Answer::Yes << true;
+        QTest::newRow("no setting, no does nothing") << "-" << platform::Prompts::Answer::No << false;
+        QTest::newRow("blank setting") << "   " << platform::Prompts::Answer::Yes << true;
+    }
+
+    void noCalculatorOffersTheSettingsWindow()
+    {
+        QFETCH(QString, stored);
+        QFETCH(platform::Prompts::Answer, answer);
+        QFETCH(bool, opened);
+        QFile::remove(m_dir.filePath(QStringLiteral("slabrook.ini")));
+        const auto s = store();
+        if (stored != u"-")
+            QVERIFY(s.write(settings::CalculatorCommand, stored));
+        const QByteArray settingsBefore = readFile(s.ProgramIniFile());
+
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", "");
+        ScriptedPrompts prompts;
+        prompts.answers.push_back(answer);
+        int openings = 0;
+        const bool started = tools::RunCalculator(nullptr, s, prompts, {}, [&] { ++openings; });
+        qputenv("PATH", path);
+
+        QVERIFY(!started);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked[0].text, tools::noCalculatorText());
+        QCOMPARE(prompts.asked[0].buttons, platform::Prompts::Buttons::YesNo);
+        QVERIFY(!prompts.asked[0].text.contains(u"calc.exe"));
+        QCOMPARE(openings, opened ? 1 : 0);
+        QCOMPARE(readFile(s.ProgramIniFile()), settingsBefore); // the setting stays as it was
     }
 };
 

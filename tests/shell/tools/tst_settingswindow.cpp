@@ -1,7 +1,10 @@
 #include "scriptedprompts.h"
 #include "platform/pathhelper.h"
 #include "settings/settingsstore.h"
+#include "shell/tools/calculator.h"
 #include "shell/tools/settingswindow.h"
+
+#include <QAction>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -162,6 +165,45 @@ private Q_SLOTS:
         QCOMPARE(s.read(settings::CalculatorCommand), program);
         QCOMPARE(s.read(settings::SplashOnOff), QStringLiteral("1"));
         QCOMPARE(s.read(settings::WastePercent), QStringLiteral("5"));
+    }
+
+    // No calculator installed and none chosen: an empty box with a hint, never a Windows program
+    // name; OK then stores nothing that could fail to start.
+    void noCalculatorShowsAnEmptyBoxWithAHint()
+    {
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", "");
+        const auto s = store();
+        ScriptedPrompts prompts;
+        SettingsWindow window(s, prompts, 0);
+        auto *text = child<QLineEdit>(window, "txtCalc");
+        QCOMPARE(text->text(), QString());
+        QCOMPARE(text->placeholderText(), SettingsWindow::calculatorHint());
+        prompts.fileNames.push_back(QString()); // the browse dialog is cancelled
+        QTest::mouseClick(child<QPushButton>(window, "cmdBrowse"), Qt::LeftButton);
+        QCOMPARE(prompts.fileDialogs.at(0).fileName, QString());
+        QTest::mouseClick(child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+        qputenv("PATH", path);
+        QCOMPARE(s.read(settings::CalculatorCommand), QString());
+    }
+
+    // Yes to "no calculator" triggers the window's own Options > Settings, so the main window
+    // opens its Settings window the usual way.
+    void noCalculatorYesTriggersTheSettingsAction()
+    {
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", "");
+        QWidget mainWindow;
+        auto *settingsAction = new QAction(&mainWindow);
+        settingsAction->setObjectName(QStringLiteral("mnuSettings"));
+        QSignalSpy triggered(settingsAction, &QAction::triggered);
+        auto *child = new QWidget(&mainWindow);
+        ScriptedPrompts prompts;
+        prompts.answers.push_back(platform::Prompts::Answer::Yes);
+        QVERIFY(!tools::RunCalculator(child, store(), prompts));
+        qputenv("PATH", path);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(triggered.size(), 1);
     }
 
     void browsingToSomethingThatCannotRunKeepsTheCommand()
