@@ -89,6 +89,14 @@ void frmANMYOR::buildControls()
     m_alert->setIconImageFlashed(QStringLiteral("IvDownArrow"));
     m_alert->setFlashes(20, 200);
     connect(m_description, &QLineEdit::textChanged, m_alert, &platform::InputAlert::StopAlert);
+    // Keys are filtered as they are typed; text that arrives another way (a middle-click paste of
+    // the selection, a drop, an input method) is checked here, after the edit, against the text before it.
+    m_descriptionBefore = m_descriptionNow = m_description->text();
+    connect(m_description, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_descriptionBefore = m_descriptionNow;
+        m_descriptionNow = text;
+    });
+    connect(m_description, &QLineEdit::textEdited, this, &frmANMYOR::checkEditedDescription);
 
     m_water = new QLabel(this);
     m_water->setObjectName(QStringLiteral("lblWater"));
@@ -212,6 +220,30 @@ bool frmANMYOR::refuseCharacter(char16_t code)
     m_alert->setIconImageFlashed(QStringLiteral("IvDownArrow"));
     m_alert->ShowMessage(u"Can not have ( " + QString(QChar(code)) + u" ) in Description");
     return true;
+}
+
+void frmANMYOR::checkEditedDescription(const QString &text)
+{
+    // Qt may tell of the edit before or after it tells of the change.
+    const QString before = m_descriptionNow == text ? m_descriptionBefore : m_descriptionNow;
+    // The inserted stretch: what lies between the common start and the common end of both texts.
+    qsizetype start = 0;
+    while (start < before.size() && start < text.size() && before.at(start) == text.at(start))
+        ++start;
+    qsizetype end = 0;
+    while (end < before.size() - start && end < text.size() - start
+           && before.at(before.size() - 1 - end) == text.at(text.size() - 1 - end))
+        ++end;
+    const QStringView inserted = QStringView(text).mid(start, text.size() - start - end);
+    for (const QChar c : inserted) {
+        if (m_alert->FilterKey(c.unicode()) != 0)
+            continue;
+        m_description->setText(before);
+        m_description->setCursorPosition(int(start));
+        // After the edit has finished telling of its change, which stops the alert.
+        QMetaObject::invokeMethod(this, [this, code = c.unicode()] { refuseCharacter(code); }, Qt::QueuedConnection);
+        return;
+    }
 }
 
 bool frmANMYOR::eventFilter(QObject *watched, QEvent *event)

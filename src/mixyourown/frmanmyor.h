@@ -45,6 +45,8 @@ private:
     void sliderChanged(int index);
     // A typed character that the description refuses; false lets it through.
     bool refuseCharacter(char16_t code);
+    // Undoes an edit of the description that brought in a refused character, however it came.
+    void checkEditedDescription(const QString &text);
 
     clsANMYOR &m_controller;
     bool m_added = false;
@@ -52,6 +54,8 @@ private:
     std::array<QLineEdit *, 4> m_texts{};
     std::array<BandSlider *, 4> m_sliders{};
     QLineEdit *m_description = nullptr;
+    QString m_descriptionBefore; // the text before the latest change
+    QString m_descriptionNow;
     platform::InputAlert *m_alert = nullptr;
     QLabel *m_water = nullptr;
     QPushButton *m_add = nullptr;

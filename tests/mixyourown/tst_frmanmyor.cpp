@@ -237,6 +237,57 @@ private Q_SLOTS:
         QCOMPARE(description->text(), u"abc 1_"_s);
         QVERIFY(!editor.alert()->isVisibleTo(&editor));
     }
+
+    // Text that does not come from a key (a middle-click paste of the selection and an input
+    // method both go through insert()) passes the same filter: a refused character keeps the whole
+    // insertion out and the alert names the first refused character.
+    void descriptionFiltersTextThatArrivesWithoutKeys_data()
+    {
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("shown"); // empty: accepted
+        QTest::newRow("with a hyphen and a full stop") << u"x-y.z"_s << u"ab"_s << u"-"_s;
+        QTest::newRow("with a control code") << u"x\u0007"_s << u"ab"_s << u"\u0007"_s;
+        QTest::newRow("replacing the selection") << u"1/2"_s << u"ab"_s << u"/"_s;
+        QTest::newRow("plain text") << u"x_1 \u00E9"_s << u"ax_1 \u00E9b"_s << QString();
+    }
+
+    void descriptionFiltersTextThatArrivesWithoutKeys()
+    {
+        QFETCH(QString, inserted);
+        QFETCH(QString, expected);
+        QFETCH(QString, shown);
+        Fixture f;
+        frmANMYOR editor(f.controller, nullptr);
+        editor.show();
+        auto *description = editor.findChild<QLineEdit *>(u"txtDescription"_s);
+        description->setText(u"ab"_s);
+        if (QString::fromLatin1(QTest::currentDataTag()).startsWith(u"replacing"))
+            description->selectAll();
+        else
+            description->setCursorPosition(1);
+        description->insert(inserted);
+        QCOMPARE(description->text(), expected);
+        QCoreApplication::processEvents(); // the alert is shown once the refused edit has ended
+        QCOMPARE(editor.alert()->isVisibleTo(&editor), !shown.isEmpty());
+        if (!shown.isEmpty())
+            QCOMPARE(editor.alert()->message(), u"Can not have ( "_s + shown + u" ) in Description");
+    }
+
+    // A stored strength with a refused character (from an older mixture file) is shown as it is;
+    // only new text is filtered.
+    void startDescriptionIsNotFiltered()
+    {
+        Fixture f(clsANMYOR::Edit);
+        f.startFromRow(0);
+        f.controller.setAddNewDescription(u"3,000 psi - walks"_s);
+        frmANMYOR editor(f.controller, nullptr);
+        auto *description = editor.findChild<QLineEdit *>(u"txtDescription"_s);
+        QCOMPARE(description->text(), u"3,000 psi - walks"_s);
+        description->setCursorPosition(int(description->text().size()));
+        description->insert(u" ok"_s);
+        QCOMPARE(description->text(), u"3,000 psi - walks ok"_s);
+    }
 };
 
 QTEST_MAIN(RatioEditorTest)
