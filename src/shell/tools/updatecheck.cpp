@@ -3,6 +3,7 @@
 #include "platform/prompts.h"
 
 #include <QDesktopServices>
+#include <QWidget>
 
 namespace shell::tools {
 namespace {
@@ -21,11 +22,38 @@ QString updateErrorText(int number, const QString &description)
     return u"ERROR: " + QString::number(number) + u"\r\n" + description;
 }
 
+bool isUpdateServerConfigured(const QString &server)
+{
+    QString text = server.trimmed();
+    while (text.endsWith(u'/'))
+        text.chop(1);
+    if (text.isEmpty())
+        return false;
+    const QString placeholder = settings::UpdateServer.fallback;
+    return text.compare(placeholder, Qt::CaseInsensitive) != 0
+           && text.compare(QStringView(placeholder).mid(placeholder.indexOf(u"://") + 3), Qt::CaseInsensitive) != 0;
+}
+
+QString noUpdateServerText(const QString &settingsFile)
+{
+    return u"No update server is set, so Slabrook cannot look for a newer version.\n\n"
+           u"To set one, put the server's address in the settings file\n"
+           + settingsFile + u"\nin the section [" + settings::UpdateServer.section + u"] under the key "
+           + settings::UpdateServer.key + u", for example:\n" + settings::UpdateServer.key
+           + u"=https://updates.example.com";
+}
+
 UpdateResult RunUpdateCheck(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
                             const ProgramVersion &running, const UrlOpener &openUrl)
 {
     using platform::Prompts;
     const QString server = store.read(settings::UpdateServer);
+    if (!isUpdateServerConfigured(server)) {
+        UpdateResult result;
+        result.outcome = UpdateResult::Outcome::NotConfigured;
+        prompts.tell(parent, CheckTitle, noUpdateServerText(store.ProgramIniFile()), Prompts::Icon::Information);
+        return result;
+    }
     const auto addresses = updateAddresses(server);
     if (!addresses) {
         UpdateResult result;
@@ -45,6 +73,8 @@ UpdateResult RunUpdateCheck(QWidget *parent, const settings::SettingsStore &stor
     }
 
     switch (result.outcome) {
+    case UpdateResult::Outcome::NotConfigured:
+        break;
     case UpdateResult::Outcome::Failed:
         prompts.tell(parent, CheckTitle, updateErrorText(result.errorNumber, result.errorDescription),
                      Prompts::Icon::Warning);
@@ -60,7 +90,9 @@ UpdateResult RunUpdateCheck(QWidget *parent, const settings::SettingsStore &stor
                              + u"\n\nOpen this address in your web browser?\n(No copies the address to the clipboard.)";
         const auto answer = prompts.ask(parent, CheckTitle, text, Prompts::Buttons::YesNoCancel,
                                         Prompts::Answer::Yes, Prompts::Icon::Question);
-        if (answer == Prompts::Answer::Yes && !openUrl(addresses->installer)) {
+        if (answer == Prompts::Answer::Yes && openUrl(addresses->installer)) {
+            result.closeProgram = true;
+        } else if (answer == Prompts::Answer::Yes) {
             prompts.setClipboardText(address);
             prompts.tell(parent, CheckTitle,
                          u"No web browser could be opened. The address was copied to the clipboard:\n" + address,
@@ -71,6 +103,10 @@ UpdateResult RunUpdateCheck(QWidget *parent, const settings::SettingsStore &stor
         break;
     }
     }
+    // The installer is about to be fetched by the user: leave through the normal close, which asks
+    // about unsaved changes and stays open when that question is cancelled.
+    if (result.closeProgram && parent)
+        parent->window()->close();
     return result;
 }
 
@@ -95,9 +131,25 @@ UpdateChecker::UpdateChecker(settings::SettingsStore store, QObject *parent) : Q
 
 bool UpdateChecker::start(const QString &executableName, const ProgramVersion &running)
 {
-    const auto addresses = updateAddresses(m_store.read(settings::UpdateServer));
-    if (m_store.read(settings::UpdateAutoCheck) != u"1" || !addresses) {
+    if (m_store.read(settings::UpdateAutoCheck) != u"1") {
         deleteLater();
+        return false;
+    }
+    const QString server = m_store.read(settings::UpdateServer);
+    const auto addresses = updateAddresses(server);
+    if (!isUpdateServerConfigured(server) || !addresses) {
+        // Nothing is contacted; callers still hear why nothing came of the look.
+        UpdateResult result;
+        if (isUpdateServerConfigured(server)) {
+            result.errorNumber = UnacceptableServerAddress;
+            result.errorDescription = u"The update server \"" + server + u"\" is not an HTTPS address.";
+        } else {
+            result.outcome = UpdateResult::Outcome::NotConfigured;
+        }
+        QMetaObject::invokeMethod(this, [this, result] {
+            Q_EMIT CheckForUpdate(result);
+            deleteLater();
+        }, Qt::QueuedConnection);
         return false;
     }
     m_updater = new WebUpdater(this);
@@ -107,6 +159,7 @@ bool UpdateChecker::start(const QString &executableName, const ProgramVersion &r
             Q_EMIT UpdatedVersionMMR(result.latest.major, result.latest.minor, result.latest.revision);
             Q_EMIT UpdateVersionAvailable(executableName, result.latest.number());
         }
+        Q_EMIT CheckForUpdate(result);
         deleteLater();
     });
     m_updater->lookForNewerVersion(addresses->information, running);

@@ -18,8 +18,16 @@ namespace shell::tools {
 using UrlOpener = std::function<bool(const QUrl &)>;
 UrlOpener desktopUrlOpener();
 
-// Help > Check For Update: reads the update information from the configured server. A newer
-// version is offered as the installer's address: Yes opens it in the browser, No copies it.
+// Whether Update/Server names a server: neither empty nor the placeholder the program ships with.
+bool isUpdateServerConfigured(const QString &server);
+
+// What Check For Update says while no server is set: where to set one.
+QString noUpdateServerText(const QString &settingsFile);
+
+// Help > Check For Update: reads the update information from the configured server; with no
+// server configured it says where to set one and contacts nothing. A newer version is offered
+// as the installer's address: Yes opens it in the browser and then closes `parent`'s window
+// through its normal close (which may ask to save, and may be cancelled); No copies the address.
 // Failures show "ERROR: <number>\r\n<description>".
 UpdateResult RunUpdateCheck(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
                             const ProgramVersion &running = ProgramVersion::current(),
@@ -37,7 +45,8 @@ void TellUpdateVersionAvailable(QWidget *parent, platform::Prompts &prompts, con
                                 qint64 newVersionNumber);
 
 // The start-up's look for a newer version. It only looks when the user has turned
-// Update/AutoCheck on, works in the background, and deletes itself when done.
+// Update/AutoCheck on and a server is configured, works in the background, and deletes itself
+// when done. Each look ends with CheckForUpdate carrying its outcome.
 class UpdateChecker : public QObject
 {
     Q_OBJECT
@@ -51,6 +60,8 @@ public:
 Q_SIGNALS:
     void UpdatedVersionMMR(int major, int minor, int revision);
     void UpdateVersionAvailable(const QString &executableName, qint64 newVersionNumber);
+    // Every look that was asked for (Update/AutoCheck on) ends with this, whatever came of it.
+    void CheckForUpdate(const shell::tools::UpdateResult &result);
 
 private:
     settings::SettingsStore m_store;

@@ -30,8 +30,10 @@ std::optional<ProgramVersion> parseUpdateInformation(const QByteArray &bytes);
 
 struct UpdateResult
 {
-    enum class Outcome { UpToDate, NewerAvailable, Failed };
+    // NotConfigured: no update server is set, so nothing was asked.
+    enum class Outcome { UpToDate, NewerAvailable, Failed, NotConfigured };
     Outcome outcome = Outcome::Failed;
+    bool closeProgram = false; // the user took the offered update: the program should now close
     ProgramVersion latest;   // when not Failed
     int errorNumber = 0;     // when Failed
     QString errorDescription;

@@ -2,11 +2,14 @@
 #include "settings/settingsstore.h"
 #include "shell/tools/updatecheck.h"
 
+#include <QCloseEvent>
+#include <QNetworkProxy>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include <map>
 
@@ -35,6 +38,7 @@ public:
         });
     }
     bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    quint16 port() const { return m_server.serverPort(); }
     QString address() const { return u"http://127.0.0.1:" + QString::number(m_server.serverPort()); }
 
 private:
@@ -60,6 +64,25 @@ private:
 };
 
 const QByteArray InformationPath = "/programs/tvo/tvo.pui";
+
+// A window that counts the requests to close it and can refuse them, as a cancelled
+// save-changes question does.
+class ClosingWindow : public QWidget
+{
+public:
+    int closeRequests = 0;
+    bool refuse = false;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++closeRequests;
+        if (refuse)
+            event->ignore();
+        else
+            event->accept();
+    }
+};
 
 } // namespace
 
@@ -124,11 +147,44 @@ private Q_SLOTS:
         QCOMPARE(addresses ? addresses->installer.toString() : QString(), installer);
     }
 
-    void defaultServerIsHttps()
+    // Until a server is configured the command says where to set one and contacts nothing: every
+    // request of the program goes through a proxy here, and the proxy sees none.
+    void noConfiguredServerContactsNothing_data()
     {
-        const auto addresses = updateAddresses(store().read(settings::UpdateServer));
-        QVERIFY(addresses);
-        QCOMPARE(addresses->information.scheme(), QStringLiteral("https"));
+        QTest::addColumn<QString>("server"); // "-" for no key at all
+        QTest::newRow("the shipped placeholder") << "-";
+        QTest::newRow("placeholder written out") << "https://fernhollow.example/";
+        QTest::newRow("placeholder host only") << "FERNHOLLOW.EXAMPLE";
+        QTest::newRow("empty") << "  ";
+    }
+
+    void noConfiguredServerContactsNothing()
+    {
+        QFETCH(QString, server);
+        LocalWebServer proxy;
+        QVERIFY(proxy.listen());
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
+                                                         proxy.port()));
+        const auto s = store();
+        if (server != u"-")
+            QVERIFY(s.write(settings::UpdateServer, server));
+        ScriptedPrompts prompts;
+        bool opened = false;
+        const auto result = RunUpdateCheck(nullptr, s, prompts, {2, 1, 3}, [&](const QUrl &) { return opened = true; });
+        // The check waits for its answer, so a request, had one been made, has reached the proxy.
+        QNetworkProxy::setApplicationProxy(QNetworkProxy());
+
+        QCOMPARE(result.outcome, UpdateResult::Outcome::NotConfigured);
+        QVERIFY(proxy.requested.isEmpty());
+        QCOMPARE(prompts.busyCount, 0);
+        QCOMPARE(prompts.asked.size(), 1);
+        const QString text = prompts.asked[0].text;
+        QCOMPARE(text, noUpdateServerText(s.ProgramIniFile()));
+        QVERIFY(text.contains(s.ProgramIniFile()));
+        QVERIFY(text.contains(u"[Update]"));
+        QVERIFY(text.contains(u"key Server"));
+        QVERIFY(!text.startsWith(u"ERROR"));
+        QVERIFY(!opened);
     }
 
     void newerVersionOffersTheInstallerAddress_data()
@@ -175,6 +231,44 @@ private Q_SLOTS:
         QCOMPARE(prompts.busyDepth, 0);
         // Only the small information file is fetched; the installer never is.
         QCOMPARE(web.requested, QList<QByteArray>{InformationPath});
+    }
+
+    // Taking the offered update closes the window through its own close, which may ask about
+    // unsaved changes; a cancelled question keeps it open.
+    void confirmedUpdateClosesTheWindow_data()
+    {
+        QTest::addColumn<platform::Prompts::Answer>("answer");
+        QTest::addColumn<bool>("browserWorks");
+        QTest::addColumn<bool>("refuseClose");
+        QTest::addColumn<int>("closeRequests");
+        QTest::newRow("yes, the window closes") << platform::Prompts::Answer::Yes << true << false << 1;
+        QTest::newRow("yes, the save question cancelled") << platform::Prompts::Answer::Yes << true << true << 1;
+        QTest::newRow("yes, but no browser") << platform::Prompts::Answer::Yes << false << false << 0;
+        QTest::newRow("no") << platform::Prompts::Answer::No << true << false << 0;
+    }
+
+    void confirmedUpdateClosesTheWindow()
+    {
+        QFETCH(platform::Prompts::Answer, answer);
+        QFETCH(bool, browserWorks);
+        QFETCH(bool, refuseClose);
+        QFETCH(int, closeRequests);
+        LocalWebServer web;
+        QVERIFY(web.listen());
+        web.pages[InformationPath] = {200, "Version=2.2.0\n"};
+        const auto s = store();
+        QVERIFY(s.write(settings::UpdateServer, web.address()));
+
+        ClosingWindow window;
+        window.refuse = refuseClose;
+        auto *child = new QWidget(&window);
+        window.show();
+        ScriptedPrompts prompts;
+        prompts.answers.push_back(answer);
+        const auto result = RunUpdateCheck(child, s, prompts, {2, 1, 3}, [&](const QUrl &) { return browserWorks; });
+        QCOMPARE(result.closeProgram, closeRequests == 1);
+        QCOMPARE(window.closeRequests, closeRequests);
+        QCOMPARE(window.isVisible(), closeRequests == 0 || refuseClose);
     }
 
     void sameOrOlderVersionIsUpToDate_data()
@@ -256,23 +350,32 @@ private Q_SLOTS:
     void startUpCheckRaisesTheEventsOnlyWhenTurnedOn_data()
     {
         QTest::addColumn<QString>("autoCheck");
+        QTest::addColumn<QString>("server"); // "*" for the local server
         QTest::addColumn<QByteArray>("information");
         QTest::addColumn<bool>("raised");
-        QTest::newRow("off by default") << "" << QByteArray("Version=2.2.0") << false;
-        QTest::newRow("on, newer version") << "1" << QByteArray("Version=2.2.0") << true;
-        QTest::newRow("on, same version") << "1" << QByteArray("Version=2.1.3") << false;
+        QTest::addColumn<int>("outcome"); // of CheckForUpdate; -1 when it is not raised
+        QTest::newRow("off by default") << "" << "*" << QByteArray("Version=2.2.0") << false << -1;
+        QTest::newRow("on, newer version") << "1" << "*" << QByteArray("Version=2.2.0") << true
+                                           << int(UpdateResult::Outcome::NewerAvailable);
+        QTest::newRow("on, same version") << "1" << "*" << QByteArray("Version=2.1.3") << false
+                                          << int(UpdateResult::Outcome::UpToDate);
+        QTest::newRow("on, no server set") << "1" << "" << QByteArray("Version=2.2.0") << false
+                                           << int(UpdateResult::Outcome::NotConfigured);
     }
 
     void startUpCheckRaisesTheEventsOnlyWhenTurnedOn()
     {
         QFETCH(QString, autoCheck);
+        QFETCH(QString, server);
         QFETCH(QByteArray, information);
         QFETCH(bool, raised);
+        QFETCH(int, outcome);
         LocalWebServer web;
         QVERIFY(web.listen());
         web.pages[InformationPath] = {200, information};
         const auto s = store();
-        QVERIFY(s.write(settings::UpdateServer, web.address()));
+        if (server == u"*")
+            QVERIFY(s.write(settings::UpdateServer, web.address()));
         if (!autoCheck.isEmpty())
             QVERIFY(s.write(settings::UpdateAutoCheck, autoCheck));
 
@@ -280,15 +383,19 @@ private Q_SLOTS:
         QPointer<UpdateChecker> checker = new UpdateChecker(s, &owner);
         QSignalSpy caption(checker.data(), &UpdateChecker::UpdatedVersionMMR);
         QSignalSpy available(checker.data(), &UpdateChecker::UpdateVersionAvailable);
-        QCOMPARE(checker->start(QStringLiteral("slabrook"), {2, 1, 3}), !autoCheck.isEmpty());
+        QSignalSpy checked(checker.data(), &UpdateChecker::CheckForUpdate);
+        QCOMPARE(checker->start(QStringLiteral("slabrook"), {2, 1, 3}), !autoCheck.isEmpty() && server == u"*");
         QTRY_VERIFY(checker.isNull()); // it releases itself when done
-        QCOMPARE(web.requested.size(), autoCheck.isEmpty() ? 0 : 1);
+        QCOMPARE(web.requested.size(), !autoCheck.isEmpty() && server == u"*" ? 1 : 0);
         QCOMPARE(caption.size(), raised ? 1 : 0);
         QCOMPARE(available.size(), raised ? 1 : 0);
         if (raised) {
             QCOMPARE(caption[0], (QVariantList{2, 2, 0}));
             QCOMPARE(available[0], (QVariantList{QStringLiteral("slabrook"), qint64(200020000)}));
         }
+        QCOMPARE(checked.size(), outcome < 0 ? 0 : 1);
+        if (outcome >= 0)
+            QCOMPARE(int(checked[0][0].value<UpdateResult>().outcome), outcome);
     }
 
     void eventTexts()
@@ -304,5 +411,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(UpdateCheckTest)
+QTEST_MAIN(UpdateCheckTest)
 #include "tst_updatecheck.moc"
