@@ -522,11 +522,17 @@ void frmPrinterSetup::setFixedResolutionShown(bool shown)
 {
     lblQ->setVisible(shown);
     lblQ->setEnabled(shown);
-    if (shown) {
-        lblQ->setText(m_values.resolutionText);
-        lbldpi->show();
-        lbldpi->setEnabled(true);
-    }
+    if (!shown)
+        return;
+    // A queue whose driver names no resolution (the generic PostScript one) reports 0x0.
+    const qsizetype x = m_values.resolutionText.indexOf(u'x');
+    qint32 dpiX = 0;
+    qint32 dpiY = 0;
+    const bool reported = x > 0 && readInteger(m_values.resolutionText.left(x), dpiX)
+                          && readInteger(m_values.resolutionText.mid(x + 1), dpiY) && dpiX > 0 && dpiY > 0;
+    lblQ->setText(reported ? m_values.resolutionText : QStringLiteral("Not reported"));
+    lbldpi->setVisible(reported);
+    lbldpi->setEnabled(reported);
 }
 
 void frmPrinterSetup::orientationClicked(int index)

@@ -258,6 +258,24 @@ private Q_SLOTS:
         QCOMPARE(dialog.workingValues().printQuality, 0);
     }
 
+    void shouldSayWhenAPrinterReportsNoResolution()
+    {
+        printersetup::Capabilities &generic = m_service.add(QStringLiteral("Generic"));
+        generic = plainCapabilities();
+        generic.defaults.printQuality = 0;
+        generic.defaults.yResolution = 0; // no resolution in its driver
+        load();
+        selectPrinter(QStringLiteral("Generic"));
+        auto *fixed = child<QLabel>(QStringLiteral("lblQ"));
+        QVERIFY(!fixed->isHidden());
+        QCOMPARE(fixed->text(), QStringLiteral("Not reported"));
+        QVERIFY(child<QLabel>(QStringLiteral("lbldpi"))->isHidden());
+
+        selectPrinter(QStringLiteral("Plain"));
+        QCOMPARE(fixed->text(), QStringLiteral("300x300"));
+        QVERIFY(!child<QLabel>(QStringLiteral("lbldpi"))->isHidden());
+    }
+
     void shouldKeepCopiesBetweenOneAndTheMaximum_data()
     {
         QTest::addColumn<QString>("typed");
