@@ -1,12 +1,23 @@
 #include "bandslider.h"
 
 #include <QPainter>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleOptionSlider>
+
+#include <algorithm>
 
 namespace mixyourown {
 
 BandSlider::BandSlider(Qt::Orientation orientation, QWidget *parent) : QSlider(orientation, parent) {}
+
+QColor BandSlider::bandColour(const QPalette &palette)
+{
+    const QColor highlight = palette.color(QPalette::Highlight).toHsv();
+    // A grey highlight has no hue to turn away from: take amber.
+    const int hue = highlight.hsvHue() < 0 ? 40 : (highlight.hsvHue() + 180) % 360;
+    return QColor::fromHsv(hue, std::max(highlight.hsvSaturation(), 170), std::clamp(highlight.value(), 170, 230));
+}
 
 void BandSlider::setBand(int from, int to)
 {
@@ -37,9 +48,10 @@ void BandSlider::paintEvent(QPaintEvent *)
         const int right = std::max(xOf(m_bandFrom), xOf(m_bandTo));
         const int height = std::max(3, groove.height() / 2);
         const QRect band(left, groove.center().y() - height / 2, right - left, height);
-        QColor colour = palette().color(QPalette::Highlight);
-        colour.setAlpha(170);
-        painter.fillRect(band, colour);
+        // The outline in the text colour keeps the band's edges clear of the groove in any palette.
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        painter.setBrush(bandColour(palette()));
+        painter.drawRect(band.adjusted(0, 0, -1, -1));
     }
 
     option.subControls = QStyle::SC_SliderHandle;

@@ -16,6 +16,10 @@ public:
     int bandFrom() const { return m_bandFrom; }
     int bandTo() const { return m_bandTo; }
 
+    // The band's fill: the highlight's opposite hue, so that it stands apart from the
+    // highlight-coloured fill some styles draw along the groove, in light and dark palettes.
+    static QColor bandColour(const QPalette &palette);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
