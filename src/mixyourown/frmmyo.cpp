@@ -9,6 +9,7 @@
 
 #include <QActionGroup>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -55,6 +56,21 @@ frmMYO::frmMYO(settings::SettingsStore &settings, platform::Prompts &prompts, QW
     if (m_printing.recallPrinter)
         m_printing.recallPrinter();
     m_session.start();
+
+    // The menus' states are kept as an opened menu shows them, so their shortcuts act
+    // exactly when the menu item would: never left dead, or alive, by an old opening.
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmMYO::updateMenus);
+    const QAbstractItemModel *rows = &m_session.model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, &frmMYO::updateMenus);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &frmMYO::updateMenus);
+    connect(rows, &QAbstractItemModel::modelReset, this, &frmMYO::updateMenus);
+    updateMenus();
+}
+
+void frmMYO::setCurMYOFileName(const QString &path)
+{
+    m_session.setCurMYOFileName(path);
+    updateFileMenu();
 }
 
 frmMYO::~frmMYO() = default;
@@ -198,6 +214,12 @@ void frmMYO::updateFileMenu()
     m_fileItems[3]->setEnabled(state.saveAs);
 }
 
+void frmMYO::updateMenus()
+{
+    updateFileMenu();
+    updateEditMenu();
+}
+
 void frmMYO::updateEditMenu()
 {
     const EditMenuState state = editMenuState(m_session.model().rowCount(), selectedRow() >= 0);
@@ -229,6 +251,7 @@ void frmMYO::onFileItem(int index)
         break;
     default: break;
     }
+    updateFileMenu(); // Open and Save As may have named another file
 }
 
 void frmMYO::onEditItem(int index)

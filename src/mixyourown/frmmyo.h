@@ -69,7 +69,7 @@ public:
     ~frmMYO() override;
 
     QString CurMYOFileName() const { return m_session.CurMYOFileName(); }
-    void setCurMYOFileName(const QString &path) { m_session.setCurMYOFileName(path); }
+    void setCurMYOFileName(const QString &path);
     bool AddedANewRatio() const { return m_session.AddedANewRatio(); }
     void setAddedANewRatio(bool changed) { m_session.setAddedANewRatio(changed); }
     bool WasPrinterAvailable() const { return m_printerAvailable; }
@@ -99,6 +99,7 @@ private:
                      const QKeySequence &shortcut = {});
     void updateFileMenu();
     void updateEditMenu();
+    void updateMenus();
     void onFileItem(int index);
     void onEditItem(int index);
     void showYards(int yards);

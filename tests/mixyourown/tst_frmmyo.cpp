@@ -238,6 +238,40 @@ private Q_SLOTS:
         QCOMPARE(enabled({u"mnuFiles(0)"_s, u"mnuFiles(3)"_s}), QList<bool>({false, false}));
     }
 
+    // The Edit menu's shortcuts act from every control of the window, the table included.
+    void editShortcutsWorkWhereverTheFocusIs()
+    {
+        Fixture f;
+        frmMYO window(f.settings, f.prompts, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *table = child<QTreeView>(window, u"lvwMx"_s);
+        selectRow(table, 1);
+        QList<int> modes;
+        window.setEditorRunner([&](clsANMYOR &controller) { modes << controller.ModeAddEdit(); });
+
+        const QList<QWidget *> controls = {table, child<QSlider>(window, u"Slider1"_s),
+                                           child<QPushButton>(window, u"cmdOK"_s)};
+        for (QWidget *control : controls) {
+            modes.clear();
+            control->setFocus();
+            QVERIFY(control->hasFocus());
+            for (Qt::Key key : {Qt::Key_A, Qt::Key_M, Qt::Key_E})
+                QTest::keyClick(control, key, Qt::ControlModifier);
+            QCOMPARE(modes, QList<int>({clsANMYOR::AddNew, clsANMYOR::AddSimilar, clsANMYOR::Edit}));
+        }
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+
+        // A menu opened while no row was selected does not leave the keys dead once one is.
+        table->clearSelection();
+        openMenu(window, u"mnuEdit"_s);
+        selectRow(table, 2);
+        modes.clear();
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(modes, QList<int>({clsANMYOR::Edit}));
+    }
+
     void deleteWritesAtCloseAndAnUnchangedTableWritesNothing()
     {
         Fixture f;
