@@ -285,8 +285,11 @@ void MainWindow::NewJob()
         return;
     m_actions.add->setEnabled(false);
     m_list->setRowCommandsEnabled(false);
-    m_panel->wasteBox()->setText(m_settings.read(settings::WastePercent).trimmed());
+    m_actions.removeAll->setEnabled(false);
+    m_actions.print->setEnabled(false);
+    // Figures first: a changed waste then recomputes them and offers Add for what they show.
     m_panel->clearFigures();
+    m_panel->wasteBox()->setText(m_settings.read(settings::WastePercent).trimmed());
     m_document->newJob();
     m_list->updateListCommands();
 }

@@ -1,4 +1,5 @@
 #include "estimator/widgets/jobsectionlist.h"
+#include "estimator/widgets/sectionentrypanel.h"
 #include "estimator/jobsectionmodel.h"
 #include "scriptedprompts.h"
 #include "jobfiles/jobfile.h"
@@ -632,6 +633,47 @@ private Q_SLOTS:
         QVERIFY(m_prompts.asked.last().text.contains(QStringLiteral("PDF")));
         QVERIFY(QFileInfo::exists(jobPath("instead.pdf")));
         QCOMPARE(model().rowCount(), 3);
+    }
+
+    // New sets the stored waste: only a changed waste recomputes the section, so Add is offered
+    // exactly when the panel shows the figures its inputs give.
+    void newJobNeverLeavesAnEmptySectionToAdd_data()
+    {
+        QTest::addColumn<QString>("waste");
+        QTest::addColumn<bool>("addEnabled");
+        QTest::addColumn<QString>("totalCubicFeet");
+        QTest::newRow("waste as stored: figures emptied, Add off") << "5" << false << "";
+        QTest::newRow("other waste: recomputed with the stored one") << "10" << true << "35.0000";
+    }
+
+    void newJobNeverLeavesAnEmptySectionToAdd()
+    {
+        QFETCH(QString, waste);
+        QFETCH(bool, addEnabled);
+        QFETCH(QString, totalCubicFeet);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        enterSlab();
+        type("txtWaste", waste);
+        action("mnuEdits(0)")->trigger();
+        m_prompts.answers = {Answer::No};
+        QTest::keyClick(m_window.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(model().rowCount(), 0);
+        QCOMPARE(text("txtWaste"), QStringLiteral("5"));
+        QCOMPARE(action("mnuEdits(0)")->isEnabled(), addEnabled);
+        QCOMPARE(text("txtTCF"), totalCubicFeet);
+
+        child("txtHeight")->setFocus();
+        QTest::keyClick(child("txtHeight"), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(model().rowCount(), addEnabled ? 1 : 0);
+        if (addEnabled)
+            QCOMPARE(model().row(0).cells[estimator::TotalCubicFeetColumn].trimmed(), totalCubicFeet);
+
+        // Add itself refuses a panel without figures.
+        child<estimator::SectionEntryPanel>("SectionEntryPanel")->clearFigures();
+        action("mnuEdits(0)")->setEnabled(true);
+        action("mnuEdits(0)")->trigger();
+        QCOMPARE(model().rowCount(), addEnabled ? 1 : 0);
     }
 
     void newJobEmptiesTheListAndKeepsTheEntries()

@@ -150,7 +150,7 @@ void JobSectionList::updateListCommands()
 
 void JobSectionList::AddSection()
 {
-    if (!m_actions.add->isEnabled())
+    if (!m_actions.add->isEnabled() || !m_panel.hasSection())
         return;
     m_document.addSection(rowFromPanel(m_panel.section()));
     m_view->clearSelection();

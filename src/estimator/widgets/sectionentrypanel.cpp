@@ -242,6 +242,15 @@ void SectionEntryPanel::clearFigures()
         figure->clear();
 }
 
+bool SectionEntryPanel::hasSection() const
+{
+    for (const QLineEdit *figure : m_figures) {
+        if (figure->text().isEmpty())
+            return false;
+    }
+    return m_figures[PreliminaryCubicYards]->text() != numtext::fixed(0, 4, numtext::NumberLocale::current());
+}
+
 PanelSection SectionEntryPanel::section() const
 {
     PanelSection s;

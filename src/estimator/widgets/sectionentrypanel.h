@@ -42,6 +42,8 @@ public:
 
     // Empties the eight figure boxes (a new job).
     void clearFigures();
+    // Whether the panel shows a section that can be added: figures computed, and not zero.
+    bool hasSection() const;
 
     QLineEdit *wasteBox() const { return m_waste; }
     QLineEdit *quantityBox() const { return m_quantity; }
