@@ -46,6 +46,8 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libcups2 qt
     esac
 done
 pass "control: $depends"
+maintainer="Slabrook maintainers <maintainers@fernhollow.example>"
+[ "$(field Maintainer)" = "$maintainer" ] || fail "Maintainer is '$(field Maintainer)', not $maintainer"
 
 # Files owned by anyone but root would keep the builder's ids on the user's machine.
 not_root=$(dpkg-deb -c "$deb" | awk '$2 != "root/root"')
@@ -57,7 +59,10 @@ root="$work/root"
 expected=(
     usr/bin/slabrook
     usr/lib/libqtrnpsd.so
+    usr/lib/libqtrnpsd.so.1
     usr/share/applications/$app_id.desktop
+    usr/share/doc/slabrook/changelog.gz
+    usr/share/doc/slabrook/copyright
     usr/share/icons/hicolor/16x16/apps/slabrook.png
     usr/share/icons/hicolor/22x22/apps/slabrook.png
     usr/share/icons/hicolor/24x24/apps/slabrook.png
@@ -82,11 +87,18 @@ else
 fi
 
 bin="$root/usr/bin/slabrook"
-lib="$root/usr/lib/libqtrnpsd.so"
+lib="$root/usr/lib/libqtrnpsd.so.1"
 [ -x "$bin" ] || fail "usr/bin/slabrook is not executable"
 # The program finds the library and the help from its own folder.
 [ -f "$(dirname "$bin")/../lib/libqtrnpsd.so" ] || fail "no libqtrnpsd.so in <bin>/../lib"
 [ -f "$(dirname "$bin")/../share/slabrook/help/slabrook.qhc" ] || fail "no help collection in <bin>/../share/slabrook/help"
+
+# The library carries its soname; the unversioned name the program loads links to it.
+soname=$(readelf -d "$lib" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+[ "$soname" = libqtrnpsd.so.1 ] || fail "libqtrnpsd.so.1 has soname '$soname'"
+[ "$(readlink "$root/usr/lib/libqtrnpsd.so")" = libqtrnpsd.so.1 ] \
+    || fail "usr/lib/libqtrnpsd.so is not a link to libqtrnpsd.so.1"
+pass "library soname $soname, libqtrnpsd.so links to it"
 
 for elf in "$bin" "$lib"; do
     name=${elf#"$root"/}
@@ -101,7 +113,7 @@ for elf in "$bin" "$lib"; do
     fi
 done
 for entry in qtrnpsd_create qtrnpsd_release qtrnpsd_PlugNameVersion qtrnpsd_ShowPrinterSelectDialog qtrnpsd_RecallProgramPrinter; do
-    nm -D --defined-only "$lib" | grep -qw "$entry" || fail "libqtrnpsd.so does not export $entry"
+    nm -D --defined-only "$lib" | grep -qw "$entry" || fail "libqtrnpsd.so.1 does not export $entry"
 done
 pass "binaries: no run path, libraries resolve, entry points exported"
 
@@ -151,6 +163,34 @@ out=$(zcat "$manpage" | LC_ALL=C.UTF-8 groff -man -ww -z 2>&1)
 zcat "$manpage" | grep -q "^\.TH SLABROOK 1 .*\"Slabrook $version\"" || fail "the manual page's header does not name version $version"
 LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manpage" 2>/dev/null | grep -q -- '--calculate' || fail "man -l does not render the manual page"
 pass "manual page renders"
+
+# --- copyright and lintian ---------------------------------------------------------------------
+copyright="$root/usr/share/doc/slabrook/copyright"
+if [ -f "$copyright" ]; then
+    [ "$(head -n 1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
+        || fail "the copyright file is not in the machine-readable format: $(head -n 1 "$copyright")"
+    grep -qx 'Files: \*' "$copyright" || fail "the copyright file has no 'Files: *' paragraph"
+    grep -qx 'Copyright: .*Fernhollow Software' "$copyright" || fail "the copyright file does not name Fernhollow Software"
+    [ "$(grep -c '^License: GPL-3.0-or-later$' "$copyright")" -ge 2 ] \
+        || fail "the copyright file does not license the files as GPL-3.0-or-later, with the licence's text"
+    grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "the copyright file does not point to the GPL-3 text"
+    pass "copyright file in the machine-readable format"
+fi
+
+# Lintian comes with the test packages; where it is missing the check is said to be skipped.
+if command -v lintian >/dev/null; then
+    # Errors fail; warnings are printed for people to read.
+    out=$(lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1)
+    status=$?
+    [ -n "$out" ] && echo "$out"
+    if [ $status -eq 0 ]; then
+        pass "lintian shows no error"
+    else
+        fail "lintian reports errors: $(grep '^E:' <<<"$out" | tr '\n' ' ')"
+    fi
+else
+    echo "skipped: lintian is not installed"
+fi
 
 # --- the program runs from the unpacked tree, with the system's Qt and no display --------------
 run() { env -i HOME="$work/home" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 "$bin" "$@" 2>&1; }
