@@ -253,6 +253,55 @@ private Q_SLOTS:
         QCOMPARE(model().rowCount(), rows - 1);
     }
 
+    // At its smallest size the window still shows every control whole: each box at its full
+    // height, each caption at its full width, and at least three rows of the job list.
+    void looksFinishedAtItsMinimumSize()
+    {
+        QCOMPARE(m_window->minimumSize(), QSize(699, 489));
+        for (const char *name : {"first", "second", "third", "fourth"}) {
+            enterSlab(name);
+            action("mnuEdits(0)")->trigger();
+        }
+        m_window->resize(m_window->minimumSize());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCOMPARE(m_window->size(), QSize(699, 489));
+
+        QString outputFolder = qEnvironmentVariable("SLABROOK_TEST_OUTPUT");
+        if (outputFolder.isEmpty())
+            outputFolder = QDir::current().filePath(QStringLiteral("test-output"));
+        QVERIFY(QDir().mkpath(outputFolder));
+
+        const QStringList shapes = {QStringLiteral("slab"), QStringLiteral("block"), QStringLiteral("column")};
+        for (int shape = 0; shape < 3; ++shape) {
+            child<QTabBar>("tbsType")->setCurrentIndex(shape); // the captions change with the shape
+            QCoreApplication::processEvents();
+            const QString png = QDir(outputFolder).filePath(u"main-window-minimum-" + shapes[shape] + u".png");
+            QVERIFY(m_window->grab().save(png));
+
+            const QRect window = m_window->rect();
+            for (QWidget *control : m_window->findChildren<QWidget *>()) {
+                const bool named = qobject_cast<QLineEdit *>(control) || qobject_cast<QLabel *>(control)
+                                   || qobject_cast<QPushButton *>(control) || qobject_cast<QRadioButton *>(control)
+                                   || qobject_cast<QTabBar *>(control) || control == list();
+                if (!named || !control->isVisible())
+                    continue;
+                const QRect at(control->mapTo(m_window.get(), QPoint()), control->size());
+                // The tab bar shows every tab whole, not behind scroll arrows.
+                const QSize needed = qobject_cast<QTabBar *>(control) ? control->sizeHint() : control->minimumSizeHint();
+                const QByteArray what = shapes[shape].toUtf8() + ": " + control->objectName().toUtf8() + " at "
+                                        + QByteArray::number(at.x()) + ',' + QByteArray::number(at.y()) + ' '
+                                        + QByteArray::number(at.width()) + 'x' + QByteArray::number(at.height());
+                QVERIFY2(window.contains(at), what.constData());
+                QVERIFY2(at.height() >= needed.height(), what.constData());
+                QVERIFY2(at.width() >= needed.width(), what.constData());
+            }
+            const QRect thirdRow = list()->visualRect(model().index(2, 0));
+            QVERIFY(thirdRow.isValid());
+            QVERIFY(list()->viewport()->rect().contains(thirdRow));
+        }
+    }
+
     void addingAndRemovingSections()
     {
         enterSlab();

@@ -57,44 +57,63 @@ SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prom
     m_shapes->addTab(shapeIcon(QStringLiteral("columnpillar")), QStringLiteral("Column/Pillar"));
     outer->addWidget(m_shapes);
 
+    // Compact enough for the window's smallest size: the inputs as captions above boxes on the
+    // left, the figures as captions beside boxes on the right, four rows each.
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("fraSection"));
-    auto *grid = new QGridLayout(frame);
+    auto *columns = new QHBoxLayout(frame);
+    columns->setContentsMargins(8, 6, 8, 6);
+    columns->setSpacing(12);
+    auto *inputs = new QGridLayout;
+    inputs->setHorizontalSpacing(6);
+    inputs->setVerticalSpacing(2);
+    auto *results = new QGridLayout;
+    results->setHorizontalSpacing(6);
+    results->setVerticalSpacing(4);
+    columns->addLayout(inputs, 1);
+    columns->addLayout(results, 1);
+    // A caption sits on its box, also where the option beside it makes the row taller.
+    const auto above = [](QLabel *caption) {
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        return caption;
+    };
     outer->addWidget(frame);
 
-    // Inputs on the left: label above box.
-    grid->addWidget(addLabel(25, QStringLiteral("Description")), 0, 0, 1, 2);
+    inputs->addWidget(above(addLabel(25, QStringLiteral("Description"))), 0, 0, 1, 2);
     m_description = addBox("txtDesp", QString(), false);
     m_description->setMaxLength(kDescriptionLength);
-    grid->addWidget(m_description, 1, 0, 1, 2);
-    grid->addWidget(addLabel(26, QStringLiteral("Quantity"), QStringLiteral("Total Cubic Yards")), 0, 2);
+    inputs->addWidget(m_description, 1, 0, 1, 2);
+    inputs->addWidget(above(addLabel(26, QStringLiteral("Quantity"), QStringLiteral("Total Cubic Yards"))), 0, 2);
     m_quantity = addBox("txtQuantity", QStringLiteral("1"), false, QStringLiteral("Total Cubic Yards"));
-    grid->addWidget(m_quantity, 1, 2);
+    inputs->addWidget(m_quantity, 1, 2);
 
-    grid->addWidget(addLabel(0, QStringLiteral("Length in feet'")), 2, 0);
+    inputs->addWidget(above(addLabel(0, QStringLiteral("Length in feet'"))), 2, 0);
     m_length = addBox("txtLength", QStringLiteral("0"), false);
-    grid->addWidget(m_length, 3, 0);
-    m_widthLabel = addLabel(1, QStringLiteral("Width in feet'"));
-    grid->addWidget(m_widthLabel, 2, 1);
+    inputs->addWidget(m_length, 3, 0);
+    m_widthLabel = above(addLabel(1, QStringLiteral("Width in feet'")));
+    inputs->addWidget(m_widthLabel, 2, 1);
     m_width = addBox("txtWidth", QStringLiteral("0"), false);
-    grid->addWidget(m_width, 3, 1);
-    m_heightLabel = addLabel(2, QStringLiteral("Height"));
-    grid->addWidget(m_heightLabel, 2, 2);
+    inputs->addWidget(m_width, 3, 1);
+    m_heightLabel = above(addLabel(2, QStringLiteral("Height")));
+    inputs->addWidget(m_heightLabel, 2, 2);
     m_height = addBox("txtHeight", QStringLiteral("0"), false);
-    grid->addWidget(m_height, 3, 2);
+    inputs->addWidget(m_height, 3, 2);
 
-    auto *options = new QHBoxLayout;
+    // The unit of the height, one option above the other beside the height box.
     for (int i = 0; i < 2; ++i) {
         m_options[i] = new QRadioButton(i == 0 ? QStringLiteral("Inches") : QStringLiteral("Feet"), frame);
         m_options[i]->setObjectName(QStringLiteral("optIOF(%1)").arg(i));
-        options->addWidget(m_options[i]);
+        inputs->addWidget(m_options[i], 2 + i, 3);
         connect(m_options[i], &QRadioButton::clicked, this, &SectionEntryPanel::RecalculateSection);
     }
     m_options[0]->setChecked(true);
-    options->addStretch();
-    grid->addLayout(options, 4, 0, 1, 3);
+    inputs->addWidget(above(addLabel(5, QStringLiteral("Waste %"), QStringLiteral("Waste percent"))), 0, 3);
+    m_waste = addBox("txtWaste", QStringLiteral("5"), false, QStringLiteral("Waste percent"));
+    inputs->addWidget(m_waste, 1, 3);
+    for (int c = 0; c < 4; ++c)
+        inputs->setColumnStretch(c, c < 2 ? 3 : 2);
+    inputs->setRowStretch(4, 1); // the rows keep their height when the frame is taller
 
-    // Figures on the right.
     const struct { int label; const char16_t *caption; const char16_t *tip; const char *box; } figures[] = {
         {3, u"Preliminary CF", u"Preliminary Cubic Feet", "txtPCF"},
         {4, u"Preliminary CY", u"Preliminary Cubic Yards", "txtPCY"},
@@ -108,22 +127,16 @@ SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prom
     for (int i = 0; i < 8; ++i) {
         const auto &f = figures[i];
         const QString tip = QString::fromUtf16(f.tip);
-        const int row = (i % 4) * 2;
-        const int column = 4 + i / 4;
-        grid->addWidget(addLabel(f.label, QString::fromUtf16(f.caption), tip), row, column);
+        const int row = i % 4;
+        const int column = (i / 4) * 2;
+        results->addWidget(addLabel(f.label, QString::fromUtf16(f.caption), tip), row, column);
         m_figures[i] = addBox(f.box, QString(), true, tip);
         m_figures[i]->setAlignment(Qt::AlignRight);
-        grid->addWidget(m_figures[i], row + 1, column);
+        results->addWidget(m_figures[i], row, column + 1);
     }
-    grid->addWidget(addLabel(5, QStringLiteral("Waste %"), QStringLiteral("Waste percent")), 4, 3);
-    m_waste = addBox("txtWaste", QStringLiteral("5"), false, QStringLiteral("Waste percent"));
-    grid->addWidget(m_waste, 5, 3);
-    grid->setColumnMinimumWidth(3, 70);
-    grid->setColumnStretch(0, 2);
-    grid->setColumnStretch(1, 2);
-    grid->setColumnStretch(2, 1);
-    grid->setColumnStretch(4, 2);
-    grid->setColumnStretch(5, 2);
+    results->setColumnStretch(1, 1);
+    results->setColumnStretch(3, 1);
+    results->setRowStretch(4, 1);
 
     for (QLineEdit *box : {m_quantity, m_length, m_width, m_height, m_waste}) {
         connect(box, &QLineEdit::textChanged, this, &SectionEntryPanel::RecalculateSection);
