@@ -204,8 +204,10 @@ ReadOutcome JobDocument::read(const QString &path, bool combine)
         return outcome; // the job stays as it was
 
     if (combine) {
-        if (file.rows.isEmpty())
-            return outcome; // nothing to append, no empty undo step
+        // Combining an empty job file still marks the job changed, as any combine does; a
+        // damaged file that gave no rows adds no step.
+        if (file.rows.isEmpty() && file.damaged)
+            return outcome;
         m_history.push(new CombineEdit(*this, rowCount(), std::move(file.rows)));
         return outcome;
     }

@@ -47,7 +47,15 @@ QString MixYourOwnSession::DefaultMixtureFile() const
 
 void MixYourOwnSession::start()
 {
-    ReadMixtureFile(QString());
+    // A mixture file that is there but cannot be read (a folder, a pipe, a device, damage) is
+    // said at once: the built-in mixtures shown instead are not the user's.
+    const mixturefile::ReadResult result = ReadMixtureFile(QString());
+    if (result.status == mixturefile::ReadResult::Status::Unreadable) {
+        m_prompts.tell(m_dialogParent, QStringLiteral("Mix Your Own"),
+                       u"The mixture file could not be read:\n" + DefaultMixtureFile() + u"\n\n" + result.error
+                           + u"\n\nThe built-in mixtures are shown instead.",
+                       platform::Prompts::Icon::Warning);
+    }
     const int index = rangeIndexFromText(m_settings.read(settings::MixRangeValue), s_lastRangeIndex);
     SetYardRange(index);
 }

@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QCloseEvent>
@@ -196,11 +197,26 @@ void MainWindow::startUp()
     showProgress(50);
     showProgress(60);
 
+    tellIfSettingsFileUnusable();
     formplacement::restore(*this, m_settings);
     showJobFileName(m_document->fileName());
     showProgress(100);
     m_splash = nullptr; // it closes itself when its time is up
     startUpdateChecker();
+}
+
+// A settings file that is a folder, a pipe or a device is neither read nor written: say so once,
+// rather than let every setting fall back to its default in silence.
+void MainWindow::tellIfSettingsFileUnusable()
+{
+    const QFileInfo file(m_settings.ProgramIniFile());
+    if (!file.exists() || file.isFile())
+        return;
+    m_prompts.tell(this, QStringLiteral("Settings"),
+                   u"The settings file\n" + QDir::toNativeSeparators(file.filePath())
+                       + u"\nis not a regular file (a folder, a pipe or a device), so the program's settings "
+                         u"cannot be read or kept. Remove or rename it to keep settings again.",
+                   platform::Prompts::Icon::Warning);
 }
 
 void MainWindow::showProgress(int percent)

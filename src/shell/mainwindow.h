@@ -82,6 +82,7 @@ protected:
 private:
     void startUp();
     void showProgress(int percent);
+    void tellIfSettingsFileUnusable();
     void startUpdateChecker();
     void shutDown();
     void connectCommands();

@@ -349,6 +349,17 @@ private Q_SLOTS:
         QCOMPARE(f.readAll(), saved);
     }
 
+    void combiningAnEmptyJobFileMarksTheJobChanged()
+    {
+        QFile empty(path("empty.cej"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        JobDocument job;
+        QVERIFY(job.combine(path("empty.cej")).ok());
+        QVERIFY(job.isModified());
+        QCOMPARE(job.undoStack().undoText(), QStringLiteral("Combine Job File"));
+    }
+
     void aShortLastRecordIsKeptAndAFolderIsNoJob()
     {
         JobDocument job;

@@ -371,6 +371,17 @@ private Q_SLOTS:
         QCOMPARE(f.session.model().rowCount(), 4); // the built-in mixtures
     }
 
+    void aMixtureFileThatCannotBeReadIsSaidAtTheStart()
+    {
+        Fixture f;
+        QVERIFY(QDir().mkpath(f.session.DefaultMixtureFile())); // a folder where the file belongs
+        f.session.start();
+        QCOMPARE(f.prompts.asked.size(), 1);
+        QCOMPARE(f.prompts.asked.first().title, u"Mix Your Own"_s);
+        QVERIFY(f.prompts.asked.first().text.contains(f.session.DefaultMixtureFile()));
+        QCOMPARE(f.session.model().rowCount(), 4); // the built-in mixtures
+    }
+
     void saveAsProposesTheNextMixName()
     {
         Fixture f;

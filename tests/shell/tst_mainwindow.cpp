@@ -725,6 +725,19 @@ private Q_SLOTS:
         QCOMPARE(model().rowCount(), addEnabled ? 1 : 0);
     }
 
+    void aSettingsFileThatIsAFolderIsSaidOnce()
+    {
+        m_window.reset();
+        QVERIFY(QDir().mkpath(m_settings->ProgramIniFile()));
+        m_prompts = ScriptedPrompts();
+        openWindow();
+        QCOMPARE(m_prompts.asked.size(), 1);
+        QCOMPARE(m_prompts.asked.first().title, QStringLiteral("Settings"));
+        QVERIFY(m_prompts.asked.first().text.contains(QStringLiteral("slabrook.ini")));
+        QCOMPARE(text("txtMin"), QStringLiteral("3")); // the defaults
+        QVERIFY(m_window->close());
+    }
+
     void newJobEmptiesTheListAndKeepsTheEntries()
     {
         enterSlab();
