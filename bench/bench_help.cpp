@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Fernhollow Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/help/helpcollection.h"
 #include "shell/help/helpwindow.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Fernhollow Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mixture files and the mixture table at sizes far beyond a hand-kept list.
 #include "mixyourown/mixturefile.h"
 #include "mixyourown/mixturemodel.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Fernhollow Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Run: build/bin/bench_preview. The print preview and PDF export of a large estimate; draws on
 // the offscreen platform and needs fonts-liberation.
 #include "estimator/estimatereport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Fernhollow Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The printer setup library's hot paths: reading a queue's PPD into codes and names, the paper
 // names query, and a recall end to end (settings file, printer list, the printer's defaults).
 // Printers come from PPD files so the figures do not depend on a print server; with CUPS_SERVER

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Fernhollow Software
+# SPDX-License-Identifier: GPL-3.0-or-later
 # slabrook_check_window_free(target ...)
 # Stops configuration when one of the named libraries reaches Qt6::Widgets through its link
 # libraries, naming the chain of targets that leads there. Call it once every target exists.

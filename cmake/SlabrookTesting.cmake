@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Fernhollow Software
+# SPDX-License-Identifier: GPL-3.0-or-later
 # slabrook_add_test(NAME name SOURCES ... LIBS ... [GUI])
 # One QtTest executable registered with CTest. GUI tests run on the offscreen platform;
 # every test gets its own HOME and XDG folders so that no test reads or writes the user's files.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Fernhollow Software
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders slabrook.svg into the PNG sizes of the hicolor icon theme, next to this script.
 # Run it after changing the drawing and commit the PNGs with it (needs rsvg-convert,
 # Debian package librsvg2-bin). The build uses the committed PNGs and needs no renderer.

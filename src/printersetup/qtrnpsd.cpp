@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Fernhollow Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The library's C entry points: the component created by name and its three members.
 // No exception crosses into the caller.
 #include "qtrnpsd.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Fernhollow Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* The printer setup library's one component, "qtrnpsd.clsPrinterSetup", for any program that
  * loads the library at run time (dlopen or QLibrary) and resolves these plain C entry points.
  *

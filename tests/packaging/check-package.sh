@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Fernhollow Software
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build tree, unpacks it and checks that it installs what the
 # desktop needs, in the places the program looks, and that the program runs from there.
 #

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Fernhollow Software
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a private prefix and starts it on a private X server the ways a desktop
 # does, as a new user meets it: from the menu entry with no settings file, then by opening a job
 # file as a double click in the file manager does. Checks the windows and the data folders, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Fernhollow Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How a Qt file manager or file dialog types Slabrook's files once the MIME package is installed.
 // The test's XDG_DATA_DIRS puts a copy of the package file first.
 #include <QFile>
