@@ -14,10 +14,15 @@
 #include <QSessionManager>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // A save past the file-size limit must fail as a write (EFBIG) with the usual message,
+    // not end the program and the job in memory with it.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

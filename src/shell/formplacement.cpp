@@ -3,11 +3,14 @@
 
 #include "formplacement.h"
 
+#include "platform/settinginteger.h"
 #include "settings/settingsstore.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace shell::formplacement {
 
@@ -16,22 +19,31 @@ void restore(QWidget &window, const settings::SettingsStore &store)
     window.setMinimumSize(MinimumWidth, MinimumHeight);
     if (const QScreen *screen = window.screen()) {
         const QRect area = screen->availableGeometry();
-        window.move(area.left() + (area.width() - window.width()) / 2,
-                    area.top() + (area.height() - window.height()) / 2);
+        window.resize(window.size().boundedTo(area.size()).expandedTo(QSize(MinimumWidth, MinimumHeight)));
+        window.move(area.left() + std::max(0, (area.width() - window.width()) / 2),
+                    area.top() + std::max(0, (area.height() - window.height()) / 2));
     }
-    bool ok[4] = {};
-    const int left = store.read(settings::WindowLeft).toInt(&ok[0]);
-    const int top = store.read(settings::WindowTop).toInt(&ok[1]);
-    const int width = store.read(settings::WindowWidth).toInt(&ok[2]);
-    const int height = store.read(settings::WindowHeight).toInt(&ok[3]);
-    if (!(ok[0] && ok[1] && ok[2] && ok[3]))
+    // Numbers from the file are checked before any arithmetic: no desktop reaches this far, and
+    // a sum of two such numbers still fits an int.
+    constexpr qint64 Farthest = 1'000'000;
+    const auto left = platform::settingInteger(store.read(settings::WindowLeft), -Farthest, Farthest);
+    const auto top = platform::settingInteger(store.read(settings::WindowTop), -Farthest, Farthest);
+    const auto width = platform::settingInteger(store.read(settings::WindowWidth), 1, Farthest);
+    const auto height = platform::settingInteger(store.read(settings::WindowHeight), 1, Farthest);
+    if (!left || !top || !width || !height)
         return;
-    const QRect stored(left, top, std::max(width, MinimumWidth), std::max(height, MinimumHeight));
+    const QRect stored(int(*left), int(*top), std::max(int(*width), MinimumWidth), std::max(int(*height), MinimumHeight));
     // A placement on a screen that is gone would put the window out of reach.
-    if (!QGuiApplication::screenAt(stored.center()))
+    const QScreen *screen = QGuiApplication::screenAt(stored.center());
+    if (!screen)
         return;
-    window.resize(stored.size());
-    window.move(stored.topLeft());
+    // On that screen the window is no larger than the screen and lies wholly on it.
+    const QRect area = screen->availableGeometry();
+    const QSize size = stored.size().boundedTo(area.size()).expandedTo(QSize(MinimumWidth, MinimumHeight));
+    const int x = std::clamp(stored.left(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+    const int y = std::clamp(stored.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    window.resize(size);
+    window.move(x, y);
     if (store.read(settings::WindowMaximized) == u"1")
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }

@@ -4,10 +4,13 @@
 #include "cupsfixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/resource.h>
 
 // The report commands of the real program, run as a user runs them in a terminal with no
 // display: the PDF and CSV exports, and printing on the private print server.
@@ -113,6 +116,29 @@ private Q_SLOTS:
         const Run result = run(arguments);
         QCOMPARE(result.exitCode, exitCode);
         QVERIFY2(result.err.contains(said), result.err.constData());
+    }
+
+    // Past the file-size limit a write fails with EFBIG and the usual message; the program is
+    // not ended by the signal.
+    void aFileSizeLimitIsAFailedWriteNotACrash()
+    {
+        QProcess program;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+        program.setProcessEnvironment(env);
+        program.setChildProcessModifier([] {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 100;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        program.start(QStringLiteral(SLABROOK_BINARY), {QStringLiteral("--export-csv"), path("limited.csv"), m_job});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(program.readAllStandardError().contains("limited.csv"));
+        QVERIFY(!QFileInfo::exists(path("limited.csv")));
     }
 
     void printsOnANamedQueueAndOnTheDefault()

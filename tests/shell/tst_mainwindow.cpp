@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,7 @@
 #include <memory>
 
 using shell::MainWindow;
+using namespace Qt::StringLiterals;
 using Answer = platform::Prompts::Answer;
 
 class MainWindowTest : public QObject
@@ -739,6 +741,33 @@ private Q_SLOTS:
         QVERIFY(m_prompts.asked.first().text.contains(QStringLiteral("slabrook.ini")));
         QCOMPARE(text("txtMin"), QStringLiteral("3")); // the defaults
         QVERIFY(m_window->close());
+    }
+
+    // Whatever the settings file says, the window starts whole on a screen.
+    void anAbsurdStoredPlacementIsBroughtOntoTheScreen_data()
+    {
+        QTest::addColumn<QStringList>("placement"); // left, top, width, height
+        QTest::newRow("width at the int limit") << QStringList{u"1000"_s, u"20"_s, u"2147483647"_s, u"600"_s};
+        QTest::newRow("far beyond any screen") << QStringList{u"2147483000"_s, u"0"_s, u"800"_s, u"600"_s};
+        QTest::newRow("larger than the screen") << QStringList{u"10"_s, u"20"_s, u"5000"_s, u"4000"_s};
+        QTest::newRow("negative size") << QStringList{u"10"_s, u"20"_s, u"-800"_s, u"600"_s};
+        QTest::newRow("not a number") << QStringList{u"ten"_s, u"20"_s, u"800"_s, u"600"_s};
+    }
+
+    void anAbsurdStoredPlacementIsBroughtOntoTheScreen()
+    {
+        QFETCH(QStringList, placement);
+        m_window.reset();
+        const settings::Key *keys[] = {&settings::WindowLeft, &settings::WindowTop, &settings::WindowWidth,
+                                       &settings::WindowHeight};
+        for (int i = 0; i < 4; ++i)
+            m_settings->write(*keys[i], placement.at(i));
+        openWindow();
+        const QRect screen = m_window->screen()->availableGeometry();
+        QVERIFY2(screen.contains(m_window->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(m_window->x()).arg(m_window->y())
+                                .arg(m_window->width()).arg(m_window->height())));
+        QVERIFY(m_window->width() >= 699 && m_window->height() >= 489);
     }
 
     void newJobEmptiesTheListAndKeepsTheEntries()
