@@ -176,6 +176,28 @@ QList<MixtureRow> decode(const QByteArray &bytes, const NumberLocale &display)
     return rows;
 }
 
+namespace {
+
+// What the program writes is 8-bit or UTF-8 text: a byte order mark of UTF-16 or a NUL byte
+// means a file it cannot read right.
+bool isForeignEncoding(const QByteArray &bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.contains('\0');
+}
+
+bool hasRecordMarker(const QByteArray &bytes)
+{
+    const QString text = platform::decodeTextFile(bytes);
+    ItemReader reader(text);
+    while (!reader.atEnd()) {
+        if (reader.next() == u"@")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 ReadResult read(const QString &path)
 {
     ReadResult result;
@@ -204,8 +226,18 @@ ReadResult read(const QString &path)
         result.error = file.errorString();
         return result;
     }
-    result.status = ReadResult::Status::Read;
+    // A file that holds something but no records the program can find is not an empty list:
+    // taking it for one would show the built-in mixtures and later save them over it.
+    if (isForeignEncoding(bytes)) {
+        result.error = QStringLiteral("It is not text the program can read (UTF-16 or binary).");
+        return result;
+    }
     result.rows = decode(bytes);
+    if (result.rows.isEmpty() && !bytes.trimmed().isEmpty() && !hasRecordMarker(bytes)) {
+        result.error = QStringLiteral("The line holding only \"@\", which comes before the mixtures, is missing.");
+        return result;
+    }
+    result.status = ReadResult::Status::Read;
     return result;
 }
 

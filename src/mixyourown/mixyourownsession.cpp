@@ -8,6 +8,8 @@
 #include "yardranges.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -89,6 +91,8 @@ platform::WriteResult MixYourOwnSession::WriteMixtureFile(const QString &name)
     const QString path = name.isEmpty() ? DefaultMixtureFile() : name;
     platform::WriteResult result{true, {}};
     if (!m_model.isEmpty()) {
+        if (!mayWriteOver(path))
+            return {false, QStringLiteral("The file could not be read when it was opened and was left as it was.")};
         setYards(1);
         result = mixturefile::write(path, m_model.rows());
     }
@@ -97,10 +101,36 @@ platform::WriteResult MixYourOwnSession::WriteMixtureFile(const QString &name)
     return result;
 }
 
+// A file that could not be read holds the user's mixtures as far as anyone knows: it is written
+// over only on an explicit yes, and then kept beside as "<name>.unreadable".
+bool MixYourOwnSession::mayWriteOver(const QString &path)
+{
+    if (!m_unreadableFiles.contains(path) || !QFileInfo(path).isFile())
+        return true;
+    const QString kept = path + u".unreadable";
+    const auto answer = m_prompts.ask(
+        m_dialogParent, QStringLiteral("Replace the mixture file?"),
+        u"The mixture file\n" + path + u"\ncould not be read when it was opened, so the mixtures shown are not "
+            u"the ones it holds.\n\nReplace it with the mixtures shown? The file as it is now is kept as\n" + kept,
+        platform::Prompts::Buttons::YesNo, platform::Prompts::Answer::No, platform::Prompts::Icon::Warning);
+    if (answer != platform::Prompts::Answer::Yes)
+        return false;
+    QFile::remove(kept);
+    if (!QFile::copy(path, kept))
+        return false;
+    m_unreadableFiles.remove(path);
+    return true;
+}
+
 mixturefile::ReadResult MixYourOwnSession::ReadMixtureFile(const QString &name)
 {
     m_model.clear();
-    mixturefile::ReadResult result = mixturefile::read(name.isEmpty() ? DefaultMixtureFile() : name);
+    const QString path = name.isEmpty() ? DefaultMixtureFile() : name;
+    mixturefile::ReadResult result = mixturefile::read(path);
+    if (result.status == mixturefile::ReadResult::Status::Unreadable)
+        m_unreadableFiles.insert(path);
+    else
+        m_unreadableFiles.remove(path);
     if (result.rows.isEmpty())
         m_model.LoadDefaultMixtures();
     else
@@ -166,7 +196,7 @@ QString MixYourOwnSession::proposedSaveName() const
     return u"Mix" + QString::number(names.size() + 1);
 }
 
-void MixYourOwnSession::SaveMixtureFileAs()
+QString MixYourOwnSession::askSaveAsName()
 {
     platform::Prompts::FileDialog dialog;
     dialog.title = QStringLiteral("Save As");
@@ -174,7 +204,12 @@ void MixYourOwnSession::SaveMixtureFileAs()
     dialog.fileName = proposedSaveName();
     dialog.filter = kMixFilter;
     dialog.defaultSuffix = QStringLiteral("txt");
-    const QString path = m_prompts.saveFileName(m_dialogParent, dialog);
+    return m_prompts.saveFileName(m_dialogParent, dialog);
+}
+
+void MixYourOwnSession::SaveMixtureFileAs()
+{
+    const QString path = askSaveAsName();
     if (path.isEmpty())
         return;
     m_curFileName = path;
@@ -183,8 +218,13 @@ void MixYourOwnSession::SaveMixtureFileAs()
 
 void MixYourOwnSession::saveAsCommand()
 {
+    // The name is asked first: a cancelled Save As writes nothing, not even the default file.
+    const QString path = askSaveAsName();
+    if (path.isEmpty())
+        return;
     writeTelling(QString());
-    SaveMixtureFileAs();
+    m_curFileName = path;
+    writeTelling(m_curFileName);
 }
 
 void MixYourOwnSession::DeleteItem(int row)

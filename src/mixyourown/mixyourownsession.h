@@ -7,6 +7,7 @@
 #include "mixturemodel.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class QWidget;
@@ -78,7 +79,7 @@ public:
     void OpenMixtureFile();
     void SaveMixtureFile();
     void SaveMixtureFileAs();
-    void saveAsCommand(); // the menu item: the default file first, then Save As
+    void saveAsCommand(); // the menu item: asks the name, then saves the default file and the named one
 
     void DeleteItem(int row);
 
@@ -94,6 +95,8 @@ Q_SIGNALS:
     void rangeChanged(int index);
 
 private:
+    bool mayWriteOver(const QString &path);
+    QString askSaveAsName();
     bool writeTelling(const QString &name);
 
     settings::SettingsStore &m_settings;
@@ -101,6 +104,7 @@ private:
     QWidget *m_dialogParent = nullptr;
     MixtureModel m_model;
     QString m_curFileName;
+    QSet<QString> m_unreadableFiles; // read and found unreadable; not written over unasked
     bool m_changed = false;
     int m_rangeIndex = 0;
     int m_yards = 1;

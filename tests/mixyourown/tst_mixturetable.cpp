@@ -10,6 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -385,15 +386,59 @@ private Q_SLOTS:
         QCOMPARE(f.session.model().rowCount(), 4); // the built-in mixtures
     }
 
+    // A mixture file that cannot be understood is the user's until they say otherwise.
+    void anUnreadableMixtureFileIsNeverWrittenOverUnasked_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("replace");
+        const QByteArray utf16("\xFF\xFE@\0\r\0\n\0\"\0m\0\"\0", 16);
+        const QByteArray noMarker("\"Mine\",2,3,4,0,6,0,0,0,0,0,,,,\"\"\r\n");
+        QTest::newRow("UTF-16, kept") << utf16 << false;
+        QTest::newRow("UTF-16, replaced") << utf16 << true;
+        QTest::newRow("no marker line, kept") << noMarker << false;
+        QTest::newRow("no marker line, replaced") << noMarker << true;
+    }
+
+    void anUnreadableMixtureFileIsNeverWrittenOverUnasked()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, replace);
+        Fixture f;
+        QFile file(f.defaultFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        file.close();
+
+        f.session.start();
+        QCOMPARE(f.prompts.asked.size(), 1); // said when the window opens
+        f.session.DeleteItem(0);
+        f.prompts.answers = {replace ? Answer::Yes : Answer::No, Answer::Yes};
+        QVERIFY(f.session.close());
+        QCOMPARE(f.prompts.asked.at(1).title, u"Replace the mixture file?"_s);
+        QCOMPARE(f.prompts.asked.at(1).defaultAnswer, Answer::No);
+
+        const QString kept = f.defaultFile() + u".unreadable";
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (replace) {
+            QCOMPARE(mixturefile::read(f.defaultFile()).rows.size(), 3);
+            QFile original(kept);
+            QVERIFY(original.open(QIODevice::ReadOnly));
+            QCOMPARE(original.readAll(), contents);
+        } else {
+            QCOMPARE(file.readAll(), contents);
+            QVERIFY(!QFileInfo::exists(kept));
+        }
+    }
+
     void saveAsProposesTheNextMixName()
     {
         Fixture f;
         f.session.start();
-        f.session.saveAsCommand(); // cancelled: the default file is written all the same
+        f.session.saveAsCommand(); // cancelled: nothing is written, not even the default file
         QCOMPARE(f.prompts.fileDialogs.last().fileName, u"Mix1"_s);
         QCOMPARE(f.prompts.fileDialogs.last().title, u"Save As"_s);
         QCOMPARE(f.prompts.fileDialogs.last().defaultSuffix, u"txt"_s);
-        QVERIFY(QFile::exists(f.defaultFile()));
+        QVERIFY(!QFile::exists(f.defaultFile()));
         QVERIFY(f.session.CurMYOFileName().isEmpty());
 
         const QString mix1 = f.dir.filePath(u"Mixes/Mix1.txt"_s);
