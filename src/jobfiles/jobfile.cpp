@@ -54,6 +54,11 @@ QString notAFile(const QFileInfo &info)
     return QStringLiteral("it is not a regular file (a pipe, a device or a socket)");
 }
 
+QString sizeText(qint64 bytes)
+{
+    return QStringLiteral("%1 bytes (%2)").arg(QLocale().toString(bytes), QLocale().formattedDataSize(bytes));
+}
+
 } // namespace
 
 JobFileRead ReadJobFile(const QString &path, const estimator::numtext::NumberLocale &nl)
@@ -69,11 +74,18 @@ JobFileRead ReadJobFile(const QString &path, const estimator::numtext::NumberLoc
         read.error = QStringLiteral("The job file %1 could not be opened: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return read;
     }
-    const QByteArray bytes = file.readAll(); // on a failed read, what came before it
+    // Asked of the open file, so a file grown since the check above is still caught.
+    if (file.size() > MaxJobFileSize) {
+        read.error = QStringLiteral("The job file %1 was not opened: it is %2, larger than any job the program writes (at most %3).")
+                         .arg(QDir::toNativeSeparators(path), sizeText(file.size()), sizeText(MaxJobFileSize));
+        return read;
+    }
+    QByteArray bytes = file.read(MaxJobFileSize); // on a failed read, what came before it
     if (file.error() != QFileDevice::NoError)
         read.error = QStringLiteral("The job file %1 could not be read to its end: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    file.close();
     records::Damage damage;
-    read.rows = records::decodeRecords(bytes, nl, &damage);
+    read.rows = records::decodeRecords(std::move(bytes), nl, &damage);
     if (damage.any()) {
         read.damaged = true;
         const QString text = damageText(path, read.rows.size(), damage);

@@ -29,9 +29,13 @@ struct JobFileRead
     bool ok() const { return error.isEmpty(); }
 };
 
+// Far above a job the program could write for any sane estimate (a 100,000-row job is
+// under 20 MB), so a larger file is refused before it is read rather than held in memory.
+inline constexpr qint64 MaxJobFileSize = 64 * 1024 * 1024;
+
 // Reads a job file into rows. A file that cannot be opened, or is no regular file (a folder,
 // a pipe, a device: never waited on), gives no rows and an error text naming the file and
-// the reason.
+// the reason; so does a file larger than MaxJobFileSize, with its size.
 JobFileRead ReadJobFile(const QString &path,
                         const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 

@@ -5,8 +5,10 @@
 
 #include "platform/textencoding.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 
 namespace mixyourown::mixturefile {
@@ -221,7 +223,14 @@ ReadResult read(const QString &path)
         result.error = file.errorString();
         return result;
     }
-    const QByteArray bytes = file.readAll();
+    // Asked of the open file, so a file grown since the check above is still caught.
+    if (file.size() > MaxMixtureFileSize) {
+        result.error = QStringLiteral("The mixture file %1 is %2 bytes (%3), larger than any the program writes (at most %4).")
+                           .arg(QDir::toNativeSeparators(path), QLocale().toString(file.size()),
+                                QLocale().formattedDataSize(file.size()), QLocale().formattedDataSize(MaxMixtureFileSize));
+        return result;
+    }
+    const QByteArray bytes = file.read(MaxMixtureFileSize);
     if (file.error() != QFileDevice::NoError) {
         result.error = file.errorString();
         return result;

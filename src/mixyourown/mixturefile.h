@@ -32,6 +32,9 @@ struct ReadResult
     QString error;          // why an existing file could not be read
 };
 
+// Far above any list of mixtures a user keeps; a larger file is Unreadable and not read into memory.
+inline constexpr qint64 MaxMixtureFileSize = 1024 * 1024;
+
 // Only a regular file is opened: a folder, a pipe or a device is Unreadable, never waited on.
 ReadResult read(const QString &path);
 // Replaces the file atomically; the old file stays whole when writing fails.

@@ -434,6 +434,28 @@ private Q_SLOTS:
         QVERIFY2(read->error.contains(reason), qPrintable(read->error));
     }
 
+    // A file larger than any job the program writes is refused before it is read into memory.
+    void oversizedFileIsRefusedWithItsSize()
+    {
+        const QString file = path(QStringLiteral("huge.cej"));
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QVERIFY(out.write("\"1\",\"slab\",\"1\",\"1x1x1\"\r\n") > 0);
+            QVERIFY(out.resize(jobfiles::MaxJobFileSize + 1)); // sparse: no disk is used for the rest
+        }
+        const JobFileRead read = jobfiles::ReadJobFile(file, usLocale());
+        QVERIFY(read.rows.isEmpty());
+        QVERIFY(!read.damaged);
+        QVERIFY2(read.error.contains(file), qPrintable(read.error));
+        QVERIFY2(read.error.contains(QLocale().toString(jobfiles::MaxJobFileSize + 1) + u" bytes"), qPrintable(read.error));
+
+        QVERIFY(QFile::resize(file, 100)); // the same file, back to a size a job can have, is read
+        const JobFileRead small = jobfiles::ReadJobFile(file, usLocale());
+        QCOMPARE(small.rows.size(), 1);
+        QCOMPARE(small.rows.first().cells[estimator::DescriptionColumn], QStringLiteral("slab"));
+    }
+
     void readFiguresAreRightAlignedTo18()
     {
         const QList<JobSectionRow> rows = jobfiles::records::decodeRecords(

@@ -192,6 +192,24 @@ private Q_SLOTS:
     // Opening a pipe waits for a writer, and a device may never end: refused unopened. The
     // read runs on another thread given ten seconds; a read stuck on the FIFO is set free by
     // opening its other end, so the test fails instead of hanging.
+    // Far larger than any list of mixtures: refused unread, with the file's size.
+    void oversizedFileIsUnreadable()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("huge.txt"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(out.write("@\r\n\"Mine\",1,2,3\r\n") > 0);
+        QVERIFY(out.resize(mixturefile::MaxMixtureFileSize + 1));
+        out.close();
+        const mixturefile::ReadResult result = mixturefile::read(path);
+        QCOMPARE(result.status, mixturefile::ReadResult::Status::Unreadable);
+        QVERIFY(result.rows.isEmpty());
+        QVERIFY2(result.error.contains(QLocale().toString(mixturefile::MaxMixtureFileSize + 1) + u" bytes"),
+                 qPrintable(result.error));
+        QVERIFY2(result.error.contains(QDir::toNativeSeparators(path)), qPrintable(result.error));
+    }
+
     void onlyRegularFilesAreRead_data()
     {
         QTest::addColumn<QString>("kind");
