@@ -330,9 +330,10 @@ QByteArray encodeRecords(const QList<JobSectionRow> &rows, const NumberLocale &n
     return bytes;
 }
 
-QList<JobSectionRow> decodeRecords(const QByteArray &bytes, const NumberLocale &nl, Damage *damage)
+QList<JobSectionRow> decodeRecords(QByteArray bytes, const NumberLocale &nl, Damage *damage)
 {
     const QString text = platform::decodeTextFile(bytes);
+    bytes = QByteArray(); // the rows are read from the text alone; a caller that moved the bytes in frees them here
     FieldReader reader(text);
     QList<JobSectionRow> rows;
     const JobSectionRow noRow;

@@ -52,8 +52,8 @@ QByteArray encodeRecords(const QList<estimator::JobSectionRow> &rows,
 // its missing fields read as empty. A missing or empty size option reads as "0", as a save
 // writes it. Records
 // that hold nothing are left out and over-long fields cut, counted in `damage` when given.
-// Figures are written into the cells with `nl`.
-QList<estimator::JobSectionRow> decodeRecords(const QByteArray &bytes,
+// Figures are written into the cells with `nl`. Bytes moved in are freed once decoded.
+QList<estimator::JobSectionRow> decodeRecords(QByteArray bytes,
                                               const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current(),
                                               Damage *damage = nullptr);
 
