@@ -6,8 +6,14 @@
 #include "atomicfile.h"
 #include "textencoding.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QMutex>
+
+#include <sys/stat.h>
+#include <time.h>
 
 namespace platform {
 namespace {
@@ -49,20 +55,150 @@ QString singleLine(QString text)
     return text;
 }
 
+// Which file was read, as far as a later look can tell: an atomic replace gives a new inode,
+// an edit in place a new modification time or size.
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = 0;
+    qint64 mtimeSeconds = 0;
+    long mtimeNanoseconds = 0;
+
+    FileIdentity() = default;
+    explicit FileIdentity(const struct stat &st)
+        : device(st.st_dev), inode(st.st_ino), size(st.st_size), mtimeSeconds(st.st_mtim.tv_sec),
+          mtimeNanoseconds(st.st_mtim.tv_nsec)
+    {
+    }
+    bool operator==(const FileIdentity &) const = default;
+};
+
+struct Loaded
+{
+    enum class State { Missing, Refused, Read };
+    State state = State::Missing; // Missing: absent, not a regular file, or not readable
+    ProfileText profile;
+    qint64 size = 0; // of a refused file
+};
+
+// A file's modification time has a coarse tick (a few milliseconds, seconds on some file
+// systems): an edit in place within the tick of the read, keeping the size, would look unchanged.
+// So a file is trusted unread only once it was already this old when it was read.
+constexpr qint64 kSettledSeconds = 2;
+
+// Start-up reads some 25 settings; each one reading the whole file again made a large file slow.
+// The file's text is kept per path until the file on disk is another (see FileIdentity) or a
+// write through this layer replaces it.
+class ProfileCache
+{
+public:
+    Loaded load(const QString &path)
+    {
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            // A FIFO would block the open until a writer came, and a device or a folder is no profile.
+            forget(path);
+            return {};
+        }
+        {
+            const QMutexLocker lock(&m_mutex);
+            const auto cached = m_entries.constFind(path);
+            if (cached != m_entries.cend() && cached->settled && cached->identity == FileIdentity(st))
+                return {Loaded::State::Read, cached->profile, 0};
+        }
+        if (st.st_size > kMaxProfileFileSize) {
+            forget(path);
+            return {Loaded::State::Refused, {}, qint64(st.st_size)};
+        }
+        const qint64 readAt = nowSeconds();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &st) != 0) {
+            forget(path);
+            return {};
+        }
+        // Identified by what was opened, so a replace after the stat above is read as itself.
+        const FileIdentity identity(st);
+        QByteArray bytes = file.read(kMaxProfileFileSize + 1);
+        if (file.error() != QFileDevice::NoError) {
+            forget(path);
+            return {};
+        }
+        if (bytes.size() > kMaxProfileFileSize) { // grown since it was looked at
+            forget(path);
+            return {Loaded::State::Refused, {}, qint64(bytes.size())};
+        }
+        const bool settled = readAt - identity.mtimeSeconds > kSettledSeconds;
+        const QMutexLocker lock(&m_mutex);
+        Entry &entry = m_entries[path];
+        if (entry.bytes.isNull() || entry.bytes != bytes) // the same bytes need no parsing again
+            entry.profile = ProfileText(decodeTextFile(bytes));
+        entry.identity = identity;
+        entry.bytes = std::move(bytes);
+        entry.settled = settled;
+        return {Loaded::State::Read, entry.profile, 0};
+    }
+
+    // After this layer wrote the file: what it wrote is what a read finds, checked by its
+    // bytes until the file has settled.
+    void wrote(const QString &path, const ProfileText &profile, const QByteArray &bytes)
+    {
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            forget(path);
+            return;
+        }
+        const QMutexLocker lock(&m_mutex);
+        m_entries.insert(path, Entry{FileIdentity(st), profile, bytes, false});
+    }
+
+private:
+    struct Entry
+    {
+        FileIdentity identity;
+        ProfileText profile;
+        QByteArray bytes; // as read or written, to tell an unchanged file without parsing it
+        bool settled = false;
+    };
+
+    static qint64 nowSeconds()
+    {
+        struct timespec now;
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return now.tv_sec;
+    }
+
+    void forget(const QString &path)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_entries.remove(path);
+    }
+
+    QMutex m_mutex;
+    QHash<QString, Entry> m_entries;
+};
+
+ProfileCache &profileCache()
+{
+    static ProfileCache cache;
+    return cache;
+}
+
 std::optional<ProfileText> loadProfile(const QString &path)
 {
-    // A FIFO would block the open until a writer came, and a device or a folder is no profile.
-    if (!QFileInfo(path).isFile())
+    Loaded loaded = profileCache().load(path);
+    if (loaded.state != Loaded::State::Read)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return ProfileText(decodeTextFile(file.readAll()));
+    return std::move(loaded.profile);
 }
 
 bool saveProfile(const QString &path, const ProfileText &profile)
 {
-    return bool(writeFileAtomically(path, encodeTextFile(profile.toText())));
+    const QByteArray bytes = encodeTextFile(profile.toText());
+    if (!writeFileAtomically(path, bytes))
+        return false;
+    profileCache().wrote(path, profile, bytes);
+    return true;
 }
 
 } // namespace
@@ -185,6 +321,17 @@ bool writeProfileString(const QString &path, const QString &section, const QStri
     }
     profile.setValue(section, key, value);
     return saveProfile(path, profile);
+}
+
+QString profileFileRefusal(const QString &path)
+{
+    const Loaded loaded = profileCache().load(path);
+    if (loaded.state != Loaded::State::Refused)
+        return {};
+    return QStringLiteral("The settings file %1 is %2 bytes (%3), larger than any the program writes (at most %4), "
+                          "so it is not read: the defaults are used, and settings are not kept.")
+        .arg(QDir::toNativeSeparators(path), QLocale().toString(loaded.size), QLocale().formattedDataSize(loaded.size),
+             QLocale().formattedDataSize(kMaxProfileFileSize));
 }
 
 bool removeProfileKey(const QString &path, QStringView section, QStringView key)

@@ -42,6 +42,13 @@ private:
 // The longest value a read returns, as a 255-character buffer with its terminator gives.
 inline constexpr qsizetype kMaxProfileValueLength = 254;
 
+// Far above any settings file the program writes; a larger one is not read (its values are
+// the fallbacks) and never replaced.
+inline constexpr qint64 kMaxProfileFileSize = 1024 * 1024;
+
+// A file's text is read once and kept until the file on disk changes (another inode, size or
+// modification time) or is written through these functions, so repeated reads cost no file read.
+
 // Reads a value from a profile file; `fallback` when the file, section or key is missing.
 // Anything but a regular file (a FIFO, a device, a folder) counts as missing and is never opened.
 // The value is cut to kMaxProfileValueLength characters.
@@ -54,6 +61,10 @@ QString readProfileString(const QString &path, QStringView section, QStringView 
 // a name would split the line and are written as spaces. Returns false on failure.
 bool writeProfileString(const QString &path, const QString &section, const QString &key,
                         const QString &value);
+
+// Why the file's values are not used although it exists, in words for the user (it is larger
+// than kMaxProfileFileSize); empty when it is read, missing, or no regular file.
+QString profileFileRefusal(const QString &path);
 
 // Removes a key; true when the file is as asked afterwards (the key is gone).
 bool removeProfileKey(const QString &path, QStringView section, QStringView key);

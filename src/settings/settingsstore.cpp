@@ -71,6 +71,11 @@ bool SettingsStore::WriteIniValue(const QString &section, const QString &key, co
     return platform::writeProfileString(m_programIniFile, section, key, value);
 }
 
+QString SettingsStore::fileRefusal() const
+{
+    return platform::profileFileRefusal(m_programIniFile);
+}
+
 bool SettingsStore::RemoveIniValue(const QString &section, const QString &key) const
 {
     return platform::removeProfileKey(m_programIniFile, section, key);

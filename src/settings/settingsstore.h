@@ -10,7 +10,8 @@
 namespace settings {
 
 // The per-user data folder, the settings file in it, and the routines every window
-// reads and writes its settings through. Each call opens, uses and closes the file.
+// reads and writes its settings through. The file is read once and kept in memory until it
+// changes on disk or is written (see platform/profilefile.h).
 class SettingsStore
 {
 public:
@@ -36,6 +37,10 @@ public:
     // Replaces the file atomically; a failure leaves the old file whole and is only returned.
     bool WriteIniValue(const QString &section, const QString &key, const QString &value) const;
     bool RemoveIniValue(const QString &section, const QString &key) const;
+
+    // Why the settings file is not used although it is there (larger than any settings file the
+    // program writes): the defaults stand in for it and writes fail. Empty when it is used or missing.
+    QString fileRefusal() const;
 
     QString read(const settings::Key &key) const { return ReadIniValue(key.section, key.key, key.fallback); }
     bool write(const settings::Key &key, const QString &value) const

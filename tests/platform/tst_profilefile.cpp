@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <sys/resource.h>
+#include <time.h>
 
 using namespace platform;
 
@@ -35,6 +37,20 @@ void writeAll(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Sets the file's modification time to exactly `when`, nanoseconds included.
+void setModified(const QString &path, const struct timespec &when)
+{
+    const struct timespec times[2] = {when, when};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+struct timespec modified(const QString &path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mtim;
 }
 
 } // namespace
@@ -215,6 +231,101 @@ private Q_SLOTS:
         QCOMPARE(read.get(), QStringLiteral("3"));
         QVERIFY(!writeProfileString(file, QStringLiteral("Truck"), QStringLiteral("Min"), QStringLiteral("4")));
         QCOMPARE(QFileInfo(file).isFile(), false);
+    }
+
+    // A settings file larger than the program writes is not read: every value is its fallback,
+    // the reason names the file and its size, and a write does not replace it.
+    void oversizedFileIsNotRead_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("at the limit") << kMaxProfileFileSize << true;
+        QTest::newRow("one byte over") << kMaxProfileFileSize + 1 << false;
+    }
+
+    void oversizedFileIsNotRead()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, used);
+        const QString file = path("big.ini");
+        writeAll(file, "[A]\r\nK=stored\r\n");
+        QVERIFY(QFile::resize(file, size)); // the rest is NULs on a line of their own
+        QCOMPARE(readProfileString(file, u"A", u"K", QStringLiteral("fallback")),
+                 used ? QStringLiteral("stored") : QStringLiteral("fallback"));
+        const QString refusal = profileFileRefusal(file);
+        QCOMPARE(refusal.isEmpty(), used);
+        if (!used) {
+            QVERIFY2(refusal.contains(QDir::toNativeSeparators(file)), qPrintable(refusal));
+            QVERIFY2(refusal.contains(QLocale().toString(size) + u" bytes"), qPrintable(refusal));
+            QVERIFY(!writeProfileString(file, QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("new")));
+            QVERIFY(!removeProfileKey(file, u"A", u"K"));
+            QCOMPARE(QFileInfo(file).size(), size);
+        }
+        QVERIFY(QFile::remove(file));
+        QVERIFY(profileFileRefusal(file).isEmpty());
+    }
+
+    // Reads are served from memory: a file edited behind the cache's back, keeping its size and
+    // modification time, still reads as before, which no read of the file could give. A new
+    // modification time, a new size or a replaced file is seen at once.
+    void readsComeFromMemoryUntilTheFileChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("modification time") << "mtime";
+        QTest::newRow("size") << "size";
+        QTest::newRow("replaced by rename, same size and time") << "rename";
+    }
+
+    void readsComeFromMemoryUntilTheFileChanges()
+    {
+        QFETCH(QString, change);
+        const QString file = path("cached.ini");
+        const QByteArray big = "[A]\r\nBig=" + QByteArray(500 * 1024, 'x') + "\r\nK=";
+        writeAll(file, big + "old\r\n");
+        const struct timespec anHourAgo = {::time(nullptr) - 3600, 123456789};
+        setModified(file, anHourAgo);
+        QCOMPARE(readProfileString(file, u"a", u"k", QString()), QStringLiteral("old"));
+
+        writeAll(file, big + "new\r\n"); // in place: same inode, same size
+        setModified(file, anHourAgo);
+        for (int i = 0; i < 1000; ++i) {
+            if (readProfileString(file, u"A", u"K", QString()) != u"old")
+                QFAIL(qPrintable(QStringLiteral("read %1 went to the file").arg(i)));
+        }
+        QCOMPARE(readProfileString(file, u"A", u"Big", QString()).size(), kMaxProfileValueLength);
+
+        if (change == u"mtime") {
+            setModified(file, {anHourAgo.tv_sec, anHourAgo.tv_nsec + 1});
+            QCOMPARE(readProfileString(file, u"A", u"K", QString()), QStringLiteral("new"));
+        } else if (change == u"size") {
+            writeAll(file, big + "newer\r\n");
+            setModified(file, anHourAgo);
+            QCOMPARE(readProfileString(file, u"A", u"K", QString()), QStringLiteral("newer"));
+        } else {
+            const QString other = path("other.ini");
+            writeAll(other, big + "off\r\n");
+            setModified(other, anHourAgo);
+            QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()) == 0);
+            QCOMPARE(readProfileString(file, u"A", u"K", QString()), QStringLiteral("off"));
+        }
+        QVERIFY(QFile::remove(file));
+        QCOMPARE(readProfileString(file, u"A", u"K", QStringLiteral("gone")), QStringLiteral("gone"));
+    }
+
+    // Right after a write the file's time cannot yet tell an edit within the same clock tick:
+    // the next read still looks at the file, so an edit of the same size is not missed.
+    void editRightAfterAWriteIsSeen()
+    {
+        const QString file = path("fresh.ini");
+        QVERIFY(writeProfileString(file, QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("one")));
+        QCOMPARE(readProfileString(file, u"A", u"K", QString()), QStringLiteral("one"));
+        const struct timespec written = modified(file);
+        writeAll(file, "[A]\r\nK=two\r\n");
+        setModified(file, written);
+        QCOMPARE(readProfileString(file, u"A", u"K", QString()), QStringLiteral("two"));
+        // A write starts from the file as it is now, not from what was last written.
+        QVERIFY(writeProfileString(file, QStringLiteral("A"), QStringLiteral("L"), QStringLiteral("three")));
+        QCOMPARE(readAll(file), QByteArray("[A]\r\nK=two\r\nL=three\r\n"));
     }
 
     void failedWriteLeavesTheOldFileWhole()

@@ -47,6 +47,19 @@ private Q_SLOTS:
         QCOMPARE(resolved.mixesFolder(), QString(folder + u"/Mixes"));
     }
 
+    // A settings file far larger than the program writes gives the defaults, and the store can
+    // say why so the window can tell the user.
+    void oversizedFileGivesDefaultsAndSaysWhy()
+    {
+        const auto s = store();
+        QVERIFY(s.write(settings::WastePercent, QStringLiteral("7")));
+        QVERIFY(s.fileRefusal().isEmpty());
+        QVERIFY(QFile::resize(s.ProgramIniFile(), 2 * 1024 * 1024));
+        QCOMPARE(s.read(settings::WastePercent), QStringLiteral("5"));
+        QVERIFY2(s.fileRefusal().contains(QStringLiteral("slabrook.ini")), qPrintable(s.fileRefusal()));
+        QVERIFY(!s.write(settings::WastePercent, QStringLiteral("8")));
+    }
+
     void noSettingsFileGivesEveryDefault()
     {
         const auto s = store();
