@@ -8,6 +8,7 @@
 #include "jobfiles/jobfile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -182,6 +183,9 @@ void JobDocument::newJob()
     Q_EMIT changed();
     setFileName(QString());
     startHistory();
+    m_readInPart = false;
+    m_diskTime = {};
+    m_diskSize = -1;
 }
 
 ReadOutcome JobDocument::open(const QString &path)
@@ -196,6 +200,10 @@ ReadOutcome JobDocument::combine(const QString &path)
 
 ReadOutcome JobDocument::read(const QString &path, bool combine)
 {
+    // Taken before reading, so a change made while the file is read is seen at the next save.
+    const QFileInfo before(path);
+    const QDateTime timeBefore = before.exists() ? before.lastModified() : QDateTime();
+    const qint64 sizeBefore = before.exists() ? before.size() : -1;
     jobfiles::JobFileRead file = jobfiles::ReadJobFile(path);
     ReadOutcome outcome;
     outcome.error = file.error;
@@ -217,6 +225,9 @@ ReadOutcome JobDocument::read(const QString &path, bool combine)
     m_model.setRows(std::move(file.rows));
     setFileName(path);
     startHistory();
+    m_diskTime = timeBefore;
+    m_diskSize = sizeBefore;
+    m_readInPart = !outcome.ok();
     if (!outcome.ok()) {
         m_changedOutsideHistory = true;
         updateModified();
@@ -237,8 +248,27 @@ QString JobDocument::saveAs(const QString &path)
     if (!written)
         return written.error;
     setFileName(path);
+    m_readInPart = false;
+    recordDiskState();
     markClean();
     return {};
+}
+
+void JobDocument::recordDiskState()
+{
+    const QFileInfo info(m_fileName);
+    m_diskTime = info.exists() ? info.lastModified() : QDateTime();
+    m_diskSize = info.exists() ? info.size() : -1;
+}
+
+bool JobDocument::fileChangedOnDisk() const
+{
+    if (m_fileName.isEmpty() || !m_diskTime.isValid())
+        return false;
+    const QFileInfo now(m_fileName);
+    if (!now.exists())
+        return false;
+    return now.lastModified() != m_diskTime || now.size() != m_diskSize;
 }
 
 void JobDocument::markClean()

@@ -7,6 +7,7 @@
 #include "estimator/jobsectionmodel.h"
 #include "estimator/jobtotals.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
@@ -55,6 +56,11 @@ public:
 
     const QString &fileName() const { return m_fileName; }
     bool isModified() const { return m_modified; }
+    // The job's file was read only in part: a save would replace it with what was read.
+    bool wasReadInPart() const { return m_readInPart; }
+    // The job's file was changed on disk (its time or size) since it was opened or saved;
+    // false when it is gone, so a save simply writes it.
+    bool fileChangedOnDisk() const;
 
     QUndoStack &undoStack() { return m_history; }
 
@@ -109,6 +115,7 @@ private:
     void updateModified();
     void startHistory();
     ReadOutcome read(const QString &path, bool combine);
+    void recordDiskState();
 
     estimator::JobSectionModel m_model;
     estimator::JobTotalsInputs m_inputs;
@@ -118,6 +125,10 @@ private:
     // Set when the job holds changes that no step of the history accounts for (a file read in part).
     bool m_changedOutsideHistory = false;
     QUndoStack m_history;
+    bool m_readInPart = false;
+    // The job's file as it was on disk when opened or saved; an invalid time when unknown.
+    QDateTime m_diskTime;
+    qint64 m_diskSize = -1;
 };
 
 } // namespace jobdocument

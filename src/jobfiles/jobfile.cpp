@@ -4,6 +4,7 @@
 #include "jobfile.h"
 
 #include "jobrecords.h"
+#include "platform/textencoding.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,11 +85,29 @@ JobFileRead ReadJobFile(const QString &path, const estimator::numtext::NumberLoc
     if (file.error() != QFileDevice::NoError)
         read.error = QStringLiteral("The job file %1 could not be read to its end: %2").arg(QDir::toNativeSeparators(path), file.errorString());
     file.close();
+    // UTF-16 read byte by byte is one garbage record; a NUL byte would shift the fields after it.
+    qsizetype nulBytes = 0;
+    const platform::TextShape shape = platform::inspectText(bytes);
+    if (shape == platform::TextShape::HoldsNul) {
+        nulBytes = bytes.count('\0');
+        bytes.removeIf([](char c) { return c == '\0'; });
+    } else if (shape != platform::TextShape::Plain) {
+        const std::optional<QString> text = platform::decodeUtf16(bytes, shape);
+        if (!text || !read.error.isEmpty()) {
+            read.error = QStringLiteral("The job file %1 is in UTF-16 and is cut off or damaged, so it was not opened.")
+                             .arg(QDir::toNativeSeparators(path));
+            return read;
+        }
+        bytes = platform::encodeTextFile(*text);
+    }
     records::Damage damage;
     read.rows = records::decodeRecords(std::move(bytes), nl, &damage);
-    if (damage.any()) {
+    if (damage.any() || nulBytes > 0) {
         read.damaged = true;
-        const QString text = damageText(path, read.rows.size(), damage);
+        QString text = damageText(path, read.rows.size(), damage);
+        if (nulBytes > 0)
+            text.insert(text.size() - 1, QStringLiteral("; %1 %2 dropped").arg(counted(nulBytes, "NUL byte", "NUL bytes"),
+                                                                              QLatin1StringView(nulBytes == 1 ? "was" : "were")));
         read.error = read.error.isEmpty() ? text : read.error + u'\n' + text;
     }
     return read;

@@ -81,4 +81,50 @@ QString decodeTextFile(const QByteArray &bytes)
     return out;
 }
 
+TextShape inspectText(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return TextShape::Utf16LittleEndian;
+    if (bytes.startsWith("\xFE\xFF"))
+        return TextShape::Utf16BigEndian;
+    qsizetype nulAtEven = 0;
+    qsizetype nulAtOdd = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\0')
+            ++(i % 2 ? nulAtOdd : nulAtEven);
+    }
+    if (nulAtEven + nulAtOdd == 0)
+        return TextShape::Plain;
+    // Half the positions of one kind hold NULs and at most a tenth of the other kind do.
+    const qsizetype pairs = bytes.size() / 2;
+    if (pairs >= 2) {
+        if (nulAtOdd * 2 >= pairs && nulAtEven * 10 <= pairs)
+            return TextShape::Utf16LittleEndian;
+        if (nulAtEven * 2 >= pairs && nulAtOdd * 10 <= pairs)
+            return TextShape::Utf16BigEndian;
+    }
+    return TextShape::HoldsNul;
+}
+
+std::optional<QString> decodeUtf16(QByteArrayView bytes, TextShape shape)
+{
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    QStringDecoder decoder(shape == TextShape::Utf16BigEndian ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE,
+                           QStringDecoder::Flag::Stateless);
+    if (bytes.startsWith(shape == TextShape::Utf16BigEndian ? "\xFE\xFF" : "\xFF\xFE"))
+        bytes = bytes.sliced(2);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    // The decoder passes a lone surrogate through, as where a pair was cut in two.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return std::nullopt;
+    }
+    return text;
+}
+
 } // namespace platform

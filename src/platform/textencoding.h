@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 
 // Files written by the program are Windows-1252, as older installs wrote them.
@@ -20,5 +22,16 @@ QByteArray encodeTextFile(const QString &text);
 // Reads Windows-1252, or UTF-8 when the bytes are valid UTF-8 holding at least one
 // multi-byte sequence (a file saved by a Linux editor). A leading UTF-8 byte order mark is dropped.
 QString decodeTextFile(const QByteArray &bytes);
+
+// What the bytes of a text file look like before they are read as 8-bit text. UTF-16 is
+// recognised by its byte order mark, or without one by NUL bytes in most of one set of
+// alternate positions and few in the other (the high bytes of Latin text); NUL bytes
+// anywhere else are damage.
+enum class TextShape { Plain, Utf16LittleEndian, Utf16BigEndian, HoldsNul };
+TextShape inspectText(QByteArrayView bytes);
+
+// The text of UTF-16 bytes (a leading byte order mark dropped), or nullopt when they are cut
+// off (an odd count) or hold a surrogate without its pair.
+std::optional<QString> decodeUtf16(QByteArrayView bytes, TextShape shape);
 
 } // namespace platform

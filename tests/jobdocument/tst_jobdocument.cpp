@@ -9,11 +9,14 @@
 #include "filesizelimit.h"
 #include "jobfiles/jobfile.h"
 #include "settings/settingsstore.h"
+#include "platform/textencoding.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -401,6 +404,136 @@ private Q_SLOTS:
         QCOMPARE(job.combine(path("commas.cej")).status, Status::ReadInPart);
         QCOMPARE(job.rowCount(), 1);
         QCOMPARE(job.undoStack().count(), steps);
+    }
+
+    // Rows written by the program, and the text of their file.
+    QList<JobSectionRow> writeTwoRows(const char *name, QString *text = nullptr)
+    {
+        const QList<JobSectionRow> rows = {
+            slab(QStringLiteral("Garage \u2013 S\u00fcd"), QStringLiteral("2"), QStringLiteral("20"),
+                 QStringLiteral("10"), QStringLiteral("4")),
+            slab(QStringLiteral("Walk"), QStringLiteral("1"), QStringLiteral("30"), QStringLiteral("3"),
+                 QStringLiteral("4"), QStringLiteral("10")),
+        };
+        if (!jobfiles::WriteJobFile(path(name), rows))
+            return {};
+        if (text) {
+            QFile file(path(name));
+            if (file.open(QIODevice::ReadOnly))
+                *text = platform::decodeTextFile(file.readAll());
+        }
+        return rows;
+    }
+
+    static bool writeBytes(const QString &where, const QByteArray &bytes)
+    {
+        QFile file(where);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    void nulBytesAreDroppedWithoutShiftingFields()
+    {
+        const QList<JobSectionRow> rows = writeTwoRows("nul.cej");
+        QVERIFY(!rows.isEmpty());
+        QFile file(path("nul.cej"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        // One inside the first description, a run between two fields of the second record.
+        bytes.insert(bytes.indexOf("Garage") + 3, '\0');
+        const qsizetype walk = bytes.indexOf("Walk");
+        bytes.insert(bytes.indexOf(',', walk) + 1, QByteArray(3, '\0'));
+        QVERIFY(writeBytes(path("nul.cej"), bytes));
+
+        JobDocument job;
+        const jobdocument::ReadOutcome read = job.open(path("nul.cej"));
+        QCOMPARE(read.status, Status::ReadInPart);
+        QVERIFY2(read.error.contains(QStringLiteral("4 NUL bytes were dropped")), qPrintable(read.error));
+        QCOMPARE(job.rows(), rows);
+        QVERIFY(job.wasReadInPart());
+        QVERIFY(job.isModified());
+
+        // Saved elsewhere, the job is the new file's and whole.
+        QVERIFY(job.saveAs(path("nul-saved.cej")).isEmpty());
+        QVERIFY(!job.wasReadInPart());
+        QVERIFY(job.open(path("nul-saved.cej")).ok());
+        QCOMPARE(job.rows(), rows);
+    }
+
+    void utf16JobFiles_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<bool>("byteOrderMark");
+        QTest::addColumn<int>("cutBytes");
+        QTest::newRow("little-endian with a byte order mark") << QByteArray("UTF-16LE") << true << 0;
+        QTest::newRow("big-endian with a byte order mark") << QByteArray("UTF-16BE") << true << 0;
+        QTest::newRow("little-endian without a byte order mark") << QByteArray("UTF-16LE") << false << 0;
+        QTest::newRow("big-endian without a byte order mark") << QByteArray("UTF-16BE") << false << 0;
+        QTest::newRow("little-endian cut off mid-character") << QByteArray("UTF-16LE") << true << 1;
+        QTest::newRow("big-endian without a mark, cut off mid-character") << QByteArray("UTF-16BE") << false << 3;
+    }
+
+    void utf16JobFiles()
+    {
+        QFETCH(QByteArray, encoding);
+        QFETCH(bool, byteOrderMark);
+        QFETCH(int, cutBytes);
+        QString text;
+        const QList<JobSectionRow> rows = writeTwoRows("plain.cej", &text);
+        QVERIFY(!rows.isEmpty());
+        QStringEncoder encoder(encoding.constData(),
+                               byteOrderMark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+        QVERIFY(encoder.isValid());
+        QByteArray bytes = encoder.encode(text);
+        bytes.chop(cutBytes);
+        QVERIFY(writeBytes(path("utf16.cej"), bytes));
+
+        JobDocument job;
+        QVERIFY(job.open(path("plain.cej")).ok());
+        const jobdocument::ReadOutcome read = job.open(path("utf16.cej"));
+        if (cutBytes == 0) {
+            QVERIFY2(read.ok(), qPrintable(read.error));
+            QCOMPARE(job.rows(), rows);
+            QCOMPARE(job.fileName(), path("utf16.cej"));
+            QVERIFY(!job.isModified());
+            return;
+        }
+        // Refused: the job and its file name stay as they were, so no save lands on it.
+        QCOMPARE(read.status, Status::Unreadable);
+        const QString said = QStringLiteral("The job file %1 is in UTF-16").arg(QDir::toNativeSeparators(path("utf16.cej")));
+        QVERIFY2(read.error.startsWith(said), qPrintable(read.error));
+        QCOMPARE(job.fileName(), path("plain.cej"));
+        QCOMPARE(job.rows(), rows);
+    }
+
+    // A save asks first when the file changed on disk since it was opened or saved; a file
+    // that is gone is simply written.
+    void theFileChangedOnDiskIsNoticed()
+    {
+        const QList<JobSectionRow> rows = writeTwoRows("shared.cej");
+        QVERIFY(!rows.isEmpty());
+        JobDocument job;
+        QVERIFY(job.open(path("shared.cej")).ok());
+        QVERIFY(!job.fileChangedOnDisk());
+
+        // Another program's copy: other content.
+        QVERIFY(jobfiles::WriteJobFile(path("shared.cej"), {rows.first()}));
+        QVERIFY(job.fileChangedOnDisk());
+        QVERIFY(job.save().isEmpty());
+        QVERIFY(!job.fileChangedOnDisk());
+
+        // The same size, only a new time.
+        QFile file(path("shared.cej"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        QVERIFY(job.fileChangedOnDisk());
+
+        QVERIFY(QFile::remove(path("shared.cej")));
+        QVERIFY(!job.fileChangedOnDisk());
+        job.newJob();
+        QVERIFY(!job.fileChangedOnDisk());
     }
 
     // After any sequence of edits, undos and redos the totals are those a full pass over the
