@@ -28,6 +28,22 @@ inline const QString SaveAsTitle = QStringLiteral("Save As");
 inline const QString CombineTitle = QStringLiteral("Combine Job File");
 inline const QString SaveChangesQuestion = QStringLiteral("Save current project changes?");
 inline const QString FileNotFoundTitle = QStringLiteral("File Not Found ?");
+inline const QString SaveTitle = QStringLiteral("Save");
+
+// Asked by Save before it replaces a file that was read only in part (Yes / No, No first).
+inline QString readInPartQuestion(const QString &shownPath)
+{
+    return QStringLiteral("The job was read only in part from %1; saving would replace the file with what was read. Save over it?")
+        .arg(shownPath);
+}
+// Asked by Save when the file changed on disk since it was opened or saved (Yes / No / Cancel).
+inline const QString ChangedOnDiskTitle = QStringLiteral("File Changed on Disk");
+inline QString changedOnDiskQuestion(const QString &shownPath)
+{
+    return QStringLiteral("The job file %1 has been changed by another program since it was opened or last saved.\n\n"
+                          "Yes: overwrite it with this job.\nNo: save this job under another name.\nCancel: do not save.")
+        .arg(shownPath);
+}
 
 // "Slabrook" without a job file, else "Garage.cej - Slabrook".
 QString windowTitle(const QString &curJobFileName);

@@ -367,6 +367,25 @@ bool MainWindow::SaveJobFile()
 {
     if (m_document->fileName().isEmpty())
         return SaveJobFileAs();
+    using Answer = platform::Prompts::Answer;
+    using Buttons = platform::Prompts::Buttons;
+    const QString shown = QDir::toNativeSeparators(m_document->fileName());
+    // What was read of a damaged file is not written over it without a yes.
+    if (m_document->wasReadInPart()
+        && m_prompts.ask(this, documentcommands::SaveTitle, documentcommands::readInPartQuestion(shown), Buttons::YesNo,
+                         Answer::No, platform::Prompts::Icon::Warning) != Answer::Yes)
+        return SaveJobFileAs();
+    if (m_document->fileChangedOnDisk()) {
+        switch (m_prompts.ask(this, documentcommands::ChangedOnDiskTitle, documentcommands::changedOnDiskQuestion(shown),
+                              Buttons::YesNoCancel, Answer::Cancel, platform::Prompts::Icon::Warning)) {
+        case Answer::Yes:
+            break;
+        case Answer::No:
+            return SaveJobFileAs();
+        default:
+            return false;
+        }
+    }
     return !tellIfSaveFailed(m_document->save());
 }
 

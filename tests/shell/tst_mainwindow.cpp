@@ -488,6 +488,105 @@ private Q_SLOTS:
         QVERIFY(m_window->close());
     }
 
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void savingAJobReadInPartAsksFirst()
+    {
+        enterSlab();
+        action("mnuEdits(0)")->trigger();
+        const QString damaged = jobPath("Damaged.cej");
+        QVERIFY(jobfiles::WriteJobFile(damaged, model().rows()));
+        QByteArray bytes = fileBytes(damaged);
+        bytes.insert(2, '\0');
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QVERIFY(!m_window->OpenJobFile(damaged, false));
+        QCOMPARE(model().rowCount(), 1);
+
+        // No, then no name in Save As: the file is left as it was.
+        m_prompts.answers = {Answer::No};
+        const int dialogs = int(m_prompts.fileDialogs.size());
+        QVERIFY(!m_window->SaveJobFile());
+        QCOMPARE(m_prompts.asked.last().title, QStringLiteral("Save"));
+        QCOMPARE(m_prompts.asked.last().text,
+                 QStringLiteral("The job was read only in part from %1; saving would replace the file with what was "
+                                "read. Save over it?").arg(QDir::toNativeSeparators(damaged)));
+        QCOMPARE(m_prompts.asked.last().buttons, platform::Prompts::Buttons::YesNo);
+        QCOMPARE(m_prompts.asked.last().defaultAnswer, Answer::No);
+        QCOMPARE(int(m_prompts.fileDialogs.size()), dialogs + 1);
+        QCOMPARE(m_prompts.fileDialogs.last().title, QStringLiteral("Save As"));
+        QCOMPARE(fileBytes(damaged), bytes);
+        QVERIFY(m_window->DirtyProject());
+
+        // Yes writes over it, and the next Save asks nothing.
+        m_prompts.answers = {Answer::Yes};
+        QVERIFY(m_window->SaveJobFile());
+        QVERIFY(!fileBytes(damaged).contains('\0'));
+        QVERIFY(!m_window->DirtyProject());
+        const int asked = int(m_prompts.asked.size());
+        action("mnuEdits(0)")->trigger();
+        QVERIFY(m_window->SaveJobFile());
+        QCOMPARE(int(m_prompts.asked.size()), asked);
+        QCOMPARE(jobfiles::ReadJobFile(damaged).rows.size(), 2);
+    }
+
+    void savingOverAFileChangedOnDisk_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<int>("rowsInFile");  // in the job's file after the save
+        QTest::addColumn<int>("rowsInOther"); // in the file Save As was given, -1 when none was written
+        QTest::newRow("Yes overwrites it") << Answer::Yes << false << 2 << -1;
+        QTest::newRow("No saves under another name") << Answer::No << false << 0 << 2;
+        QTest::newRow("Cancel saves nothing") << Answer::Cancel << false << 0 << -1;
+        QTest::newRow("a deleted file is simply written") << Answer::Cancel << true << 2 << -1;
+    }
+
+    void savingOverAFileChangedOnDisk()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, deleted);
+        QFETCH(int, rowsInFile);
+        QFETCH(int, rowsInOther);
+        enterSlab();
+        action("mnuEdits(0)")->trigger();
+        const QString job = jobPath("Shared.cej");
+        const QString other = jobPath("Mine.cej");
+        m_prompts.fileNames = {job};
+        QVERIFY(m_window->SaveJobFileAs());
+        // Another program empties it (or deletes it) while the job gains a row.
+        if (deleted)
+            QVERIFY(QFile::remove(job));
+        else
+            QVERIFY(jobfiles::WriteJobFile(job, {}));
+        action("mnuEdits(0)")->trigger();
+
+        const int asked = int(m_prompts.asked.size());
+        m_prompts.answers = {answer};
+        m_prompts.fileNames = {other};
+        QCOMPARE(m_window->SaveJobFile(), rowsInFile == 2 || rowsInOther == 2);
+        if (deleted) {
+            QCOMPARE(int(m_prompts.asked.size()), asked);
+        } else {
+            QCOMPARE(int(m_prompts.asked.size()), asked + 1);
+            QCOMPARE(m_prompts.asked.last().title, QStringLiteral("File Changed on Disk"));
+            QVERIFY(m_prompts.asked.last().text.contains(QDir::toNativeSeparators(job)));
+            QCOMPARE(m_prompts.asked.last().buttons, platform::Prompts::Buttons::YesNoCancel);
+            QCOMPARE(m_prompts.asked.last().defaultAnswer, Answer::Cancel);
+        }
+        QCOMPARE(jobfiles::ReadJobFile(job).rows.size(), rowsInFile);
+        QCOMPARE(QFile::exists(other), rowsInOther >= 0);
+        if (rowsInOther >= 0)
+            QCOMPARE(jobfiles::ReadJobFile(other).rows.size(), rowsInOther);
+        QCOMPARE(m_window->DirtyProject(), rowsInFile != 2 && rowsInOther != 2);
+    }
+
     void aRecentFileThatIsGone()
     {
         const QString gone = jobPath("Gone.cej");
