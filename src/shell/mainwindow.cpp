@@ -213,13 +213,16 @@ void MainWindow::startUp()
 void MainWindow::tellIfSettingsFileUnusable()
 {
     const QFileInfo file(m_settings.ProgramIniFile());
-    if (!file.exists() || file.isFile())
-        return;
-    m_prompts.tell(this, QStringLiteral("Settings"),
-                   u"The settings file\n" + QDir::toNativeSeparators(file.filePath())
-                       + u"\nis not a regular file (a folder, a pipe or a device), so the program's settings "
-                         u"cannot be read or kept. Remove or rename it to keep settings again.",
-                   platform::Prompts::Icon::Warning);
+    QString why;
+    if (file.exists() && !file.isFile()) {
+        why = u"The settings file\n" + QDir::toNativeSeparators(file.filePath())
+              + u"\nis not a regular file (a folder, a pipe or a device), so the program's settings cannot be "
+                u"read or kept. Remove or rename it to keep settings again.";
+    } else if (const QString refusal = m_settings.fileRefusal(); !refusal.isEmpty()) {
+        why = refusal + u"\n\nThe program starts with its default settings and does not change the file.";
+    }
+    if (!why.isEmpty())
+        m_prompts.tell(this, QStringLiteral("Settings"), why, platform::Prompts::Icon::Warning);
 }
 
 void MainWindow::showProgress(int percent)

@@ -829,6 +829,23 @@ private Q_SLOTS:
         QCOMPARE(model().rowCount(), addEnabled ? 1 : 0);
     }
 
+    void aSettingsFileTooLargeToReadIsSaidOnce()
+    {
+        m_window.reset();
+        QFile ini(m_settings->ProgramIniFile());
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Tax]\r\nPercent=7\r\n[Junk]\r\nValue=" + QByteArray(2 * 1024 * 1024, 'x') + "\r\n");
+        ini.close();
+        m_prompts = ScriptedPrompts();
+        openWindow();
+        QCOMPARE(m_prompts.asked.size(), 1);
+        QCOMPARE(m_prompts.asked.first().title, QStringLiteral("Settings"));
+        QVERIFY(m_prompts.asked.first().text.contains(QStringLiteral("slabrook.ini")));
+        QCOMPARE(text("txtTax"), QStringLiteral("0")); // the defaults
+        QVERIFY(m_window->close());
+        QCOMPARE(QFileInfo(m_settings->ProgramIniFile()).size(), qint64(2 * 1024 * 1024 + 34));
+    }
+
     void aSettingsFileThatIsAFolderIsSaidOnce()
     {
         m_window.reset();
