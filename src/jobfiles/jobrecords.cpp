@@ -94,11 +94,6 @@ void appendAsTypedField(QString &out, const QString &text, const NumberLocale &n
         appendQuoted(out, text);
 }
 
-bool isAscii(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
 bool isKnownShape(const QString &shapeTag)
 {
     return shapeTag == u"1" || shapeTag == u"2" || shapeTag == u"3";
@@ -322,12 +317,7 @@ QByteArray encodeRecords(const QList<JobSectionRow> &rows, const NumberLocale &n
     text.reserve(rows.size() * 160);
     for (const JobSectionRow &row : rows)
         appendRecord(text, row, nl);
-    if (isAscii(text))
-        return text.toLatin1(); // the same bytes in Windows-1252 and UTF-8, read back unchanged
-    QByteArray bytes = platform::encodeWindows1252(text);
-    if (platform::decodeTextFile(bytes) != text)
-        bytes = text.toUtf8();
-    return bytes;
+    return platform::encodeTextFile(text);
 }
 
 QList<JobSectionRow> decodeRecords(QByteArray bytes, const NumberLocale &nl, Damage *damage)

@@ -5,6 +5,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -56,6 +57,9 @@ QByteArray encodeWindows1252(const QString &text)
 
 QByteArray encodeTextFile(const QString &text)
 {
+    // Plain ASCII is the same bytes in Windows-1252 and UTF-8 and reads back unchanged.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     QByteArray bytes = encodeWindows1252(text);
     // A "?" for a lost character, or Windows-1252 bytes that happen to form UTF-8, read back differently.
     if (decodeTextFile(bytes) != text)
