@@ -132,7 +132,10 @@ void MainWindow::connectCommands()
 
     connect(a.settings, &QAction::triggered, this,
             [this] { m_splashFlag = tools::ShowSettingsWindow(this, m_settings, m_prompts, m_splashFlag); });
-    connect(a.calculator, &QAction::triggered, this, [this] { tools::RunCalculator(this, m_settings, m_prompts); });
+    // With no calculator the command offers this window's own Settings command, which keeps its splash flag.
+    connect(a.calculator, &QAction::triggered, this, [this] {
+        tools::RunCalculator(this, m_settings, m_prompts, {}, [this] { m_actions.settings->trigger(); });
+    });
     connect(a.checkForUpdate, &QAction::triggered, this, [this] { tools::RunUpdateCheck(this, m_settings, m_prompts); });
     connect(a.contents, &QAction::triggered, this, &MainWindow::ShowHelpContents);
     connect(a.about, &QAction::triggered, this, [this] { tools::ShowAboutBox(this, windowIcon()); });

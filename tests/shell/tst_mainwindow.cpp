@@ -886,6 +886,25 @@ private Q_SLOTS:
         QVERIFY(m_window->width() >= 699 && m_window->height() >= 489);
     }
 
+    void noCalculatorOffersTheSettingsWindow()
+    {
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", "");
+        QString seen;
+        QTimer::singleShot(0, this, [&seen] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                seen = modal->objectName();
+                modal->close();
+            }
+        });
+        m_window->show();
+        m_prompts.answers = {Answer::Yes};
+        action("mnuT1")->trigger();
+        qputenv("PATH", path);
+        QCOMPARE(m_prompts.asked.last().title, QStringLiteral("Calculator"));
+        QCOMPARE(seen, QStringLiteral("frmSTS"));
+    }
+
     void newJobEmptiesTheListAndKeepsTheEntries()
     {
         enterSlab();

@@ -99,9 +99,6 @@ bool RunCalculator(QWidget *parent, const settings::SettingsStore &store, platfo
             return false;
         if (openSettings) {
             openSettings();
-        } else if (QAction *settingsAction = parent ? parent->window()->findChild<QAction *>(QStringLiteral("mnuSettings"))
-                                                    : nullptr) {
-            settingsAction->trigger();
         } else {
             bool ok = false;
             const int splash = store.read(settings::SplashOnOff).trimmed().toInt(&ok);

@@ -190,20 +190,19 @@ private Q_SLOTS:
         QCOMPARE(s.read(settings::CalculatorCommand), QString());
     }
 
-    // Yes to "no calculator" triggers the window's own Options > Settings, so the main window
-    // opens its Settings window the usual way.
-    void noCalculatorYesTriggersTheSettingsAction()
+    // Yes to "no calculator" runs the caller's way of opening the Settings window, so the main
+    // window opens it the usual way.
+    void noCalculatorYesOpensTheSettingsTheCallersWay()
     {
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", "");
         QWidget mainWindow;
         auto *settingsAction = new QAction(&mainWindow);
-        settingsAction->setObjectName(QStringLiteral("mnuSettings"));
         QSignalSpy triggered(settingsAction, &QAction::triggered);
         auto *child = new QWidget(&mainWindow);
         ScriptedPrompts prompts;
         prompts.answers.push_back(platform::Prompts::Answer::Yes);
-        QVERIFY(!tools::RunCalculator(child, store(), prompts));
+        QVERIFY(!tools::RunCalculator(child, store(), prompts, {}, [settingsAction] { settingsAction->trigger(); }));
         qputenv("PATH", path);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(triggered.size(), 1);
