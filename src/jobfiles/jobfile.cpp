@@ -81,17 +81,15 @@ JobFileRead ReadJobFile(const QString &path, const estimator::numtext::NumberLoc
                          .arg(QDir::toNativeSeparators(path), sizeText(file.size()), sizeText(MaxJobFileSize));
         return read;
     }
-    QByteArray bytes = file.read(MaxJobFileSize); // on a failed read, what came before it
+    // Sized to the file: asking for the limit would set aside 64 MB for every job opened.
+    // On a failed read, what came before it.
+    QByteArray bytes = file.read(file.size());
     if (file.error() != QFileDevice::NoError)
         read.error = QStringLiteral("The job file %1 could not be read to its end: %2").arg(QDir::toNativeSeparators(path), file.errorString());
     file.close();
     // UTF-16 read byte by byte is one garbage record; a NUL byte would shift the fields after it.
-    qsizetype nulBytes = 0;
     const platform::TextShape shape = platform::inspectText(bytes);
-    if (shape == platform::TextShape::HoldsNul) {
-        nulBytes = bytes.count('\0');
-        bytes.removeIf([](char c) { return c == '\0'; });
-    } else if (shape != platform::TextShape::Plain) {
+    if (shape == platform::TextShape::Utf16LittleEndian || shape == platform::TextShape::Utf16BigEndian) {
         const std::optional<QString> text = platform::decodeUtf16(bytes, shape);
         if (!text || !read.error.isEmpty()) {
             read.error = QStringLiteral("The job file %1 is in UTF-16 and is cut off or damaged, so it was not opened.")
@@ -100,6 +98,10 @@ JobFileRead ReadJobFile(const QString &path, const estimator::numtext::NumberLoc
         }
         bytes = platform::encodeTextFile(*text);
     }
+    // Also a NUL character inside UTF-16 text, which would come back as a NUL byte once saved.
+    const qsizetype nulBytes = bytes.count('\0');
+    if (nulBytes > 0)
+        bytes.removeIf([](char c) { return c == '\0'; });
     records::Damage damage;
     read.rows = records::decodeRecords(std::move(bytes), nl, &damage);
     if (damage.any() || nulBytes > 0) {

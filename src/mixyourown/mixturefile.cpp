@@ -230,7 +230,7 @@ ReadResult read(const QString &path)
                                 QLocale().formattedDataSize(file.size()), QLocale().formattedDataSize(MaxMixtureFileSize));
         return result;
     }
-    const QByteArray bytes = file.read(MaxMixtureFileSize);
+    const QByteArray bytes = file.read(file.size()); // sized to the file, not to the limit
     if (file.error() != QFileDevice::NoError) {
         result.error = file.errorString();
         return result;

@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QMutex>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <time.h>
 
@@ -119,7 +121,8 @@ public:
         }
         // Identified by what was opened, so a replace after the stat above is read as itself.
         const FileIdentity identity(st);
-        QByteArray bytes = file.read(kMaxProfileFileSize + 1);
+        // Sized to the file (one byte more shows it grew past the limit), not to the limit.
+        QByteArray bytes = file.read(std::min<qint64>(st.st_size, kMaxProfileFileSize) + 1);
         if (file.error() != QFileDevice::NoError) {
             forget(path);
             return {};

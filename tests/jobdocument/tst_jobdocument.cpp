@@ -506,6 +506,27 @@ private Q_SLOTS:
         QCOMPARE(job.rows(), rows);
     }
 
+    // Found by fuzzing: a NUL character inside UTF-16 text was kept, so the job opened whole
+    // and its save then held a NUL byte that the next open reported as damage.
+    void aNulCharacterInUtf16TextIsDropped()
+    {
+        QString text;
+        const QList<JobSectionRow> rows = writeTwoRows("plain.cej", &text);
+        QVERIFY(!rows.isEmpty());
+        text.insert(text.indexOf(u"Garage") + 3, QChar(0));
+        QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        QVERIFY(writeBytes(path("utf16-nul.cej"), encoder.encode(text)));
+
+        JobDocument job;
+        const jobdocument::ReadOutcome read = job.open(path("utf16-nul.cej"));
+        QCOMPARE(read.status, Status::ReadInPart);
+        QVERIFY2(read.error.contains(QStringLiteral("1 NUL byte was dropped")), qPrintable(read.error));
+        QCOMPARE(job.rows(), rows);
+        QVERIFY(job.saveAs(path("utf16-nul-saved.cej")).isEmpty());
+        QVERIFY(job.open(path("utf16-nul-saved.cej")).ok());
+        QCOMPARE(job.rows(), rows);
+    }
+
     // A save asks first when the file changed on disk since it was opened or saved; a file
     // that is gone is simply written.
     void theFileChangedOnDiskIsNoticed()

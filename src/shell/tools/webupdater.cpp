@@ -3,6 +3,8 @@
 
 #include "webupdater.h"
 
+#include "updateinformation.h"
+
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -46,25 +48,6 @@ std::optional<UpdateAddresses> updateAddresses(const QString &server)
     addresses.information.setPath(path + u"/programs/tvo/tvo.pui");
     addresses.installer.setPath(path + u"/programs/tvo/tvo.exe");
     return addresses;
-}
-
-std::optional<ProgramVersion> parseUpdateInformation(const QByteArray &bytes)
-{
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF))) // written by a Windows editor
-        text.remove(0, 1);
-    const QStringList lines = text.split(u'\n');
-    for (const QString &raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals < 0)
-            continue;
-        if (line.left(equals).trimmed().compare(u"Version", Qt::CaseInsensitive) == 0)
-            return ProgramVersion::parse(QStringView(line).mid(equals + 1));
-    }
-    return std::nullopt;
 }
 
 WebUpdater::WebUpdater(QObject *parent) : QObject(parent), m_network(new QNetworkAccessManager(this))

@@ -28,9 +28,6 @@ struct UpdateAddresses
 // Plain HTTP is accepted only for this computer itself; anything else gives nullopt.
 std::optional<UpdateAddresses> updateAddresses(const QString &server);
 
-// The update information: lines of key=value, '#' starting a comment; "Version=2.2.0" is required.
-std::optional<ProgramVersion> parseUpdateInformation(const QByteArray &bytes);
-
 struct UpdateResult
 {
     // NotConfigured: no update server is set, so nothing was asked.

@@ -4,7 +4,7 @@
 #include "mixyourown/mixturefile.h"
 #include "scriptedprompts.h"
 #include "settings/settingskeys.h"
-#include "shell/tools/webupdater.h"
+#include "shell/tools/updateinformation.h"
 #include "shell/help/helpcollection.h"
 #include "shell/help/helptopics.h"
 #include "shell/help/helpwindow.h"
