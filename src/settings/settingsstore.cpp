@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace settings {
 
@@ -74,6 +75,25 @@ bool SettingsStore::WriteIniValue(const QString &section, const QString &key, co
 QString SettingsStore::fileRefusal() const
 {
     return platform::profileFileRefusal(m_programIniFile);
+}
+
+QString SettingsStore::fileProblem() const
+{
+    const QFileInfo file(m_programIniFile);
+    const QString shown = QDir::toNativeSeparators(file.filePath());
+    if (file.exists() && !file.isFile())
+        return u"The settings file\n" + shown
+               + u"\nis not a regular file (a folder, a pipe or a device), so the program's settings cannot be "
+                 u"read or kept. Remove or rename it to keep settings again.";
+    if (const QString refusal = fileRefusal(); !refusal.isEmpty())
+        return refusal + u"\n\nThe program starts with its default settings and does not change the file.";
+    // Asked of the folder by trying, as root passes every permission check a read-only
+    // mount still fails.
+    QTemporaryFile probe(file.absolutePath() + u"/.settings-probe-XXXXXX");
+    if (!probe.open())
+        return u"The settings file\n" + shown + u"\ncannot be written (" + probe.errorString()
+               + u"), so settings changed while the program runs will not be kept.";
+    return {};
 }
 
 bool SettingsStore::RemoveIniValue(const QString &section, const QString &key) const

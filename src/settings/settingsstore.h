@@ -41,6 +41,10 @@ public:
     // Why the settings file is not used although it is there (larger than any settings file the
     // program writes): the defaults stand in for it and writes fail. Empty when it is used or missing.
     QString fileRefusal() const;
+    // Why the settings cannot be read or kept: the file is not a regular file, is refused as
+    // above, or its folder takes no new file (the file is replaced whole on every write). Said
+    // once at start-up; empty when settings are read and kept.
+    QString fileProblem() const;
 
     QString read(const settings::Key &key) const { return ReadIniValue(key.section, key.key, key.fallback); }
     bool write(const settings::Key &key, const QString &value) const

@@ -211,20 +211,10 @@ void MainWindow::startUp()
     startUpdateChecker();
 }
 
-// A settings file that is a folder, a pipe or a device is neither read nor written: say so once,
-// rather than let every setting fall back to its default in silence.
+// Said once, rather than let every setting fall back to its default or be dropped at the end in silence.
 void MainWindow::tellIfSettingsFileUnusable()
 {
-    const QFileInfo file(m_settings.ProgramIniFile());
-    QString why;
-    if (file.exists() && !file.isFile()) {
-        why = u"The settings file\n" + QDir::toNativeSeparators(file.filePath())
-              + u"\nis not a regular file (a folder, a pipe or a device), so the program's settings cannot be "
-                u"read or kept. Remove or rename it to keep settings again.";
-    } else if (const QString refusal = m_settings.fileRefusal(); !refusal.isEmpty()) {
-        why = refusal + u"\n\nThe program starts with its default settings and does not change the file.";
-    }
-    if (!why.isEmpty())
+    if (const QString why = m_settings.fileProblem(); !why.isEmpty())
         m_prompts.tell(this, QStringLiteral("Settings"), why, platform::Prompts::Icon::Warning);
 }
 

@@ -859,6 +859,25 @@ private Q_SLOTS:
         QVERIFY(m_window->close());
     }
 
+    // A data folder that cannot be made (a file stands where it should be) takes no settings.
+    void settingsThatCannotBeKeptAreSaidOnce()
+    {
+        m_window.reset();
+        QFile blocker(jobPath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString folder = jobPath("blocker") + u"/Slabrook";
+        m_prompts = ScriptedPrompts();
+        m_settings = std::make_unique<settings::SettingsStore>(folder, folder + u"/slabrook.ini");
+        openWindow();
+        QCOMPARE(m_prompts.asked.size(), 1);
+        QCOMPARE(m_prompts.asked.first().title, QStringLiteral("Settings"));
+        QVERIFY2(m_prompts.asked.first().text.contains(QStringLiteral("cannot be written")),
+                 qPrintable(m_prompts.asked.first().text));
+        QVERIFY(m_window->close());
+        QCOMPARE(m_prompts.asked.size(), 1); // not again at the end
+    }
+
     // Whatever the settings file says, the window starts whole on a screen.
     void anAbsurdStoredPlacementIsBroughtOntoTheScreen_data()
     {

@@ -5,6 +5,7 @@
 #include "scriptedprompts.h"
 #include "settings/settingskeys.h"
 #include "shell/tools/updateinformation.h"
+#include "shell/tools/webupdater.h"
 #include "shell/help/helpcollection.h"
 #include "shell/help/helptopics.h"
 #include "shell/help/helpwindow.h"
