@@ -6,10 +6,12 @@
 #include "qtrnpsd.h"
 
 #include "clsprintersetup.h"
+#include "hostapplication.h"
 #include "printerservice.h"
 
 #include "platform/widgetprompts.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -65,6 +67,11 @@ int qtrnpsd_ShowPrinterSelectDialog(qtrnpsd_component *component, const char *sS
     if (!component)
         return 0;
     try {
+        if (const QString why = printersetup::prepareDialogApplication(); !why.isEmpty()) {
+            // The caller sees only 0; the reason goes where a developer will look.
+            std::fprintf(stderr, "qtrnpsd: ShowPrinterSelectDialog shows no dialog: %s.\n", why.toLocal8Bit().constData());
+            return 0;
+        }
         return component->setup.ShowPrinterSelectDialog(fromCaller(sSecName), fromCaller(sIniFilePathName)) ? 1 : 0;
     } catch (...) {
         return 0;

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Fernhollow Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "hostapplication.h"
+
+#include <QApplication>
+#include <QThread>
+
+#include <cerrno>
+#include <clocale>
+#include <string>
+
+#include <dlfcn.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace printersetup {
+namespace {
+
+bool onProcessMainThread()
+{
+    return pid_t(syscall(SYS_gettid)) == getpid();
+}
+
+// Qt ends the process when it cannot reach a window system; better to refuse the call.
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// The application outlives every component, and its code must too: a host that unloads the
+// library would otherwise leave Qt running code that is gone.
+void keepLibraryLoaded()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void *>(&keepLibraryLoaded), &info) && info.dli_fname)
+        dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+void startOwnApplication()
+{
+    // QApplication keeps references to these for its whole life. The host's program name gives
+    // the dialog's window its class, as it would have in a Qt program.
+    static int argc = 1;
+    static char *argv[] = {program_invocation_name, nullptr};
+    // Qt sets the C locale from the environment; the host's own setting (numbers it formats with
+    // printf, for one) is put back.
+    const char *current = std::setlocale(LC_ALL, nullptr);
+    const std::string hostLocale = current ? current : "C";
+    keepLibraryLoaded();
+    new QApplication(argc, argv); // deliberately never deleted: kept for the life of the process
+    std::setlocale(LC_ALL, hostLocale.c_str());
+}
+
+} // namespace
+
+QString prepareDialogApplication()
+{
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        if (QThread::currentThread() != app->thread())
+            return QStringLiteral("called from a thread other than the thread of the program's Qt application");
+        if (!qobject_cast<QApplication *>(app))
+            return QStringLiteral("the program's Qt application is not a QApplication, so it cannot show windows");
+        return {};
+    }
+    if (!onProcessMainThread())
+        return QStringLiteral("called from a thread other than the program's main thread");
+    if (!hasDisplay())
+        return QStringLiteral("no display to show the dialog on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    startOwnApplication();
+    return {};
+}
+
+} // namespace printersetup
