@@ -157,6 +157,18 @@ locale_t cLocale()
     return loc;
 }
 
+const NumberLocale &fileNumbers()
+{
+    static const NumberLocale nl = NumberLocale::fromLocale(QLocale::c());
+    return nl;
+}
+
+QString withDecimalPoint(QString text, QChar from, QChar to)
+{
+    text.replace(from, to);
+    return text;
+}
+
 } // namespace
 
 SignificantDigits significantDigits(double value)
@@ -344,6 +356,20 @@ QString general(double value, const NumberLocale &nl)
 QString rightAligned18(const QString &text)
 {
     return text.rightJustified(18, u' ');
+}
+
+QString toFileText(const QString &typed, const NumberLocale &nl)
+{
+    if (nl.decimalPoint == u'.' || !parse(typed, nl))
+        return typed;
+    return withDecimalPoint(typed, nl.decimalPoint, u'.');
+}
+
+QString fromFileText(const QString &stored, const NumberLocale &nl)
+{
+    if (nl.decimalPoint == u'.' || !parse(stored, fileNumbers()))
+        return stored;
+    return withDecimalPoint(stored, u'.', nl.decimalPoint);
 }
 
 } // namespace estimator::numtext

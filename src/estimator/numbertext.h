@@ -78,4 +78,11 @@ QString general(double value, const NumberLocale &nl = NumberLocale::current());
 // "@@@@@@@@@@@@@@@@@@": spaces before the text up to 18 characters; a longer text stays whole.
 QString rightAligned18(const QString &text);
 
+// Files (job, mixture and settings) hold the numbers a user typed with '.' whatever the
+// regional settings, so that they read the same under any locale. Only the decimal separator
+// of a text that is a number changes ("2,50" and "2.50"), the rest stays as typed; any other
+// text is kept as it is, so a file from before this rule still reads.
+QString toFileText(const QString &typed, const NumberLocale &nl = NumberLocale::current());
+QString fromFileText(const QString &stored, const NumberLocale &nl = NumberLocale::current());
+
 } // namespace estimator::numtext

@@ -289,6 +289,40 @@ private Q_SLOTS:
         }
     }
 
+    void fileTextKeepsTheTypedNumberWithAPoint_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("file");
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("decimal comma") << de << "2,5" << "2.5";
+        QTest::newRow("typed zeros and spaces stay") << de << " 2,50 " << " 2.50 ";
+        QTest::newRow("sign and exponent") << de << "-1,5E3" << "-1.5E3";
+        QTest::newRow("whole number") << de << "12" << "12";
+        QTest::newRow("not a number stays") << de << "abc" << "abc";
+        QTest::newRow("empty") << de << "" << "";
+        QTest::newRow("French decimal comma") << QLocale(QLocale::French, QLocale::France) << "0,75" << "0.75";
+        QTest::newRow("decimal point: unchanged") << us << "2.5" << "2.5";
+        QTest::newRow("decimal point: grouping is no number") << us << "1,000" << "1,000";
+    }
+
+    void fileTextKeepsTheTypedNumberWithAPoint()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, shown);
+        QFETCH(QString, file);
+        const auto nl = numtext::NumberLocale::fromLocale(locale);
+        QCOMPARE(numtext::toFileText(shown, nl), file);
+        QCOMPARE(numtext::fromFileText(file, nl), shown);
+    }
+
+    void aCommaInAnOlderFileStillReadsWhereItIsTheSeparator()
+    {
+        QCOMPARE(numtext::fromFileText(QStringLiteral("7,5"), german()), QStringLiteral("7,5"));
+        QCOMPARE(numtext::toFileText(QStringLiteral("7,5"), german()), QStringLiteral("7.5"));
+    }
+
     void currencyType()
     {
         QCOMPARE(Currency::fromDouble(0.03125)->count(), 312);   // ties to even
