@@ -5,6 +5,8 @@
 
 #include "platform/textencoding.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -94,6 +96,19 @@ void appendAsTypedField(QString &out, const QString &text, const NumberLocale &n
         appendQuoted(out, text);
 }
 
+// The dimensions ("10,5x8x4" where the decimal comma is used) with each part converted as a
+// typed number is, so the file holds '.' and the list shows the user's separator.
+QString eachDimension(const QString &dimensions, QChar pointFrom, const NumberLocale &nl,
+                      QString (*convert)(const QString &, const NumberLocale &))
+{
+    if (nl.decimalPoint == u'.' || !dimensions.contains(pointFrom))
+        return dimensions; // nothing to change: the usual case, kept cheap for large jobs
+    QStringList parts = dimensions.split(u'x');
+    for (QString &part : parts)
+        part = convert(part, nl);
+    return parts.join(u'x');
+}
+
 bool isKnownShape(const QString &shapeTag)
 {
     return shapeTag == u"1" || shapeTag == u"2" || shapeTag == u"3";
@@ -108,7 +123,7 @@ void appendRecord(QString &out, const JobSectionRow &row, const NumberLocale &nl
     out += u',';
     appendAsTypedField(out, row.cells[QuantityColumn], nl);
     out += u',';
-    appendQuoted(out, row.cells[DimensionsColumn]);
+    appendQuoted(out, eachDimension(row.cells[DimensionsColumn], nl.decimalPoint, nl, numtext::toFileText));
     for (int column : {TotalCubicFeetColumn, TotalCubicYardsColumn, Bags40Column, Bags60Column, Bags80Column,
                        Bags90Column}) {
         out += u',';
@@ -228,6 +243,7 @@ private:
 
 // Quantity and waste are shown as read; only the decimal point follows the user's settings,
 // so that a figure saved from "5,5" in a decimal-comma locale comes back as "5,5".
+// (numtext::fromFileText, without a copy for the many texts it leaves alone.)
 QString asReadNumber(const Field &field, const QString &previousRow, SharedTexts &shared, const NumberLocale &nl)
 {
     if (field.quoted || nl.decimalPoint == u'.' || !numtext::parse(field.text, fileLocale()))
@@ -253,7 +269,9 @@ JobSectionRow rowFromFields(const std::array<Field, FieldsPerRecord> &f, const J
     row.iconKey = estimator::iconKeyForShape(row.shapeTag);
     row.cells[DescriptionColumn] = shared.text(f[1].text, previous.cells[DescriptionColumn]);
     row.cells[QuantityColumn] = asReadNumber(f[2], previous.cells[QuantityColumn], shared, nl);
-    row.cells[DimensionsColumn] = shared.text(f[3].text, previous.cells[DimensionsColumn]);
+    row.cells[DimensionsColumn] = f[3].text.contains(u'.') && nl.decimalPoint != u'.'
+                                      ? eachDimension(f[3].text.toString(), u'.', nl, numtext::fromFileText)
+                                      : shared.text(f[3].text, previous.cells[DimensionsColumn]);
     row.cells[TotalCubicFeetColumn] = formattedFigure(f[4], 4, nl);
     row.sizeOptionTag = shared.text(f[30].text, previous.sizeOptionTag);
     row.cells[TotalCubicYardsColumn] = formattedFigure(f[5], 4, nl);

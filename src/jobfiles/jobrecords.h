@@ -43,7 +43,8 @@ QString fileNumber(double value);
 // The records of `rows`, CR LF after each, in Windows-1252. When the text holds a character
 // that code page cannot (or that would read back as something else), the whole file is
 // written as UTF-8 instead, which the reader recognises, so no typed text is lost.
-// `nl` is how the cells write their figures (the user's decimal separator).
+// `nl` is how the cells write their numbers (the user's decimal separator); the file always
+// holds '.', in the typed quantity, dimensions and waste as in the figures.
 QByteArray encodeRecords(const QList<estimator::JobSectionRow> &rows,
                          const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 

@@ -237,14 +237,29 @@ private Q_SLOTS:
         QCOMPARE(jobfiles::records::encodeRecords({row}, usLocale()), record);
     }
 
-    void writesFiguresWithPointInDecimalCommaLocale()
+    // The file holds '.' in the typed dimensions and waste as in the figures, so a job saved on
+    // a decimal-comma desktop opens unchanged on a decimal-point one, and the other way round.
+    void decimalCommaJobsReadTheSameUnderEitherLocale()
     {
         const JobSectionRow row = sectionRow(QStringLiteral("1"), QStringLiteral("Terrasse"), QStringLiteral("2"),
-                                             QStringLiteral("10,5x8x4"), {1234.5678, 45.7247, 1.5, 0, 0, 0},
+                                             QStringLiteral("10,5x8x-0,25"), {1234.5678, 45.7247, 1.5, 0, 0, 0},
                                              QStringLiteral("1"), QStringLiteral("7,5"), germanLocale());
         QCOMPARE(row.cells[TotalCubicFeetColumn].trimmed(), QStringLiteral("1234,5678"));
-        QCOMPARE(jobfiles::records::encodeRecords({row}, germanLocale()),
-                 "\"1\",\"Terrasse\",2,\"10,5x8x4\",1234.5678,45.7247,1.5,0,0,0,7.5" + kReserved + "1\r\n");
+        const QByteArray record = "\"1\",\"Terrasse\",2,\"10.5x8x-0.25\",1234.5678,45.7247,1.5,0,0,0,7.5"
+                                  + kReserved + "1\r\n";
+        QCOMPARE(jobfiles::records::encodeRecords({row}, germanLocale()), record);
+
+        const JobSectionRow asUs = jobfiles::records::decodeRecords(record, usLocale()).value(0);
+        QCOMPARE(asUs.cells[DimensionsColumn], QStringLiteral("10.5x8x-0.25"));
+        QCOMPARE(asUs.wasteTag, QStringLiteral("7.5"));
+        QCOMPARE(asUs.cells[TotalCubicFeetColumn].trimmed(), QStringLiteral("1234.5678"));
+        QCOMPARE(jobfiles::records::encodeRecords({asUs}, usLocale()), record);
+        QCOMPARE(jobfiles::records::decodeRecords(record, germanLocale()).value(0), row);
+
+        // Dimensions from an older save under a decimal comma, and text that is no number, stay as they are.
+        const QByteArray older = "\"2\",\"Mauer\",1,\"40,5xa.b\",1,1,1,1,1,1,5" + kReserved + "0\r\n";
+        QCOMPARE(jobfiles::records::decodeRecords(older, germanLocale()).value(0).cells[DimensionsColumn],
+                 QStringLiteral("40,5xa.b"));
     }
 
     void readsRecords_data()
