@@ -5,6 +5,7 @@
 
 #include "jobdocument.h"
 
+#include "estimator/numbertext.h"
 #include "settings/settingsstore.h"
 
 namespace jobdocument {
@@ -40,14 +41,19 @@ void loadStoredInputs(JobDocument &document, const settings::SettingsStore &stor
     // The empty list's totals come first, with the boxes' start texts.
     document.recalculateTotals();
     for (JobInput which : AllJobInputs)
-        document.loadInput(which, store.read(keyOf(which)).trimmed());
+        document.loadInput(which, estimator::numtext::fromFileText(store.read(keyOf(which)).trimmed()));
     document.recalculateTotals();
+}
+
+QString storedWastePercent(const settings::SettingsStore &store)
+{
+    return estimator::numtext::fromFileText(store.read(settings::WastePercent).trimmed());
 }
 
 void saveInputs(const JobDocument &document, const settings::SettingsStore &store)
 {
     for (JobInput which : AllJobInputs)
-        store.write(keyOf(which), document.input(which));
+        store.write(keyOf(which), estimator::numtext::toFileText(document.input(which)));
 }
 
 } // namespace jobdocument

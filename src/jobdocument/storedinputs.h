@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QString>
+
 namespace settings { class SettingsStore; }
 
 namespace jobdocument {
@@ -12,7 +14,10 @@ class JobDocument;
 // The prices, tax and truck limits kept in the settings file: put into a job at start-up, in
 // the order the window has always filled its boxes (each recomputing the totals), and written
 // back when the window closes. The window and the command line start a job the same way.
+// The file holds them with '.' under any regional settings; the boxes show the user's separator.
 void loadStoredInputs(JobDocument &document, const settings::SettingsStore &store);
 void saveInputs(const JobDocument &document, const settings::SettingsStore &store);
+// The default waste percent of new sections, with the user's decimal separator.
+QString storedWastePercent(const settings::SettingsStore &store);
 
 } // namespace jobdocument

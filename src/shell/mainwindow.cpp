@@ -198,7 +198,7 @@ void MainWindow::startUp()
 
     // The prices, tax and truck limits go into the job as the command line's summary puts them.
     jobdocument::loadStoredInputs(*m_document, m_settings);
-    m_panel->wasteBox()->setText(m_settings.read(settings::WastePercent).trimmed());
+    m_panel->wasteBox()->setText(jobdocument::storedWastePercent(m_settings));
     m_panel->setSizeOption(m_settings.read(settings::MeasurementInchesFeet).trimmed() == u"0" ? 0 : 1);
     showProgress(50);
     showProgress(60);
@@ -304,7 +304,7 @@ void MainWindow::NewJob()
     m_actions.print->setEnabled(false);
     // Figures first: a changed waste then recomputes them and offers Add for what they show.
     m_panel->clearFigures();
-    m_panel->wasteBox()->setText(m_settings.read(settings::WastePercent).trimmed());
+    m_panel->wasteBox()->setText(jobdocument::storedWastePercent(m_settings));
     m_document->newJob();
     m_list->updateListCommands();
 }

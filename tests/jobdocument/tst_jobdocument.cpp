@@ -101,6 +101,8 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
     }
 
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
     void startsLikeTheWindowsBoxes()
     {
         JobDocument job;
@@ -637,23 +639,40 @@ private Q_SLOTS:
         QCOMPARE(lines.at(12).second, QStringLiteral("4,680 #"));
     }
 
+    void storedInputsGoInAndComeBack_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("point"); // as the boxes write the decimal separator
+        QTest::newRow("decimal point") << QLocale(QLocale::English, QLocale::UnitedStates) << ".";
+        QTest::newRow("decimal comma: the file keeps points") << QLocale(QLocale::German, QLocale::Germany) << ",";
+    }
+
     void storedInputsGoInAndComeBack()
     {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, point);
+        QLocale::setDefault(locale);
+        auto shown = [&point](const char *text) { return QString::fromLatin1(text).replace(u'.', point); };
+        QFile::remove(path("stored.ini"));
         const settings::SettingsStore store(m_dir.path(), path("stored.ini"));
         store.write(settings::TaxPercent, QStringLiteral(" 8 "));
         store.write(settings::TruckMax, QStringLiteral("4.5"));
         store.write(settings::CostBagNinty, QStringLiteral("5.75"));
+        store.write(settings::WastePercent, QStringLiteral("7.5"));
         JobDocument job;
         jobdocument::loadStoredInputs(job, store);
         QCOMPARE(job.input(JobInput::Tax), QStringLiteral("8"));
         QCOMPARE(job.input(JobInput::TruckMinimum), QStringLiteral("3")); // the default
-        QCOMPARE(job.input(JobInput::Price90), QStringLiteral("5.75"));
+        QCOMPARE(job.input(JobInput::TruckMaximum), shown("4.5"));
+        QCOMPARE(job.input(JobInput::Price90), shown("5.75"));
+        QCOMPARE(jobdocument::storedWastePercent(store), shown("7.5"));
         QVERIFY(!job.undoStack().canUndo());
-        QCOMPARE(job.totals().totalCubicFeet, QStringLiteral("0.0000"));
+        QCOMPARE(job.totals().totalCubicFeet, shown("0.0000"));
 
-        job.setInput(JobInput::TruckMinimum, QStringLiteral("2"));
+        job.setInput(JobInput::TruckMinimum, shown("2.25"));
         jobdocument::saveInputs(job, store);
-        QCOMPARE(store.read(settings::TruckMin), QStringLiteral("2"));
+        QCOMPARE(store.read(settings::TruckMin), QStringLiteral("2.25"));
+        QCOMPARE(store.read(settings::TruckMax), QStringLiteral("4.5"));
         QCOMPARE(store.read(settings::TaxPercent), QStringLiteral("8"));
     }
 };

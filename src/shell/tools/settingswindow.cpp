@@ -116,7 +116,9 @@ void SettingsWindow::load()
     m_txtCalc->setText(readCalculatorCommand(m_store));
 
     m_cboWaste->addItems(wasteEntries());
-    m_cboWaste->setCurrentIndex(m_cboWaste->findText(m_store.read(settings::WastePercent).trimmed()));
+    // The entries show the user's decimal separator; the file keeps '.'.
+    m_cboWaste->setCurrentIndex(
+        m_cboWaste->findText(estimator::numtext::fromFileText(m_store.read(settings::WastePercent).trimmed())));
 }
 
 void SettingsWindow::browse()
@@ -142,7 +144,7 @@ void SettingsWindow::browse()
 
 void SettingsWindow::save()
 {
-    m_store.write(settings::WastePercent, m_cboWaste->currentText());
+    m_store.write(settings::WastePercent, estimator::numtext::toFileText(m_cboWaste->currentText()));
     m_store.write(settings::CalculatorCommand, m_txtCalc->text().trimmed());
     m_store.write(settings::SplashOnOff, QString::number(m_splashFlag));
     accept();

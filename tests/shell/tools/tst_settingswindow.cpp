@@ -41,6 +41,7 @@ class SettingsWindowTest : public QObject
 
 private Q_SLOTS:
     void init() { QFile::remove(iniFile()); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void controlsAndCaptions()
     {
@@ -80,11 +81,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored"); // empty: no key
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("writtenByOk");
-        QTest::newRow("no setting: the default 5") << "" << "5" << "5";
-        QTest::newRow("stored 0.3") << "0.3" << "0.3" << "0.3";
-        QTest::newRow("stored with spaces") << "  7.5 " << "7.5" << "7.5";
-        QTest::newRow("not an entry: nothing selected, OK stores empty") << "7.25" << "" << "";
-        QTest::newRow("same number, other text: not an entry") << "5.0" << "" << "";
+        QTest::addColumn<bool>("decimalComma");
+        QTest::newRow("no setting: the default 5") << "" << "5" << "5" << false;
+        QTest::newRow("stored 0.3") << "0.3" << "0.3" << "0.3" << false;
+        QTest::newRow("stored with spaces") << "  7.5 " << "7.5" << "7.5" << false;
+        QTest::newRow("not an entry: nothing selected, OK stores empty") << "7.25" << "" << "" << false;
+        QTest::newRow("same number, other text: not an entry") << "5.0" << "" << "" << false;
+        QTest::newRow("decimal comma: shown with a comma, kept with a point") << "0.3" << "0,3" << "0.3" << true;
+        QTest::newRow("decimal comma: a comma an older save kept") << "7,5" << "7,5" << "7.5" << true;
     }
 
     void storedWasteSelectsItsEntry()
@@ -92,6 +96,8 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(QString, selected);
         QFETCH(QString, writtenByOk);
+        QFETCH(bool, decimalComma);
+        QLocale::setDefault(decimalComma ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
         const auto s = store();
         if (!stored.isEmpty())
             QVERIFY(s.write(settings::WastePercent, stored));
