@@ -59,6 +59,19 @@ QString number(double value)
     return estimator::numtext::general(value, fileLocale());
 }
 
+// The ratio editor names a mixture by its parts with the user's decimal separator
+// ("1 - 2,25 - 3"); the file keeps them with '.' like its numbers, and other labels as they are.
+QString eachRatioPart(const QString &label, QChar pointFrom, const NumberLocale &nl,
+                      QString (*convert)(const QString &, const NumberLocale &))
+{
+    if (nl.decimalPoint == u'.' || !label.contains(pointFrom))
+        return label;
+    QStringList parts = label.split(QStringLiteral(" - "));
+    for (QString &part : parts)
+        part = convert(part, nl);
+    return parts.join(QStringLiteral(" - "));
+}
+
 bool isLineEnd(QChar c)
 {
     return c == u'\r' || c == u'\n';
@@ -119,7 +132,7 @@ private:
 
 } // namespace
 
-QByteArray encode(const QList<MixtureRow> &rows)
+QByteArray encode(const QList<MixtureRow> &rows, const NumberLocale &shown)
 {
     QString text;
     text.reserve(1200 + rows.size() * 96);
@@ -130,7 +143,8 @@ QByteArray encode(const QList<MixtureRow> &rows)
     for (const MixtureRow &row : rows) {
         QStringList values;
         values.reserve(kValuesPerRecord);
-        values << quoted(row.ratioLabel) << number(row.bagsPerYard) << number(row.sandPerYard)
+        values << quoted(eachRatioPart(row.ratioLabel, shown.decimalPoint, shown, estimator::numtext::toFileText))
+               << number(row.bagsPerYard) << number(row.sandPerYard)
                << number(row.stonePerYard) << zero << number(row.waterPerBag);
         for (int i = 0; i < 5; ++i)
             values << zero;
@@ -164,7 +178,7 @@ QList<MixtureRow> decode(const QByteArray &bytes, const NumberLocale &display)
         for (int place = 1; place <= kValuesPerRecord && !reader.atEnd(); ++place) {
             const QString item = reader.next();
             switch (place) {
-            case 1: label = item; break;
+            case 1: label = eachRatioPart(item, u'.', display, estimator::numtext::fromFileText); break;
             case 2: bags = toNumber(item); break;
             case 3: sand = toNumber(item); break;
             case 4: stone = toNumber(item); break;

@@ -16,8 +16,10 @@ namespace mixyourown::mixturefile {
 
 inline constexpr int kValuesPerRecord = 15;
 
-// The whole file for these rows.
-QByteArray encode(const QList<MixtureRow> &rows);
+// The whole file for these rows, whose labels show numbers as `shown` writes them; the file
+// holds '.' under any regional settings.
+QByteArray encode(const QList<MixtureRow> &rows,
+                  const estimator::numtext::NumberLocale &shown = estimator::numtext::NumberLocale::current());
 
 // The mixtures after the marker; none when there is no marker or no record after it.
 // Items run across line ends, as a hand-edited file may break a record anywhere.

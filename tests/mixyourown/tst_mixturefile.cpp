@@ -85,6 +85,26 @@ private Q_SLOTS:
         QCOMPARE(summaries(mixturefile::decode(mixturefile::encode(rows))), summaries(rows));
     }
 
+    // The ratio editor's labels show the user's decimal separator; the file is the same bytes
+    // under either locale and each shows it its own way.
+    void decimalCommaLabelsAreKeptWithPoints()
+    {
+        const auto us = estimator::numtext::NumberLocale::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto de = estimator::numtext::NumberLocale::fromLocale(QLocale(QLocale::German, QLocale::Germany));
+        const QList<MixtureRow> german = {MixtureRow::oneYard(QStringLiteral("1 - 2,25 - 3,5"), 5.5, 0.5, 0.75, 6.5,
+                                                              QStringLiteral("Platten, innen"), de)};
+        const QByteArray bytes = mixturefile::encode(german, de);
+        QVERIFY2(bytes.endsWith("\"1 - 2.25 - 3.5\",5.5,0.5,0.75,0,6.5,0,0,0,0,0,\"\",\"\",\"\",\"Platten, innen\"\r\n"),
+                 bytes.constData());
+        const QList<MixtureRow> asUs = mixturefile::decode(bytes, us);
+        QCOMPARE(asUs.value(0).ratioLabel, QStringLiteral("1 - 2.25 - 3.5"));
+        QCOMPARE(asUs.value(0).bagsText, QStringLiteral("5.5"));
+        QCOMPARE(mixturefile::encode(asUs, us), bytes);
+        const QList<MixtureRow> asGerman = mixturefile::decode(bytes, de);
+        QCOMPARE(asGerman.value(0).ratioLabel, QStringLiteral("1 - 2,25 - 3,5"));
+        QCOMPARE(asGerman.value(0).bagsText, QStringLiteral("5,5"));
+    }
+
     void textThatCannotBeQuotedStaysReadable()
     {
         const QList<MixtureRow> rows = {
