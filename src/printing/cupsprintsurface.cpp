@@ -3,6 +3,8 @@
 
 #include "cupsprintsurface.h"
 
+#include "queueoffer.h"
+
 #include "platform/cups/cupsprinters.h"
 
 #include <QBuffer>
@@ -105,9 +107,14 @@ PageSetup pageSetupFor(const CurrentPrinter &printer)
     if (printer.pageSize) {
         const QSizeF mm = printer.pageSize->size(QPageSize::Millimeter);
         if (cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, destination.dest, destination.info, hundredthsMm(mm.width()),
-                                   hundredthsMm(mm.height()), CUPS_MEDIA_FLAGS_DEFAULT, &size))
+                                   hundredthsMm(mm.height()), CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
             setup.margins = marginsOf(size);
-    } else if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, destination.dest, destination.info,
+            return setup;
+        }
+        // The job will not ask for a paper the queue does not list, so the page is laid out on
+        // the paper it will print on.
+    }
+    if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, destination.dest, destination.info,
                                        CUPS_MEDIA_FLAGS_DEFAULT, &size)
                && size.width > 0 && size.length > 0) {
         setup.pageSize = QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter,
@@ -136,24 +143,33 @@ bool CupsPrintSurface::deliver()
     const QString queue = QString::fromUtf8(destination.dest->name);
 
     // As lp does: the queue's saved defaults first, then what this job asks for.
-    cups_option_t *options = nullptr;
-    int count = 0;
+    platform::cups::OptionList wanted;
     for (int i = 0; i < destination.dest->num_options; ++i) {
         const cups_option_t &option = destination.dest->options[i];
         if (!isPrinterDescription(option.name))
-            count = cupsAddOption(option.name, option.value, count, &options);
+            wanted.append({QByteArray(option.name), QByteArray(option.value)});
     }
+    if (m_printer.pageSize) {
+        const QSizeF mm = m_printer.pageSize->size(QPageSize::Millimeter);
+        if (pwg_media_t *media = pwgMediaForSize(hundredthsMm(mm.width()), hundredthsMm(mm.height())))
+            wanted.append({QByteArrayLiteral("media"), QByteArray(media->pwg)});
+    }
+    wanted.append(m_printer.options);
+    // A choice the queue cannot carry out is left out of the job without a word: the printer setup
+    // dialog already shows what the queue offers, and a stored choice may be for another printer.
+    const SchedulerOffers scheduler = [&destination](const QByteArray &name, const QByteArray &value) {
+        return !destination.info
+            || cupsCheckDestSupported(CUPS_HTTP_DEFAULT, destination.dest, destination.info, name.constData(),
+                                      value.constData());
+    };
+    cups_option_t *options = nullptr;
+    int count = 0;
+    for (const auto &[name, value] : offeredChoices(wanted, platform::cups::queueCapabilities(queue), scheduler))
+        count = cupsAddOption(name.constData(), value.constData(), count, &options);
     count = cupsAddIntegerOption("copies", qMax(1, m_printer.copies), count, &options);
     count = cupsAddIntegerOption("orientation-requested",
                                  orientation() == Orientation::Landscape ? IPP_ORIENT_LANDSCAPE : IPP_ORIENT_PORTRAIT,
                                  count, &options);
-    if (m_printer.pageSize) {
-        const QSizeF mm = m_printer.pageSize->size(QPageSize::Millimeter);
-        if (pwg_media_t *media = pwgMediaForSize(hundredthsMm(mm.width()), hundredthsMm(mm.height())))
-            count = cupsAddOption("media", media->pwg, count, &options);
-    }
-    for (const auto &[name, value] : m_printer.options)
-        count = cupsAddOption(name.constData(), value.constData(), count, &options);
 
     const QByteArray title = m_title.toUtf8();
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, destination.dest->name, title.constData(), count, options);

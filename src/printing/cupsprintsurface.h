@@ -11,9 +11,9 @@
 
 namespace printing {
 
-// The paper of the current printer: its page size when set, else the queue's default paper, with
-// the margins the queue reports for it; the printer's orientation. Letter with quarter-inch margins
-// when the print service cannot tell.
+// The paper of the current printer: its page size when set and the queue lists it, else the
+// queue's default paper, with the margins the queue reports for it; the printer's orientation.
+// Letter with quarter-inch margins when the print service cannot tell.
 PageSetup pageSetupFor(const CurrentPrinter &printer);
 
 // Draws a report as PDF and, when the document ends, sends it to the current printer's CUPS

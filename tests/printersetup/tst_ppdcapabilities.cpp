@@ -179,6 +179,25 @@ private Q_SLOTS:
         QCOMPARE(duplex->choices.size(), 3);
     }
 
+    // A colour laser whose duplexer is an installable option, not fitted until the queue says so.
+    void shouldOfferDuplexOnlyWithTheDuplexerFitted_data()
+    {
+        QTest::addColumn<QByteArray>("fitted");
+        QTest::addColumn<bool>("duplex");
+        QTest::newRow("not fitted, as shipped") << QByteArray() << false;
+        QTest::newRow("fitted") << QByteArray("True") << true;
+        QTest::newRow("said not fitted") << QByteArray("False") << false;
+    }
+    void shouldOfferDuplexOnlyWithTheDuplexerFitted()
+    {
+        QFETCH(QByteArray, fitted);
+        QFETCH(bool, duplex);
+        const OptionList options = fitted.isEmpty() ? OptionList{} : OptionList{{"OptionDuplex", fitted}};
+        const auto caps = readPpdCapabilities(QStringLiteral("/usr/share/ppd/cupsfilters/pxlcolor.ppd"), options);
+        QVERIFY(caps);
+        QCOMPARE(bool(caps->defaults.fields & kDuplexField), duplex);
+    }
+
     void shouldGiveNothingForAFileThatIsNotAPpd()
     {
         QVERIFY(!readPpdCapabilities(dataFile("missing.ppd")));

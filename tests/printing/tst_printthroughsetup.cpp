@@ -84,7 +84,10 @@ private Q_SLOTS:
             const QString error = m_server->addQueue(queue, ppd);
             QVERIFY2(error.isEmpty(), qPrintable(error));
         }
-        const QString error = m_server->admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("Plain")});
+        QString error = m_server->admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), kLaser, QStringLiteral("-o"),
+                                                                    QStringLiteral("OptionDuplex=True")});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        error = m_server->admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("Plain")});
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
     void cleanupTestCase()

@@ -126,6 +126,15 @@ void readDuplex(ppd_file_t *ppd, Capabilities &caps)
     const ppd_option_t *option = ppdFindOption(ppd, "Duplex");
     if (!option || option->num_choices < 2)
         return;
+    // A duplexer the queue's installable options say is not fitted is no duplex unit: the
+    // scheduler refuses two-sided jobs for it too.
+    bool twoSided = false;
+    for (int i = 0; i < option->num_choices && !twoSided; ++i) {
+        const char *choice = option->choices[i].choice;
+        twoSided = duplexCodeForPpdChoice(choice) > 1 && !ppdInstallableConflict(ppd, "Duplex", choice);
+    }
+    if (!twoSided)
+        return;
     caps.defaults.fields |= kDuplexField;
     caps.defaults.duplex = duplexCodeForPpdChoice(markedKeyword(ppd, "Duplex"));
 }
