@@ -3,13 +3,12 @@
 
 #pragma once
 
-#include "printerqueries.h"
+#include "printerchoice.h"
 
 #include <QDialog>
 #include <QFont>
 
 #include <array>
-#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -25,10 +24,10 @@ class Prompts;
 
 namespace printersetup {
 
-// The printer setup dialog: lists the installed printers, shows the selected one's papers,
-// sources, orientation, duplex, copies, quality and colour, starts from the choice stored in
-// the caller's section and writes the new choice there on OK. The component sets the section
-// and file, calls Load() and shows it; PrinterSelectionMade() tells afterwards whether OK was pressed.
+// The printer setup dialog: shows what its PrinterChoice offers for the selected printer
+// (papers, sources, orientation, duplex, copies, quality and colour), hands the user's changes
+// to it, and has it store the choice on OK. The component sets the section and file, calls Load()
+// and shows it; PrinterSelectionMade() tells afterwards whether OK was pressed.
 class frmPrinterSetup : public QDialog
 {
     Q_OBJECT
@@ -46,8 +45,8 @@ public:
     // Fills the printer list and selects the stored printer (or the library's current one).
     void Load();
 
-    const PrinterDefaults &workingValues() const { return m_values; }
-    qint32 maxCopies() const { return m_maxCopies; }
+    const PrinterDefaults &workingValues() const { return m_choice.values(); }
+    qint32 maxCopies() const { return m_choice.maxCopies(); }
     // The lines drawn on the dialog when no printer is installed; empty otherwise.
     QStringList noPrinterMessage() const;
 
@@ -59,33 +58,38 @@ protected:
 
 private:
     void buildControls();
+    void buildPrinterFrame();
+    void buildPaperFrame();
+    void buildOrientationFrame();
+    void buildDuplexFrame();
+    void buildCopiesFrame();
+    void buildQualityFrame();
+    void buildColorFrame();
+    void layOutFrames();
+    void connectControls();
+
     void showNoPrinter();
-    void printerSelected();
-    void restoreStoredChoice();
-    void setQualityOptionsShown(bool shown);
-    void setResolutionListShown(bool shown);
-    void setFixedResolutionShown(bool shown);
-    void orientationClicked(int index);
-    void duplexClicked(int index);
+    void showChoice();
+    void showPrinter();
+    void showOrientation();
+    void showDuplex();
+    void showCopies();
+    void showQuality();
+    void showColor();
+    void printerSelected(int entry);
     void qualityClicked(int level);
     void copiesTextChanged();
     void showProperties();
     void confirm();
     void cancel();
-    static int comboIndexOfNumber(const QComboBox *list, qint32 number);
-    static void addSorted(QComboBox *list, const QString &text, const QVariant &data);
 
     PrinterService &m_service;
     platform::Prompts &m_prompts;
+    PrinterChoice m_choice;
     QString m_sectionName;
     QString m_iniFile;
     bool m_selectionMade = false;
     bool m_noPrinter = false;
-    PrinterDefaults m_values;
-    qint32 m_maxCopies = 1;
-    QString m_defaultPrinterName;
-    QList<Printer> m_printers;
-    std::optional<Printer> m_selected;
     QFont m_surfaceFont;
 
     std::array<QGroupBox *, 7> fraPrntr{};

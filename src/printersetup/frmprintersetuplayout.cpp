@@ -1,0 +1,231 @@
+// SPDX-FileCopyrightText: 2026 Fernhollow Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The printer setup dialog's controls as designed, before any printer is shown.
+
+#include "frmprintersetup.h"
+
+#include "pictures.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace printersetup {
+namespace {
+
+template<typename Widget>
+Widget *named(Widget *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QString indexed(const char *name, int index)
+{
+    return QString::fromLatin1(name) + u'(' + QString::number(index) + u')';
+}
+
+} // namespace
+
+void frmPrinterSetup::buildControls()
+{
+    for (int i = 0; i < 7; ++i)
+        fraPrntr[i] = named(new QGroupBox(this), indexed("fraPrntr", i));
+    fraPrntr[0]->setTitle(QStringLiteral("Printer"));
+    fraPrntr[1]->setTitle(QStringLiteral("Paper"));
+    fraPrntr[2]->setTitle(QStringLiteral("Orientation"));
+    fraPrntr[3]->setTitle(QStringLiteral("Duplex"));
+    fraPrntr[4]->setTitle(QStringLiteral("Copies"));
+    fraPrntr[5]->setTitle(QStringLiteral("Quality"));
+    fraPrntr[6]->setTitle(QStringLiteral("Color"));
+    buildPrinterFrame();
+    buildPaperFrame();
+    buildOrientationFrame();
+    buildDuplexFrame();
+    buildCopiesFrame();
+    buildQualityFrame();
+    buildColorFrame();
+    layOutFrames();
+    connectControls();
+}
+
+void frmPrinterSetup::buildPrinterFrame()
+{
+    cboPrinters = named(new QComboBox, QStringLiteral("cboPrinters"));
+    cmdPrintProperties = named(new QPushButton(QStringLiteral("&Properties...")), QStringLiteral("cmdPrintProperties"));
+    const QStringList dumTexts{QStringLiteral("Name: "), QStringLiteral("Status: "), QStringLiteral("Type: "),
+                               QStringLiteral("Where: ")};
+    auto *printerGrid = new QGridLayout(fraPrntr[0]);
+    for (int i = 0; i < 4; ++i) {
+        lblDum[i] = named(new QLabel(dumTexts[i]), indexed("lblDum", i));
+        printerGrid->addWidget(lblDum[i], i, 0);
+    }
+    printerGrid->addWidget(cboPrinters, 0, 1);
+    printerGrid->addWidget(cmdPrintProperties, 0, 2);
+    for (int i = 0; i < 3; ++i) {
+        lblPdum[i] = named(new QLabel(QStringLiteral("#")), indexed("lblPdum", i));
+        printerGrid->addWidget(lblPdum[i], i + 1, 1, 1, 2);
+    }
+    lblDum[0]->setBuddy(cboPrinters);
+}
+
+void frmPrinterSetup::buildPaperFrame()
+{
+    cboPaperNames = named(new QComboBox, QStringLiteral("cboPaperNames"));
+    cboBinName = named(new QComboBox, QStringLiteral("cboBinName"));
+    auto *paperGrid = new QGridLayout(fraPrntr[1]);
+    auto *sizeLabel = named(new QLabel(QStringLiteral("Si&ze: ")), QStringLiteral("lblSize"));
+    auto *sourceLabel = named(new QLabel(QStringLiteral("&Source: ")), QStringLiteral("lblSource"));
+    sizeLabel->setBuddy(cboPaperNames);
+    sourceLabel->setBuddy(cboBinName);
+    paperGrid->addWidget(sizeLabel, 0, 0);
+    paperGrid->addWidget(cboPaperNames, 0, 1);
+    paperGrid->addWidget(sourceLabel, 1, 0);
+    paperGrid->addWidget(cboBinName, 1, 1);
+}
+
+void frmPrinterSetup::buildOrientationFrame()
+{
+    auto *orientationLayout = new QHBoxLayout(fraPrntr[2]);
+    auto *orientationOptions = new QVBoxLayout;
+    optOrien[0] = named(new QRadioButton(QStringLiteral("Portrait")), indexed("optOrien", 0));
+    optOrien[1] = named(new QRadioButton(QStringLiteral("Landscape")), indexed("optOrien", 1));
+    optOrien[0]->setChecked(true);
+    orientationOptions->addWidget(optOrien[0]);
+    orientationOptions->addWidget(optOrien[1]);
+    imgPrinterOrien = named(new QLabel, QStringLiteral("imgPrinterOrien"));
+    imgPrinterOrien->setPixmap(pictures::orientationPicture(false));
+    orientationLayout->addLayout(orientationOptions);
+    orientationLayout->addWidget(imgPrinterOrien);
+}
+
+void frmPrinterSetup::buildDuplexFrame()
+{
+    auto *duplexLayout = new QHBoxLayout(fraPrntr[3]);
+    auto *duplexOptions = new QVBoxLayout;
+    const QStringList duplexTexts{QStringLiteral("Off"), QStringLiteral("Flip Long Edge"),
+                                  QStringLiteral("Flip Short Edge")};
+    for (int i = 0; i < 3; ++i) {
+        optDuplex[i] = named(new QRadioButton(duplexTexts[i]), indexed("optDuplex", i));
+        optDuplex[i]->setEnabled(false);
+        duplexOptions->addWidget(optDuplex[i]);
+    }
+    optDuplex[2]->setChecked(true);
+    lblNot = named(new QLabel(QStringLiteral("Not Supported")), QStringLiteral("lblNot"));
+    lblNot->setStyleSheet(QStringLiteral("color: gray"));
+    duplexOptions->addWidget(lblNot);
+    imgPrinterDuplex = named(new QLabel, QStringLiteral("imgPrinterDuplex"));
+    imgPrinterDuplex->setFixedSize(48, 48);
+    duplexLayout->addLayout(duplexOptions);
+    duplexLayout->addWidget(imgPrinterDuplex);
+    fraPrntr[3]->setEnabled(false);
+    for (int i = 0; i < 6; ++i) {
+        imgDuplex[i] = named(new QLabel(this), indexed("imgDuplex", i));
+        imgDuplex[i]->setPixmap(pictures::duplexPicture(i));
+        imgDuplex[i]->hide();
+    }
+}
+
+void frmPrinterSetup::buildCopiesFrame()
+{
+    auto *copiesLayout = new QHBoxLayout(fraPrntr[4]);
+    txtCopies = named(new QLineEdit(QStringLiteral("1")), QStringLiteral("txtCopies"));
+    txtCopies->setAlignment(Qt::AlignRight);
+    txtCopies->installEventFilter(this);
+    updCopies = named(new QSpinBox, QStringLiteral("updCopies"));
+    updCopies->setRange(1, 1);
+    updCopies->setFixedWidth(20); // only its arrows show: the text box beside it holds the number
+    updCopies->installEventFilter(this);
+    auto *maxLabels = new QWidget;
+    lblMax[0] = named(new QLabel(QStringLiteral("Max[1]"), maxLabels), indexed("lblMax", 0));
+    lblMax[1] = named(new QLabel(QStringLiteral("Max[1]"), maxLabels), indexed("lblMax", 1));
+    lblMax[0]->setStyleSheet(QStringLiteral("color: gray"));
+    lblMax[1]->setForegroundRole(QPalette::HighlightedText);
+    lblMax[0]->move(1, 1);
+    lblMax[1]->move(0, 0);
+    lblMax[1]->hide();
+    maxLabels->setMinimumSize(70, lblMax[0]->sizeHint().height() + 2);
+    copiesLayout->addWidget(txtCopies);
+    copiesLayout->addWidget(updCopies);
+    copiesLayout->addWidget(maxLabels);
+}
+
+void frmPrinterSetup::buildQualityFrame()
+{
+    auto *qualityLayout = new QGridLayout(fraPrntr[5]);
+    const std::array<QString, 5> qualityTexts{QString(), QStringLiteral("Draft"), QStringLiteral("Low"),
+                                              QStringLiteral("Med"), QStringLiteral("High")};
+    for (int level = 4; level >= 1; --level) {
+        const int column = 4 - level; // High, Med, Low, Draft from left to right
+        optQ[level] = named(new QRadioButton(qualityTexts[level]), indexed("optQ", level));
+        imgPQ[level] = named(new QLabel, indexed("imgPQ", level));
+        imgPQ[level]->setPixmap(pictures::qualityPicture(level));
+        imgPQ[level]->installEventFilter(this);
+        qualityLayout->addWidget(imgPQ[level], 0, column, Qt::AlignHCenter);
+        qualityLayout->addWidget(optQ[level], 1, column);
+        optQ[level]->hide();
+        optQ[level]->setEnabled(false);
+        imgPQ[level]->hide();
+        imgPQ[level]->setEnabled(false);
+    }
+    optQ[2]->setChecked(true);
+    cboResolutions = named(new QComboBox, QStringLiteral("cboResolutions"));
+    lbldpi = named(new QLabel(QStringLiteral("dpi")), QStringLiteral("lbldpi"));
+    lblQ = named(new QLabel, QStringLiteral("lblQ"));
+    lblQ->setFrameShape(QFrame::Box);
+    lblQ->setAlignment(Qt::AlignCenter);
+    lblQ->setToolTip(QStringLiteral("Printer Has Fixed Resolution"));
+    qualityLayout->addWidget(cboResolutions, 2, 0, 1, 3);
+    qualityLayout->addWidget(lblQ, 2, 0, 1, 3);
+    qualityLayout->addWidget(lbldpi, 2, 3);
+    for (QWidget *hidden : std::initializer_list<QWidget *>{cboResolutions, lblQ}) {
+        hidden->hide();
+        hidden->setEnabled(false);
+    }
+    lbldpi->show();
+}
+
+void frmPrinterSetup::buildColorFrame()
+{
+    auto *colorLayout = new QVBoxLayout(fraPrntr[6]);
+    optColor[0] = named(new QRadioButton(QStringLiteral("Color")), indexed("optColor", 0));
+    optColor[1] = named(new QRadioButton(QStringLiteral("Grayscale")), indexed("optColor", 1));
+    optColor[0]->setChecked(true);
+    colorLayout->addWidget(optColor[0]);
+    colorLayout->addWidget(optColor[1]);
+}
+
+void frmPrinterSetup::layOutFrames()
+{
+    cmdOK = named(new QPushButton(QStringLiteral("&OK")), QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = named(new QPushButton(QStringLiteral("&Cancel")), QStringLiteral("cmdCancel"));
+    imgNoP = named(new QLabel, QStringLiteral("imgNoP"));
+    imgNoP->setPixmap(pictures::missingPrinter());
+    imgNoP->hide();
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(fraPrntr[0], 0, 0, 1, 2);
+    grid->addWidget(fraPrntr[1], 1, 0, 1, 2);
+    grid->addWidget(fraPrntr[2], 2, 0);
+    grid->addWidget(fraPrntr[3], 2, 1);
+    grid->addWidget(fraPrntr[4], 3, 0);
+    grid->addWidget(fraPrntr[5], 3, 1);
+    grid->addWidget(fraPrntr[6], 4, 0);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(imgNoP);
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    grid->addLayout(buttons, 4, 1, Qt::AlignBottom);
+}
+
+} // namespace printersetup
