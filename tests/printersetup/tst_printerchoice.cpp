@@ -116,13 +116,10 @@ private:
             QVERIFY(platform::writeProfileString(m_ini, kSection, line.left(equals), line.mid(equals + 1)));
         }
     }
-    int entryOf(const QList<ChoiceEntry> &entries, const QString &text)
+    static int entryOf(const QList<ChoiceEntry> &entries, const QString &text)
     {
-        for (int i = 0; i < int(entries.size()); ++i) {
-            if (entries.at(i).text == text)
-                return i;
-        }
-        qFatal("no entry %s", qPrintable(text));
+        const auto found = std::find_if(entries.cbegin(), entries.cend(), [&text](auto &e) { return e.text == text; });
+        return found == entries.cend() ? -1 : int(found - entries.cbegin()); // -1 is chosen as nothing
     }
 
 private Q_SLOTS:
