@@ -157,12 +157,6 @@ locale_t cLocale()
     return loc;
 }
 
-const NumberLocale &fileNumbers()
-{
-    static const NumberLocale nl = NumberLocale::fromLocale(QLocale::c());
-    return nl;
-}
-
 QString withDecimalPoint(QString text, QChar from, QChar to)
 {
     text.replace(from, to);
@@ -202,6 +196,12 @@ NumberLocale NumberLocale::fromLocale(const QLocale &locale)
 NumberLocale NumberLocale::current()
 {
     return fromLocale(QLocale());
+}
+
+const NumberLocale &NumberLocale::inFiles()
+{
+    static const NumberLocale nl = fromLocale(QLocale::c());
+    return nl;
 }
 
 std::optional<double> parse(QStringView text, const NumberLocale &nl)
@@ -367,7 +367,7 @@ QString toFileText(const QString &typed, const NumberLocale &nl)
 
 QString fromFileText(const QString &stored, const NumberLocale &nl)
 {
-    if (nl.decimalPoint == u'.' || !parse(stored, fileNumbers()))
+    if (nl.decimalPoint == u'.' || !parse(stored, NumberLocale::inFiles()))
         return stored;
     return withDecimalPoint(stored, u'.', nl.decimalPoint);
 }

@@ -23,6 +23,7 @@ struct NumberLocale
 
     static NumberLocale current();             // from QLocale(), the system locale unless set
     static NumberLocale fromLocale(const QLocale &locale);
+    static const NumberLocale &inFiles();      // '.' and no grouping: how files hold numbers
 };
 
 // A number as its 15 significant decimal digits, rounded to nearest (the last ones perhaps

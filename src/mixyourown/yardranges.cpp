@@ -11,7 +11,8 @@ namespace mixyourown {
 
 int rangeIndexFromText(QStringView text, int previous)
 {
-    const std::optional<double> value = estimator::numtext::parse(text);
+    // Settings hold numbers with '.' under any regional settings.
+    const std::optional<double> value = estimator::numtext::parse(text, estimator::numtext::NumberLocale::inFiles());
     if (!value)
         return previous;
     const double rounded = std::nearbyint(*value);

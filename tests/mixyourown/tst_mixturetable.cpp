@@ -148,6 +148,11 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, index);
         QCOMPARE(rangeIndexFromText(text, 5), index);
+        // The settings file is read the same on a decimal-comma desktop.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const int underDecimalComma = rangeIndexFromText(text, 5);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(underDecimalComma, index);
     }
 
     void menuEnabling()

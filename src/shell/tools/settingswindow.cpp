@@ -105,9 +105,10 @@ QStringList SettingsWindow::wasteEntries()
 
 void SettingsWindow::load()
 {
-    // A stored flag that is not a number leaves the current one.
+    // A stored flag that is not a number leaves the current one; '.' under any regional settings.
     const auto stored = estimator::numtext::parse(
-        m_store.ReadIniValue(settings::SplashOnOff.section, settings::SplashOnOff.key, QString::number(m_splashFlag)));
+        m_store.ReadIniValue(settings::SplashOnOff.section, settings::SplashOnOff.key, QString::number(m_splashFlag)),
+        estimator::numtext::NumberLocale::inFiles());
     if (stored && std::abs(*stored) < 1e9)
         m_splashFlag = static_cast<int>(std::nearbyint(*stored));
     m_chkSplash->setChecked(m_splashFlag == 1);
