@@ -22,11 +22,41 @@ bool onProcessMainThread()
     return pid_t(syscall(SYS_gettid)) == getpid();
 }
 
-// Qt ends the process when it cannot reach a window system; better to refuse the call.
-bool hasDisplay()
+// Whether the X server that DISPLAY names takes connections, asked through libxcb (which Qt's
+// X11 platform loads anyway); true when that cannot be told.
+bool xServerAnswers()
 {
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    using Connect = void *(*)(const char *, int *);
+    using HasError = int (*)(void *);
+    using Disconnect = void (*)(void *);
+    void *xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!xcb)
+        return true;
+    const auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
+    const auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
+    bool answers = true;
+    if (connect && hasError && disconnect) {
+        void *connection = connect(nullptr, nullptr);
+        answers = hasError(connection) == 0;
+        disconnect(connection);
+    }
+    dlclose(xcb);
+    return answers;
+}
+
+// Qt ends the process when it cannot reach a window system; better to refuse the call. Empty
+// when there is a display to show the dialog on.
+QString displayProblem()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return {};
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return QStringLiteral("no display to show the dialog on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    if (!xServerAnswers())
+        return QStringLiteral("the X server of DISPLAY=") + qEnvironmentVariable("DISPLAY")
+            + QStringLiteral(" does not answer");
+    return {};
 }
 
 // The application outlives every component, and its code must too: a host that unloads the
@@ -66,8 +96,8 @@ QString prepareDialogApplication()
     }
     if (!onProcessMainThread())
         return QStringLiteral("called from a thread other than the program's main thread");
-    if (!hasDisplay())
-        return QStringLiteral("no display to show the dialog on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    if (const QString problem = displayProblem(); !problem.isEmpty())
+        return problem;
     startOwnApplication();
     return {};
 }

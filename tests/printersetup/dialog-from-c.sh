@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The printer setup dialog shown by a plain C program (qtrnpsd_host) that loads the library by
 # name, on a private X server, driven from the keyboard as a user would; and the calls that
-# must fail cleanly: from a second thread, and with no display.
+# must fail cleanly: from a second thread, with no display, and with an X server that is gone.
 #
 #   dialog-from-c.sh HOST LIBRARY_DIR WORK_DIR
 #
@@ -99,6 +99,7 @@ check_refused() {
 }
 check_refused first-call-on-second-thread thread "$display" 'second thread 0' 'qtrnpsd: .*main thread'
 check_refused no-display dialog "" 'dialog 0' 'qtrnpsd: .*no display'
+check_refused x-server-gone dialog ":32767" 'dialog 0' 'qtrnpsd: .*does not answer'
 
 if [ ${#failures[@]} -gt 0 ]; then
     echo
