@@ -60,8 +60,10 @@ dpkg-deb -x "$deb" "$work/root"
 root="$work/root"
 expected=(
     usr/bin/slabrook
+    usr/include/qtrnpsd/qtrnpsd.h
     usr/lib/libqtrnpsd.so
     usr/lib/libqtrnpsd.so.1
+    usr/lib/pkgconfig/qtrnpsd.pc
     usr/share/applications/$app_id.desktop
     usr/share/doc/slabrook/changelog.gz
     usr/share/doc/slabrook/copyright
@@ -75,6 +77,7 @@ expected=(
     usr/share/icons/hicolor/256x256/apps/slabrook.png
     usr/share/icons/hicolor/scalable/apps/slabrook.svg
     usr/share/man/man1/slabrook.1.gz
+    usr/share/man/man3/qtrnpsd.3.gz
     usr/share/metainfo/$app_id.metainfo.xml
     usr/share/mime/packages/slabrook.xml
     usr/share/slabrook/help/slabrook.qch
@@ -165,6 +168,46 @@ out=$(zcat "$manpage" | LC_ALL=C.UTF-8 groff -man -ww -z 2>&1)
 zcat "$manpage" | grep -q "^\.TH SLABROOK 1 .*\"Slabrook $version\"" || fail "the manual page's header does not name version $version"
 LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manpage" 2>/dev/null | grep -q -- '--calculate' || fail "man -l does not render the manual page"
 pass "manual page renders"
+
+# --- building against the printer setup library ----------------------------------------------
+# pkg-config finds the package's own file only; a program built with its flags links the library,
+# and the example of the manual page compiles as it stands.
+pc() { PKG_CONFIG_LIBDIR="$root/usr/lib/pkgconfig" PKG_CONFIG_PATH= pkg-config "$@" qtrnpsd; }
+if flags=$(pc --cflags --libs 2>&1); then
+    pass "pkg-config --cflags --libs qtrnpsd: $flags"
+    mkdir -p "$work/dev"
+    printf '%s\n' '#include <qtrnpsd.h>' '#include <stdio.h>' 'int main(void)' '{' \
+        '    qtrnpsd_component *c = qtrnpsd_create(QTRNPSD_CLASS_NAME);' \
+        '    printf("%s\n", qtrnpsd_PlugNameVersion(c));' '    qtrnpsd_release(c);' '    return 0;' '}' >"$work/dev/linked.c"
+    # shellcheck disable=SC2046 # the flags are words
+    if out=$(cc -std=c99 -Wall -Wextra -Werror -o "$work/dev/linked" "$work/dev/linked.c" $(pc --cflags --libs) 2>&1); then
+        # A library built with the address sanitizer runs only in programs that load its runtime first.
+        if readelf -d "$lib" | grep -q 'libclang_rt\.asan'; then
+            echo "skipped: running a program linked with the sanitized library"
+        else
+            got=$(env -i LD_LIBRARY_PATH="$root/usr/lib" HOME="$work/home" "$work/dev/linked" 2>&1)
+            [ "$got" = "$(printf 'qtrnpsd\t1.0.0')" ] || fail "a program linked with pkg-config's flags printed '$got'"
+        fi
+    else
+        fail "a program does not build with pkg-config's flags: $out"
+    fi
+    # The first example block of the EXAMPLE section, with the roff escapes for \ and - undone.
+    zcat "$root/usr/share/man/man3/qtrnpsd.3.gz" \
+        | awk '/^\.SH EXAMPLE/ { section = 1; next } /^\.SH/ { section = 0 }
+               section && /^\.EE/ && block { exit } block { print } section && /^\.EX/ { block = 1 }' \
+        | sed 's/\\e/\\/g; s/\\-/-/g' >"$work/dev/example.c"
+    grep -q 'dlopen("libqtrnpsd.so.1"' "$work/dev/example.c" || fail "the manual page's example does not load the library by name"
+    # shellcheck disable=SC2046
+    if out=$(cc -std=c99 -Wall -Wextra -Werror -o "$work/dev/example" "$work/dev/example.c" $(pc --cflags) -ldl 2>&1); then
+        pass "the manual page's example and a linked program build against the package"
+    else
+        fail "the manual page's example does not build: $out"
+    fi
+    out=$(zcat "$root/usr/share/man/man3/qtrnpsd.3.gz" | LC_ALL=C.UTF-8 groff -man -ww -z 2>&1)
+    [ -z "$out" ] || fail "groff warns about qtrnpsd(3): $out"
+else
+    fail "pkg-config does not find qtrnpsd in the package: $flags"
+fi
 
 # --- copyright and lintian ---------------------------------------------------------------------
 copyright="$root/usr/share/doc/slabrook/copyright"
