@@ -3,6 +3,8 @@
 
 #include "jobsectionedits.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace estimator {
@@ -12,6 +14,31 @@ QString dimensionsText(int shape, const QString &length, const QString &width, c
     if (shape == FootSlab)
         return length + u'x' + width + u'x' + height;
     return length + u'x' + height;
+}
+
+namespace {
+
+QString eachDimension(const QString &dimensions, QChar pointFrom, const numtext::NumberLocale &nl,
+                      QString (*convert)(const QString &, const numtext::NumberLocale &))
+{
+    if (nl.decimalPoint == u'.' || !dimensions.contains(pointFrom))
+        return dimensions; // nothing to change: the usual case, kept cheap for large jobs
+    QStringList parts = dimensions.split(u'x');
+    for (QString &part : parts)
+        part = convert(part, nl);
+    return parts.join(u'x');
+}
+
+} // namespace
+
+QString dimensionsForFile(const QString &dimensions, const numtext::NumberLocale &nl)
+{
+    return eachDimension(dimensions, nl.decimalPoint, nl, numtext::toFileText);
+}
+
+QString dimensionsFromFile(const QString &stored, const numtext::NumberLocale &nl)
+{
+    return eachDimension(stored, u'.', nl, numtext::fromFileText);
 }
 
 JobSectionRow rowFromPanel(const PanelSection &panel, const numtext::NumberLocale &nl)

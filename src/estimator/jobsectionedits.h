@@ -31,6 +31,10 @@ struct PanelSection
 
 // "10x10x4" for a slab, "40x8" for the other shapes.
 QString dimensionsText(int shape, const QString &length, const QString &width, const QString &height);
+// The dimensions with each number as files hold it ('.' under any regional settings: "10,5x8x4"
+// gives "10.5x8x4"), and back with the user's separator; parts that are no number stay.
+QString dimensionsForFile(const QString &dimensions, const numtext::NumberLocale &nl = numtext::NumberLocale::current());
+QString dimensionsFromFile(const QString &stored, const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 
 JobSectionRow rowFromPanel(const PanelSection &panel, const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 

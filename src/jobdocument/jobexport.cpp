@@ -5,6 +5,7 @@
 
 #include "jobdocument.h"
 
+#include "estimator/jobsectionedits.h"
 #include "estimator/jobsectionmodel.h"
 #include "platform/atomicfile.h"
 
@@ -82,7 +83,7 @@ QByteArray jobAsCsv(const QList<JobSectionRow> &rows, const JobTotals &totals, c
     for (const JobSectionRow &row : rows) {
         QStringList fields;
         fields << row.cells[DescriptionColumn] << plainFigure(row.cells[QuantityColumn], nl)
-               << row.cells[DimensionsColumn];
+               << dimensionsForFile(row.cells[DimensionsColumn], nl);
         for (int c = TotalCubicFeetColumn; c < JobColumnCount; ++c)
             fields << plainFigure(row.cells[c], nl);
         appendRecord(out, fields);

@@ -19,9 +19,10 @@ namespace jobdocument {
 // of the estimate report: "Quantity", "Estimated Weights", "Estimated cost per bag" and "Total
 // Cost". UTF-8, CR LF, fields quoted only where they hold a comma, a double quote or a line
 // break. Figures are plain decimals with '.', as many decimals as the list shows them and no
-// padding, grouping or currency sign, so a spreadsheet reads them as numbers; a cell that is
-// not a number (only a damaged job file makes one) is written as its text. `nl` is how the
-// cells and inputs are written (the user's regional settings).
+// padding, grouping or currency sign, so a spreadsheet reads them as numbers; the dimensions
+// use '.' too, so the file is the same under any locale. A cell that is not a number (only a
+// damaged job file makes one) is written as its text. `nl` is how the cells and inputs are
+// written (the user's regional settings).
 QByteArray jobAsCsv(const QList<estimator::JobSectionRow> &rows, const estimator::JobTotals &totals,
                     const estimator::JobTotalsInputs &inputs,
                     const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());

@@ -3,9 +3,8 @@
 
 #include "jobrecords.h"
 
+#include "estimator/jobsectionedits.h"
 #include "platform/textencoding.h"
-
-#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -96,19 +95,6 @@ void appendAsTypedField(QString &out, const QString &text, const NumberLocale &n
         appendQuoted(out, text);
 }
 
-// The dimensions ("10,5x8x4" where the decimal comma is used) with each part converted as a
-// typed number is, so the file holds '.' and the list shows the user's separator.
-QString eachDimension(const QString &dimensions, QChar pointFrom, const NumberLocale &nl,
-                      QString (*convert)(const QString &, const NumberLocale &))
-{
-    if (nl.decimalPoint == u'.' || !dimensions.contains(pointFrom))
-        return dimensions; // nothing to change: the usual case, kept cheap for large jobs
-    QStringList parts = dimensions.split(u'x');
-    for (QString &part : parts)
-        part = convert(part, nl);
-    return parts.join(u'x');
-}
-
 bool isKnownShape(const QString &shapeTag)
 {
     return shapeTag == u"1" || shapeTag == u"2" || shapeTag == u"3";
@@ -123,7 +109,7 @@ void appendRecord(QString &out, const JobSectionRow &row, const NumberLocale &nl
     out += u',';
     appendAsTypedField(out, row.cells[QuantityColumn], nl);
     out += u',';
-    appendQuoted(out, eachDimension(row.cells[DimensionsColumn], nl.decimalPoint, nl, numtext::toFileText));
+    appendQuoted(out, dimensionsForFile(row.cells[DimensionsColumn], nl));
     for (int column : {TotalCubicFeetColumn, TotalCubicYardsColumn, Bags40Column, Bags60Column, Bags80Column,
                        Bags90Column}) {
         out += u',';
@@ -270,7 +256,7 @@ JobSectionRow rowFromFields(const std::array<Field, FieldsPerRecord> &f, const J
     row.cells[DescriptionColumn] = shared.text(f[1].text, previous.cells[DescriptionColumn]);
     row.cells[QuantityColumn] = asReadNumber(f[2], previous.cells[QuantityColumn], shared, nl);
     row.cells[DimensionsColumn] = f[3].text.contains(u'.') && nl.decimalPoint != u'.'
-                                      ? eachDimension(f[3].text.toString(), u'.', nl, numtext::fromFileText)
+                                      ? dimensionsFromFile(f[3].text.toString(), nl)
                                       : shared.text(f[3].text, previous.cells[DimensionsColumn]);
     row.cells[TotalCubicFeetColumn] = formattedFigure(f[4], 4, nl);
     row.sizeOptionTag = shared.text(f[30].text, previous.sizeOptionTag);

@@ -83,7 +83,9 @@ class JobExportTest : public QObject
         for (int i = 0; i < 4; ++i)
             job.loadInput(jobdocument::AllJobInputs[4 + i],
                           QString::fromLatin1(prices[i]).replace(u'.', QLocale().decimalPoint()));
-        job.addSection(section(QStringLiteral("Garage, \u201C north\u201D \u0141\u00F3d\u017A"), FootSlab, "1", "10", "10", "4"));
+        const QByteArray fourInches = "4" + QLocale().decimalPoint().toLatin1() + "0";
+        job.addSection(section(QStringLiteral("Garage, \u201C north\u201D \u0141\u00F3d\u017A"), FootSlab, "1", "10", "10",
+                               fourInches.constData()));
         job.addSection(section(QStringLiteral("Wall"), BlockFill, "1", "40", "0", "8"));
         job.addSection(section(QStringLiteral("Posts"), ColumnPillar, "4", "10", "0", "12"));
     }
@@ -111,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(records.at(0).join(u'|'), QStringLiteral("Description|Quantity|Dimensions|Total Cubic Feet|Total Cubic "
                                                           "Yards|#40 lbs|#60 lbs|#80 lbs|#90 lbs"));
         QCOMPARE(records.at(1).at(0), QStringLiteral("Garage, \u201C north\u201D \u0141\u00F3d\u017A"));
-        QCOMPARE(records.at(1).mid(1).join(u'|'), QStringLiteral("1|10x10x4|35.0000|1.2963|117.0|78.0|59.0|52.0"));
+        QCOMPARE(records.at(1).mid(1).join(u'|'), QStringLiteral("1|10x10x4.0|35.0000|1.2963|117.0|78.0|59.0|52.0"));
         QCOMPARE(records.at(3).mid(1, 4).join(u'|'), QStringLiteral("4|10x12|32.9867|1.2218"));
         QCOMPARE(records.at(4).join(u'|'), QStringLiteral("Quantity|||175.5067|6.5003|586.0|391.0|294.0|261.0"));
         QCOMPARE(records.at(5).join(u'|'), QStringLiteral("Estimated Weights|||||23440|23460|23520|23490"));
