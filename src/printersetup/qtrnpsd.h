@@ -18,7 +18,7 @@
  *
  * Components: qtrnpsd_create returns a component that the caller owns and must give back with
  * qtrnpsd_release. Create one for each use and release it afterwards; it keeps nothing between
- * calls. Every member returns its failure value (0 or -1) when given a NULL component.
+ * calls. Every member returns its failure value (0, -1 or NULL) when given a NULL component.
  *
  * Threads: qtrnpsd_ShowPrinterSelectDialog must be called on the program's main thread, or, in
  * a Qt program, on the thread of its QApplication. From any other thread it shows nothing,
