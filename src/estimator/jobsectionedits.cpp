@@ -3,8 +3,6 @@
 
 #include "jobsectionedits.h"
 
-#include <QStringList>
-
 #include <cmath>
 
 namespace estimator {
@@ -16,29 +14,14 @@ QString dimensionsText(int shape, const QString &length, const QString &width, c
     return length + u'x' + height;
 }
 
-namespace {
-
-QString eachDimension(const QString &dimensions, QChar pointFrom, const numtext::NumberLocale &nl,
-                      QString (*convert)(const QString &, const numtext::NumberLocale &))
-{
-    if (nl.decimalPoint == u'.' || !dimensions.contains(pointFrom))
-        return dimensions; // nothing to change: the usual case, kept cheap for large jobs
-    QStringList parts = dimensions.split(u'x');
-    for (QString &part : parts)
-        part = convert(part, nl);
-    return parts.join(u'x');
-}
-
-} // namespace
-
 QString dimensionsForFile(const QString &dimensions, const numtext::NumberLocale &nl)
 {
-    return eachDimension(dimensions, nl.decimalPoint, nl, numtext::toFileText);
+    return numtext::toFileText(dimensions, QStringLiteral("x"), nl);
 }
 
 QString dimensionsFromFile(const QString &stored, const numtext::NumberLocale &nl)
 {
-    return eachDimension(stored, u'.', nl, numtext::fromFileText);
+    return numtext::fromFileText(stored, QStringLiteral("x"), nl);
 }
 
 JobSectionRow rowFromPanel(const PanelSection &panel, const numtext::NumberLocale &nl)

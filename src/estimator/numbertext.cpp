@@ -3,6 +3,8 @@
 
 #include "numbertext.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -161,6 +163,17 @@ QString withDecimalPoint(QString text, QChar from, QChar to)
 {
     text.replace(from, to);
     return text;
+}
+
+QString eachPart(const QString &text, const QString &separator, QChar pointFrom, const NumberLocale &nl,
+                 QString (*convert)(const QString &, const NumberLocale &))
+{
+    if (nl.decimalPoint == u'.' || !text.contains(pointFrom))
+        return text; // nothing to change: the usual case, kept cheap for large jobs
+    QStringList parts = text.split(separator);
+    for (QString &part : parts)
+        part = convert(part, nl);
+    return parts.join(separator);
 }
 
 } // namespace
@@ -370,6 +383,16 @@ QString fromFileText(const QString &stored, const NumberLocale &nl)
     if (nl.decimalPoint == u'.' || !parse(stored, NumberLocale::inFiles()))
         return stored;
     return withDecimalPoint(stored, u'.', nl.decimalPoint);
+}
+
+QString toFileText(const QString &typed, const QString &separator, const NumberLocale &nl)
+{
+    return eachPart(typed, separator, nl.decimalPoint, nl, toFileText);
+}
+
+QString fromFileText(const QString &stored, const QString &separator, const NumberLocale &nl)
+{
+    return eachPart(stored, separator, u'.', nl, fromFileText);
 }
 
 } // namespace estimator::numtext

@@ -85,5 +85,9 @@ QString rightAligned18(const QString &text);
 // text is kept as it is, so a file from before this rule still reads.
 QString toFileText(const QString &typed, const NumberLocale &nl = NumberLocale::current());
 QString fromFileText(const QString &stored, const NumberLocale &nl = NumberLocale::current());
+// The same for each part of a text of numbers between separators: dimensions ("10,5x8x4" by
+// "x") and the ratio editor's mixture names ("1 - 2,25 - 3" by " - ").
+QString toFileText(const QString &typed, const QString &separator, const NumberLocale &nl = NumberLocale::current());
+QString fromFileText(const QString &stored, const QString &separator, const NumberLocale &nl = NumberLocale::current());
 
 } // namespace estimator::numtext

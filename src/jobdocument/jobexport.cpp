@@ -20,12 +20,6 @@ using numtext::NumberLocale;
 
 namespace {
 
-const NumberLocale &plainNumbers()
-{
-    static const NumberLocale nl = NumberLocale::fromLocale(QLocale::c());
-    return nl;
-}
-
 QString csvField(const QString &text)
 {
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
@@ -43,12 +37,12 @@ QString plainFigure(const QString &cell, const NumberLocale &nl)
         return shown;
     const qsizetype point = shown.indexOf(nl.decimalPoint);
     const int decimals = point < 0 ? 0 : int(shown.size() - point - 1);
-    return numtext::fixed(*value, decimals, plainNumbers());
+    return numtext::fixed(*value, decimals, NumberLocale::inFiles());
 }
 
 QString plainAmount(double value, int decimals)
 {
-    return numtext::fixed(value, decimals, plainNumbers());
+    return numtext::fixed(value, decimals, NumberLocale::inFiles());
 }
 
 void appendRecord(QByteArray &out, const QStringList &fields)

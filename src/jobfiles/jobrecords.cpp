@@ -19,13 +19,6 @@ namespace numtext = estimator::numtext;
 
 namespace {
 
-// Numbers in the file always use '.', whatever the user's regional settings.
-const NumberLocale &fileLocale()
-{
-    static const NumberLocale nl = NumberLocale::fromLocale(QLocale::c());
-    return nl;
-}
-
 // A number as fileNumber() writes it, into `text`; returns the length. At most 309 integer
 // digits (the largest double), or "0." and 323 zeros before the smallest.
 int writeFileNumber(const numtext::SignificantDigits &number, std::array<char, 360> &text)
@@ -232,7 +225,7 @@ private:
 // (numtext::fromFileText, without a copy for the many texts it leaves alone.)
 QString asReadNumber(const Field &field, const QString &previousRow, SharedTexts &shared, const NumberLocale &nl)
 {
-    if (field.quoted || nl.decimalPoint == u'.' || !numtext::parse(field.text, fileLocale()))
+    if (field.quoted || nl.decimalPoint == u'.' || !numtext::parse(field.text, NumberLocale::inFiles()))
         return shared.text(field.text, previousRow);
     QString text = field.text.toString();
     text.replace(u'.', nl.decimalPoint);
@@ -242,7 +235,7 @@ QString asReadNumber(const Field &field, const QString &previousRow, SharedTexts
 // A field that is not a number leaves its cell empty.
 QString formattedFigure(const Field &field, int decimals, const NumberLocale &nl)
 {
-    const auto number = numtext::parseDigits(field.text, fileLocale());
+    const auto number = numtext::parseDigits(field.text, NumberLocale::inFiles());
     return number ? numtext::fixedRightAligned18(*number, decimals, nl) : QString();
 }
 

@@ -16,13 +16,6 @@ namespace {
 
 using estimator::numtext::NumberLocale;
 
-// The file keeps a point as decimal separator whatever the user's regional settings.
-const NumberLocale &fileLocale()
-{
-    static const NumberLocale nl = NumberLocale::fromLocale(QLocale::c());
-    return nl;
-}
-
 const QStringList &headerLines()
 {
     static const QStringList lines = {
@@ -56,21 +49,12 @@ QString quoted(const QString &text)
 
 QString number(double value)
 {
-    return estimator::numtext::general(value, fileLocale());
+    return estimator::numtext::general(value, NumberLocale::inFiles());
 }
 
-// The ratio editor names a mixture by its parts with the user's decimal separator
-// ("1 - 2,25 - 3"); the file keeps them with '.' like its numbers, and other labels as they are.
-QString eachRatioPart(const QString &label, QChar pointFrom, const NumberLocale &nl,
-                      QString (*convert)(const QString &, const NumberLocale &))
-{
-    if (nl.decimalPoint == u'.' || !label.contains(pointFrom))
-        return label;
-    QStringList parts = label.split(QStringLiteral(" - "));
-    for (QString &part : parts)
-        part = convert(part, nl);
-    return parts.join(QStringLiteral(" - "));
-}
+// The ratio editor names a mixture by its parts ("1 - 2,25 - 3" on a decimal-comma desktop);
+// the file keeps them with '.' like its numbers.
+const QString kRatioSeparator = QStringLiteral(" - ");
 
 bool isLineEnd(QChar c)
 {
@@ -143,7 +127,7 @@ QByteArray encode(const QList<MixtureRow> &rows, const NumberLocale &shown)
     for (const MixtureRow &row : rows) {
         QStringList values;
         values.reserve(kValuesPerRecord);
-        values << quoted(eachRatioPart(row.ratioLabel, shown.decimalPoint, shown, estimator::numtext::toFileText))
+        values << quoted(estimator::numtext::toFileText(row.ratioLabel, kRatioSeparator, shown))
                << number(row.bagsPerYard) << number(row.sandPerYard)
                << number(row.stonePerYard) << zero << number(row.waterPerBag);
         for (int i = 0; i < 5; ++i)
@@ -173,12 +157,12 @@ QList<MixtureRow> decode(const QByteArray &bytes, const NumberLocale &display)
     double stone = 0;
     double water = 0;
     // A number place holding no number counts as 0; the item is consumed, so later records stay in step.
-    auto toNumber = [](const QString &item) { return estimator::numtext::valueOrZero(item, fileLocale()); };
+    auto toNumber = [](const QString &item) { return estimator::numtext::valueOrZero(item, NumberLocale::inFiles()); };
     while (marker && !reader.atEnd()) {
         for (int place = 1; place <= kValuesPerRecord && !reader.atEnd(); ++place) {
             const QString item = reader.next();
             switch (place) {
-            case 1: label = eachRatioPart(item, u'.', display, estimator::numtext::fromFileText); break;
+            case 1: label = estimator::numtext::fromFileText(item, kRatioSeparator, display); break;
             case 2: bags = toNumber(item); break;
             case 3: sand = toNumber(item); break;
             case 4: stone = toNumber(item); break;
