@@ -396,7 +396,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<bool>("replace");
-        const QByteArray utf16("\xFF\xFE@\0\r\0\n\0\"\0m\0\"\0", 16);
+        const QByteArray utf16("\xFF\xFE@\0\r\0\n\0\"\0m\0\"\0", 14);
         const QByteArray noMarker("\"Mine\",2,3,4,0,6,0,0,0,0,0,,,,\"\"\r\n");
         QTest::newRow("UTF-16, kept") << utf16 << false;
         QTest::newRow("UTF-16, replaced") << utf16 << true;
