@@ -4,6 +4,7 @@
 #include "jobfile.h"
 
 #include "jobrecords.h"
+#include "platform/boundedread.h"
 #include "platform/textencoding.h"
 
 #include <QDir>
@@ -81,9 +82,7 @@ JobFileRead ReadJobFile(const QString &path, const estimator::numtext::NumberLoc
                          .arg(QDir::toNativeSeparators(path), sizeText(file.size()), sizeText(MaxJobFileSize));
         return read;
     }
-    // Sized to the file: asking for the limit would set aside 64 MB for every job opened.
-    // On a failed read, what came before it.
-    QByteArray bytes = file.read(file.size());
+    QByteArray bytes = platform::readAtMost(file, MaxJobFileSize); // on a failed read, what came before it
     if (file.error() != QFileDevice::NoError)
         read.error = QStringLiteral("The job file %1 could not be read to its end: %2").arg(QDir::toNativeSeparators(path), file.errorString());
     file.close();

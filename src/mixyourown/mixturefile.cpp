@@ -3,6 +3,7 @@
 
 #include "mixturefile.h"
 
+#include "platform/boundedread.h"
 #include "platform/textencoding.h"
 
 #include <QDir>
@@ -228,7 +229,7 @@ ReadResult read(const QString &path)
                                 QLocale().formattedDataSize(file.size()), QLocale().formattedDataSize(MaxMixtureFileSize));
         return result;
     }
-    const QByteArray bytes = file.read(file.size()); // sized to the file, not to the limit
+    const QByteArray bytes = platform::readAtMost(file, MaxMixtureFileSize);
     if (file.error() != QFileDevice::NoError) {
         result.error = file.errorString();
         return result;

@@ -4,6 +4,7 @@
 #include "profilefile.h"
 
 #include "atomicfile.h"
+#include "boundedread.h"
 #include "textencoding.h"
 
 #include <QDir>
@@ -11,8 +12,6 @@
 #include <QHash>
 #include <QLocale>
 #include <QMutex>
-
-#include <algorithm>
 
 #include <sys/stat.h>
 #include <time.h>
@@ -121,8 +120,8 @@ public:
         }
         // Identified by what was opened, so a replace after the stat above is read as itself.
         const FileIdentity identity(st);
-        // Sized to the file (one byte more shows it grew past the limit), not to the limit.
-        QByteArray bytes = file.read(std::min<qint64>(st.st_size, kMaxProfileFileSize) + 1);
+        // One byte past the limit shows a file grown past it.
+        QByteArray bytes = readAtMost(file, kMaxProfileFileSize + 1);
         if (file.error() != QFileDevice::NoError) {
             forget(path);
             return {};
