@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <string>
 
 #include <dlfcn.h>
@@ -59,13 +60,16 @@ QString displayProblem()
     return {};
 }
 
-// The application outlives every component, and its code must too: a host that unloads the
-// library would otherwise leave Qt running code that is gone.
-void keepLibraryLoaded()
+QApplication *g_ownApplication = nullptr; // the library's own, in a process without Qt
+
+// Closes the library's application as a Qt program's main() would before returning: its display
+// connection and its event thread end before the process's data goes.
+void endOwnApplication()
 {
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void *>(&keepLibraryLoaded), &info) && info.dli_fname)
-        dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    if (g_ownApplication && QThread::currentThread() == g_ownApplication->thread()) {
+        delete g_ownApplication;
+        g_ownApplication = nullptr;
+    }
 }
 
 void startOwnApplication()
@@ -78,12 +82,21 @@ void startOwnApplication()
     // printf, for one) is put back.
     const char *current = std::setlocale(LC_ALL, nullptr);
     const std::string hostLocale = current ? current : "C";
-    keepLibraryLoaded();
-    new QApplication(argc, argv); // deliberately never deleted: kept for the life of the process
+    // The library is linked to stay loaded, so the application's code outlives a host's dlclose.
+    g_ownApplication = new QApplication(argc, argv); // kept for the life of the process
     std::setlocale(LC_ALL, hostLocale.c_str());
 }
 
 } // namespace
+
+void dialogClosed()
+{
+    // Registered once a dialog has run, so that what Qt set up for it is torn down only after
+    // the application (exit handlers run in reverse order).
+    static bool registered = false;
+    if (g_ownApplication && !registered)
+        registered = std::atexit(endOwnApplication) == 0;
+}
 
 QString prepareDialogApplication()
 {

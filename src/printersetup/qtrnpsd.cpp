@@ -72,7 +72,9 @@ int qtrnpsd_ShowPrinterSelectDialog(qtrnpsd_component *component, const char *sS
             std::fprintf(stderr, "qtrnpsd: ShowPrinterSelectDialog shows no dialog: %s.\n", why.toLocal8Bit().constData());
             return 0;
         }
-        return component->setup.ShowPrinterSelectDialog(fromCaller(sSecName), fromCaller(sIniFilePathName)) ? 1 : 0;
+        const bool confirmed = component->setup.ShowPrinterSelectDialog(fromCaller(sSecName), fromCaller(sIniFilePathName));
+        printersetup::dialogClosed();
+        return confirmed ? 1 : 0;
     } catch (...) {
         return 0;
     }

@@ -27,8 +27,8 @@
  *
  * Qt: a Qt program's own QApplication is used for the dialog. In a program without Qt the
  * library starts a QApplication of its own on the main thread the first time the dialog is
- * asked for, and keeps it, and itself loaded, until the process ends (a later dlclose leaves
- * the library in place). The recall never needs an application.
+ * asked for, and keeps it until the process ends. The recall never needs an application.
+ * Once loaded, the library stays loaded until the process ends: dlclose leaves it in place.
  */
 #ifndef QTRNPSD_H
 #define QTRNPSD_H
@@ -58,8 +58,7 @@ QTRNPSD_EXPORT qtrnpsd_component *qtrnpsd_create(const char *className);
 QTRNPSD_EXPORT void qtrnpsd_release(qtrnpsd_component *component);
 
 /* "qtrnpsd", a tab, and the library's version as major.minor.revision ("qtrnpsd\t1.0.0");
- * NULL for a NULL component. The text is the library's own: do not free or change it; it stays
- * valid while the library is loaded. */
+ * NULL for a NULL component. The text is the library's own: do not free or change it. */
 QTRNPSD_EXPORT const char *qtrnpsd_PlugNameVersion(qtrnpsd_component *component);
 
 /* Shows the printer setup dialog, modally, starting from the choice stored in section sSecName

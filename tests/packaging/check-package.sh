@@ -103,6 +103,8 @@ soname=$(readelf -d "$lib" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
 [ "$soname" = libqtrnpsd.so.1 ] || fail "libqtrnpsd.so.1 has soname '$soname'"
 [ "$(readlink "$root/usr/lib/libqtrnpsd.so")" = libqtrnpsd.so.1 ] \
     || fail "usr/lib/libqtrnpsd.so is not a link to libqtrnpsd.so.1"
+# Programs without Qt get a QApplication from the library, so a dlclose must not unload it.
+readelf -d "$lib" | grep -q 'FLAGS_1.*NODELETE' || fail "libqtrnpsd.so.1 is not marked to stay loaded (NODELETE)"
 pass "library soname $soname, libqtrnpsd.so links to it"
 
 for elf in "$bin" "$lib"; do

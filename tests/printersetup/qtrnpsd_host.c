@@ -91,7 +91,8 @@ int main(int argc, char **argv)
                            "Host", settings);
     release(component);
     printf("recall %d orientation %d\n", (int)found, (int)orientation);
-    /* The library stays loaded: it keeps the application it may have started. */
+    fflush(stdout);
+    /* The library stays loaded all the same: it keeps the application it may have started. */
     dlclose(library);
     return 0;
 }
