@@ -61,7 +61,9 @@ run_host() {
 # orientation options, Down picks Landscape and Return presses the default button, OK.
 settings="$work/host.ini"
 printf '[Host]\r\nPrinter_Name=%s\r\n' "$queue" >"$settings"
-run_host dialog dialog "$settings" "$display" &
+# A desktop whose locale writes a decimal comma: the library's application must not change the
+# host's own C locale.
+LC_ALL=de_DE.UTF-8 run_host dialog dialog "$settings" "$display" &
 host_pid=$!
 if window=$(DISPLAY="$display" timeout 30 xdotool search --sync --onlyvisible --name '^Printer Setup$' | head -n 1) \
     && [ -n "$window" ]; then
@@ -82,6 +84,8 @@ position=$(lpstat -e | grep -nx "$queue" | cut -d: -f1)
 grep -qx "recall $((position - 1)) orientation 2" "$work/dialog.out" \
     || fail "the recall did not give $queue at position $((position - 1)), landscape: $(cat "$work/dialog.out")"
 pass "$(tr '\n' ';' <"$work/dialog.out")"
+
+grep -qx 'decimal point \.' "$work/dialog.out" || fail "the dialog changed the host's locale: $(cat "$work/dialog.out")"
 
 # Once the library's application runs on the main thread, another thread still gets 0.
 grep -qx 'second thread 0' "$work/dialog.out" || fail "a second thread after the dialog did not get 0"

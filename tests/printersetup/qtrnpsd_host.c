@@ -9,12 +9,13 @@
  *   qtrnpsd_host thread SETTINGS_FILE   asks for the dialog from a second thread only, before
  *                                       anything started a Qt application
  *
- * Each result is printed on a line of its own ("dialog 1", "second thread 0", "recall 2
- * orientation 2"); the library's messages go to standard error. Exit code 0 when every entry
+ * Each result is printed on a line of its own ("dialog 1", "decimal point .", "second thread 0",
+ * "recall 2 orientation 2"); the library's messages go to standard error. Exit code 0 when every entry
  * point was found. */
 #include "qtrnpsd.h"
 
 #include <dlfcn.h>
+#include <locale.h>
 #include <pthread.h>
 #include <stdio.h>
 #include <string.h>
@@ -79,6 +80,8 @@ int main(int argc, char **argv)
 
     if (strcmp(argv[1], "dialog") == 0) {
         printf("dialog %d\n", showDialog());
+        /* This program never chose a locale, so it still writes numbers as C does. */
+        printf("decimal point %s\n", localeconv()->decimal_point);
         fflush(stdout);
     }
     printf("second thread %d\n", showOnSecondThread());
