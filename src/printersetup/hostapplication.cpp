@@ -3,6 +3,8 @@
 
 #include "hostapplication.h"
 
+#include "librarytranslation.h"
+
 #include <QApplication>
 #include <QThread>
 
@@ -84,6 +86,7 @@ void startOwnApplication()
     const std::string hostLocale = current ? current : "C";
     // The library is linked to stay loaded, so the application's code outlives a host's dlclose.
     g_ownApplication = new QApplication(argc, argv); // kept for the life of the process
+    installLibraryTranslation(true); // nobody else translates this application's standard buttons
     std::setlocale(LC_ALL, hostLocale.c_str());
 }
 

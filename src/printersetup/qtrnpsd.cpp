@@ -7,6 +7,7 @@
 
 #include "clsprintersetup.h"
 #include "hostapplication.h"
+#include "librarytranslation.h"
 #include "printerservice.h"
 
 #include "platform/widgetprompts.h"
@@ -72,6 +73,7 @@ int qtrnpsd_ShowPrinterSelectDialog(qtrnpsd_component *component, const char *sS
             std::fprintf(stderr, "qtrnpsd: ShowPrinterSelectDialog shows no dialog: %s.\n", why.toLocal8Bit().constData());
             return 0;
         }
+        printersetup::installLibraryTranslation();
         const bool confirmed = component->setup.ShowPrinterSelectDialog(fromCaller(sSecName), fromCaller(sIniFilePathName));
         printersetup::dialogClosed();
         return confirmed ? 1 : 0;

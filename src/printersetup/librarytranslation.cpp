@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Fernhollow Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "librarytranslation.h"
+
+#include "basefolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+namespace printersetup {
+namespace {
+
+// The application last looked at and the translator installed on it, if one was; both go with
+// the application, so a later application (a test's next one) is looked at again.
+QPointer<QCoreApplication> g_application; // used on the UI thread only
+QPointer<QTranslator> g_installed;
+
+QTranslator *loadTranslator(const QLocale &locale, const QString &name, const QString &folder)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(locale, name, QStringLiteral("_"), folder) && QCoreApplication::installTranslator(translator))
+        return translator;
+    delete translator;
+    return nullptr;
+}
+
+} // namespace
+
+QString libraryTranslationsFolder()
+{
+    return QDir::cleanPath(libraryFolder() + u"/../share/slabrook/translations");
+}
+
+bool installLibraryTranslation(const QLocale &locale, const QString &folder, bool withQtTexts)
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application || g_application == application)
+        return g_installed;
+    g_application = application;
+    if (locale.language() == QLocale::C)
+        return false;
+    if (withQtTexts)
+        loadTranslator(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    g_installed = loadTranslator(locale, QStringLiteral("qtrnpsd"), folder);
+    return g_installed;
+}
+
+bool installLibraryTranslation(bool withQtTexts)
+{
+    return installLibraryTranslation(QLocale::system(), libraryTranslationsFolder(), withQtTexts);
+}
+
+} // namespace printersetup
