@@ -82,6 +82,8 @@ expected=(
     usr/share/mime/packages/slabrook.xml
     usr/share/slabrook/help/slabrook.qch
     usr/share/slabrook/help/slabrook.qhc
+    usr/share/slabrook/translations/qtrnpsd_es.qm
+    usr/share/slabrook/translations/slabrook_es.qm
 )
 listed=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
@@ -97,6 +99,8 @@ lib="$root/usr/lib/libqtrnpsd.so.1"
 # The program finds the library and the help from its own folder.
 [ -f "$(dirname "$bin")/../lib/libqtrnpsd.so" ] || fail "no libqtrnpsd.so in <bin>/../lib"
 [ -f "$(dirname "$bin")/../share/slabrook/help/slabrook.qhc" ] || fail "no help collection in <bin>/../share/slabrook/help"
+[ -f "$(dirname "$bin")/../share/slabrook/translations/slabrook_es.qm" ] \
+    || fail "no Spanish translation in <bin>/../share/slabrook/translations"
 
 # The library carries its soname; the unversioned name the program loads links to it.
 soname=$(readelf -d "$lib" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
