@@ -102,7 +102,7 @@ InputAlert::InputAlert(QWidget *buddy, QWidget *parent)
     hide();
 }
 
-char16_t InputAlert::FilterKey(char16_t code) const
+char16_t InputAlert::filterKey(char16_t code) const
 {
     if (code < m_rejected.size() && m_rejected[code])
         return 0;
@@ -125,7 +125,7 @@ void InputAlert::setFlashes(int flashes, int intervalMs)
     m_timer->setInterval(intervalMs);
 }
 
-void InputAlert::ShowMessage(const QString &text)
+void InputAlert::showMessage(const QString &text)
 {
     m_text->setText(text);
     showIcon(m_iconKey);
@@ -197,15 +197,15 @@ bool InputAlert::eventFilter(QObject *watched, QEvent *event)
     return QFrame::eventFilter(watched, event);
 }
 
-void InputAlert::StopAlert()
+void InputAlert::stopAlert()
 {
     m_timer->stop();
     hide();
 }
 
-void InputAlert::Clear()
+void InputAlert::clear()
 {
-    StopAlert();
+    stopAlert();
     m_text->clear();
 }
 

@@ -24,7 +24,7 @@ public:
     // One flag per character code 0 to 255; true rejects the character. Codes from 256 up pass.
     void setRejectedCodes(const std::array<bool, 256> &rejected) { m_rejected = rejected; }
     // The character, or 0 when the filter rejects it.
-    char16_t FilterKey(char16_t code) const;
+    char16_t filterKey(char16_t code) const;
 
     // Icon keys: "UpArrow", "DownArrow", "RightArrow" and their flashing twins "Iv...".
     void setIconImage(const QString &key);
@@ -34,11 +34,11 @@ public:
     void setFlashes(int flashes, int intervalMs);
 
     // Shows the message beside the buddy and starts flashing.
-    void ShowMessage(const QString &text);
+    void showMessage(const QString &text);
     // Stops flashing and hides the balloon.
-    void StopAlert();
+    void stopAlert();
     // Stops the alert and forgets its message.
-    void Clear();
+    void clear();
     QString message() const;
     bool isFlashing() const;
 

@@ -74,7 +74,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         Fixture f(listBuddy, width);
 
-        f.alert->ShowMessage(text);
+        f.alert->showMessage(text);
 
         QVERIFY(f.alert->isVisible());
         const QRect alertRect = f.alert->geometry();
@@ -110,7 +110,7 @@ private Q_SLOTS:
     {
         Fixture f(false, 600);
         const QString text = QStringLiteral("Mix ratio was already found in your custom (mix your own) mixtures");
-        f.alert->ShowMessage(text);
+        f.alert->showMessage(text);
         f.window.resize(250, f.window.height());
         f.window.layout()->activate();
         QVERIFY(f.window.rect().contains(f.alert->geometry()));
