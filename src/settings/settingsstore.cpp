@@ -23,14 +23,14 @@ SettingsStore::SettingsStore(QString appDataFolder, QString programIniFile)
 {
 }
 
-SettingsStore SettingsStore::ResolveDataFolder()
+SettingsStore SettingsStore::resolveDataFolder()
 {
-    return ResolveDataFolder(QCoreApplication::applicationDirPath(),
+    return resolveDataFolder(QCoreApplication::applicationDirPath(),
                              QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
                              qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME"));
 }
 
-SettingsStore SettingsStore::ResolveDataFolder(const QString &programFolder, const QString &programName,
+SettingsStore SettingsStore::resolveDataFolder(const QString &programFolder, const QString &programName,
                                                const QString &xdgDataHome, const QString &home)
 {
     const QString company = platform::companyDataFolder(xdgDataHome, home);
@@ -48,7 +48,7 @@ QString SettingsStore::mixesFolder() const
     return m_appDataFolder + u"/Mixes";
 }
 
-bool SettingsStore::EnsureDataFolders() const
+bool SettingsStore::ensureDataFolders() const
 {
     if (!platform::paths::exists(m_appDataFolder))
         QDir().mkpath(m_appDataFolder);
@@ -60,14 +60,14 @@ bool SettingsStore::EnsureDataFolders() const
     return ok;
 }
 
-QString SettingsStore::ReadIniValue(const QString &section, const QString &key, const QString &fallback) const
+QString SettingsStore::readValue(const QString &section, const QString &key, const QString &fallback) const
 {
     QString value = platform::readProfileString(m_programIniFile, section, key, fallback);
     const qsizetype nul = value.indexOf(QChar(0));
     return nul >= 0 ? value.left(nul) : value.trimmed();
 }
 
-bool SettingsStore::WriteIniValue(const QString &section, const QString &key, const QString &value) const
+bool SettingsStore::writeValue(const QString &section, const QString &key, const QString &value) const
 {
     return platform::writeProfileString(m_programIniFile, section, key, value);
 }
@@ -96,7 +96,7 @@ QString SettingsStore::fileProblem() const
     return {};
 }
 
-bool SettingsStore::RemoveIniValue(const QString &section, const QString &key) const
+bool SettingsStore::removeValue(const QString &section, const QString &key) const
 {
     return platform::removeProfileKey(m_programIniFile, section, key);
 }

@@ -19,24 +19,24 @@ public:
 
     // The user's data folder (see platform/datafolder.h), "Fernhollow Software", "Slabrook"; the
     // program folder when there is no data folder. The settings file is named after the executable.
-    static SettingsStore ResolveDataFolder();
-    static SettingsStore ResolveDataFolder(const QString &programFolder, const QString &programName,
+    static SettingsStore resolveDataFolder();
+    static SettingsStore resolveDataFolder(const QString &programFolder, const QString &programName,
                                            const QString &xdgDataHome, const QString &home);
 
-    const QString &AppDataFolder() const { return m_appDataFolder; }
-    const QString &ProgramIniFile() const { return m_programIniFile; }
+    const QString &appDataFolder() const { return m_appDataFolder; }
+    const QString &programIniFile() const { return m_programIniFile; }
     QString jobsFolder() const;
     QString mixesFolder() const;
 
     // Creates the data folder (with its parents), then "Jobs" and "Mixes"; false when one is missing afterwards.
-    bool EnsureDataFolders() const;
+    bool ensureDataFolders() const;
 
     // The value, trimmed, without surrounding quotes, at most 254 characters, cut before a NUL;
     // `fallback` when the file, section or key is missing.
-    QString ReadIniValue(const QString &section, const QString &key, const QString &fallback) const;
+    QString readValue(const QString &section, const QString &key, const QString &fallback) const;
     // Replaces the file atomically; a failure leaves the old file whole and is only returned.
-    bool WriteIniValue(const QString &section, const QString &key, const QString &value) const;
-    bool RemoveIniValue(const QString &section, const QString &key) const;
+    bool writeValue(const QString &section, const QString &key, const QString &value) const;
+    bool removeValue(const QString &section, const QString &key) const;
 
     // Why the settings file is not used although it is there (larger than any settings file the
     // program writes): the defaults stand in for it and writes fail. Empty when it is used or missing.
@@ -46,10 +46,10 @@ public:
     // once at start-up; empty when settings are read and kept.
     QString fileProblem() const;
 
-    QString read(const settings::Key &key) const { return ReadIniValue(key.section, key.key, key.fallback); }
+    QString read(const settings::Key &key) const { return readValue(key.section, key.key, key.fallback); }
     bool write(const settings::Key &key, const QString &value) const
     {
-        return WriteIniValue(key.section, key.key, value);
+        return writeValue(key.section, key.key, value);
     }
 
 private:

@@ -39,10 +39,10 @@ private Q_SLOTS:
         QFETCH(QString, xdg);
         QFETCH(QString, home);
         QFETCH(QString, folder);
-        const auto resolved = settings::SettingsStore::ResolveDataFolder(QStringLiteral("/opt/slabrook/bin/"),
+        const auto resolved = settings::SettingsStore::resolveDataFolder(QStringLiteral("/opt/slabrook/bin/"),
                                                                QStringLiteral("slabrook"), xdg, home);
-        QCOMPARE(resolved.AppDataFolder(), folder);
-        QCOMPARE(resolved.ProgramIniFile(), QString(folder + u"/slabrook.ini"));
+        QCOMPARE(resolved.appDataFolder(), folder);
+        QCOMPARE(resolved.programIniFile(), QString(folder + u"/slabrook.ini"));
         QCOMPARE(resolved.jobsFolder(), QString(folder + u"/Jobs"));
         QCOMPARE(resolved.mixesFolder(), QString(folder + u"/Mixes"));
     }
@@ -54,7 +54,7 @@ private Q_SLOTS:
         const auto s = store();
         QVERIFY(s.write(settings::WastePercent, QStringLiteral("7")));
         QVERIFY(s.fileRefusal().isEmpty());
-        QVERIFY(QFile::resize(s.ProgramIniFile(), 2 * 1024 * 1024));
+        QVERIFY(QFile::resize(s.programIniFile(), 2 * 1024 * 1024));
         QCOMPARE(s.read(settings::WastePercent), QStringLiteral("5"));
         QVERIFY2(s.fileRefusal().contains(QStringLiteral("slabrook.ini")), qPrintable(s.fileRefusal()));
         QVERIFY(!s.write(settings::WastePercent, QStringLiteral("8")));
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(s.read(settings::MixRangeValue), QStringLiteral("0"));
         for (int i = 0; i < settings::RecentPlaces; ++i)
             QCOMPARE(s.read(settings::recentFile(i)), QString());
-        QVERIFY(!QFile::exists(s.ProgramIniFile()));
+        QVERIFY(!QFile::exists(s.programIniFile()));
     }
 
     void dynamicKeys()
@@ -100,9 +100,9 @@ private Q_SLOTS:
         QCOMPARE(s.read(settings::recentFile(3)), QString());
         QVERIFY(s.write(settings::CalculatorCommand, QString(300, u'c')));
         QCOMPARE(s.read(settings::CalculatorCommand), QString(254, u'c'));
-        QVERIFY(s.WriteIniValue(QStringLiteral("A"), QStringLiteral("Nul"), QStringLiteral("ab") + QChar(0) + u"cd"));
-        QCOMPARE(s.ReadIniValue(QStringLiteral("a"), QStringLiteral("nul"), QString()), QStringLiteral("ab"));
-        QVERIFY(s.RemoveIniValue(QStringLiteral("Tax"), QStringLiteral("Percent")));
+        QVERIFY(s.writeValue(QStringLiteral("A"), QStringLiteral("Nul"), QStringLiteral("ab") + QChar(0) + u"cd"));
+        QCOMPARE(s.readValue(QStringLiteral("a"), QStringLiteral("nul"), QString()), QStringLiteral("ab"));
+        QVERIFY(s.removeValue(QStringLiteral("Tax"), QStringLiteral("Percent")));
         QCOMPARE(s.read(settings::TaxPercent), QStringLiteral("0"));
     }
 
@@ -116,12 +116,12 @@ private Q_SLOTS:
             const auto last = store();
             QVERIFY(last.write(settings::TaxPercent, QStringLiteral("8")));
             QVERIFY(last.write(settings::recentFile(0), recent));
-            QVERIFY(last.WriteIniValue(settings::ProgramSection, QStringLiteral("Printer_Name"), printer));
+            QVERIFY(last.writeValue(settings::ProgramSection, QStringLiteral("Printer_Name"), printer));
             QVERIFY(last.write(settings::CalculatorCommand, calculator));
         }
         const auto next = store();
         QCOMPARE(next.read(settings::recentFile(0)), recent);
-        QCOMPARE(next.ReadIniValue(settings::ProgramSection, QStringLiteral("Printer_Name"), QString()), printer);
+        QCOMPARE(next.readValue(settings::ProgramSection, QStringLiteral("Printer_Name"), QString()), printer);
         QCOMPARE(next.read(settings::CalculatorCommand), calculator);
         QCOMPARE(next.read(settings::TaxPercent), QStringLiteral("8"));
     }
@@ -130,10 +130,10 @@ private Q_SLOTS:
     {
         const QString folder = m_dir.filePath(QStringLiteral("share/Fernhollow Software/Slabrook"));
         const settings::SettingsStore s(folder, folder + u"/slabrook.ini");
-        QVERIFY(s.EnsureDataFolders());
+        QVERIFY(s.ensureDataFolders());
         QVERIFY(QFileInfo(s.jobsFolder()).isDir());
         QVERIFY(QFileInfo(s.mixesFolder()).isDir());
-        QVERIFY(s.EnsureDataFolders()); // nothing to do the second time
+        QVERIFY(s.ensureDataFolders()); // nothing to do the second time
     }
 
     void unwritableFolderKeepsRunning()
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         const settings::SettingsStore s(blocker + u"/Slabrook", blocker + u"/Slabrook/slabrook.ini");
-        QVERIFY(!s.EnsureDataFolders());
+        QVERIFY(!s.ensureDataFolders());
         QVERIFY(!s.write(settings::TaxPercent, QStringLiteral("8")));
         QCOMPARE(s.read(settings::TaxPercent), QStringLiteral("0"));
     }
