@@ -8,7 +8,7 @@
 #include "platform/pathhelper.h"
 #include "platform/prompts.h"
 #include "printing/cupsprintsurface.h"
-#include "printing/printlistview.h"
+#include "printing/listreportprinter.h"
 #include "printing/printoptions.h"
 #include "settings/settingsstore.h"
 
@@ -90,7 +90,7 @@ EstimateSummary estimateSummary(const JobTotals &totals, const JobTotalsInputs &
     return summary;
 }
 
-QList<JobSectionRow> EstimateSummaryRows(const EstimateSummary &s, const numtext::NumberLocale &nl)
+QList<JobSectionRow> estimateSummaryRows(const EstimateSummary &s, const numtext::NumberLocale &nl)
 {
     const QString blank = QStringLiteral(" ");
     QList<JobSectionRow> rows;
@@ -131,14 +131,14 @@ QList<JobSectionRow> EstimateSummaryRows(const EstimateSummary &s, const numtext
     return rows;
 }
 
-QString EstimateReportTitle(const QString &curJobFileName)
+QString estimateReportTitle(const QString &jobFileName)
 {
     // Paths from older installs use backslashes; ours use slashes.
     using platform::paths::fileNamePart;
-    return fileNamePart(fileNamePart(curJobFileName, u'/'), u'\\') + u" - Concrete Estimate Report";
+    return fileNamePart(fileNamePart(jobFileName, u'/'), u'\\') + u" - Concrete Estimate Report";
 }
 
-bool PrintEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::CurrentPrinter &printer,
+bool printEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::CurrentPrinter &printer,
                    const printing::PrintOptions &options, platform::Prompts &prompts)
 {
     if (lsvJS.isEmpty()) {
@@ -162,23 +162,23 @@ bool PrintEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setu
         return renderEstimate(lsvJS, setup, options, *setup.surface);
     }
     const std::unique_ptr<printing::PrintSurface> surface =
-        printing::openPrinterSurface(printer, EstimateReportTitle(setup.curJobFileName));
+        printing::openPrinterSurface(printer, estimateReportTitle(setup.jobFileName));
     return renderEstimate(lsvJS, setup, options, *surface);
 }
 
 bool renderEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::PrintOptions &options,
                     printing::PrintSurface &surface)
 {
-    const JobListWithSummary rows(lsvJS, EstimateSummaryRows(setup.summary));
+    const JobListWithSummary rows(lsvJS, estimateSummaryRows(setup.summary));
     const settings::SettingsStore store(QFileInfo(setup.programIniFile).absolutePath(), setup.programIniFile);
-    printing::clsPrintLV report;
-    report.setLvToPrint({.model = &rows,
-                         .columnWidths = setup.columnWidths,
-                         .printedColumns = printing::ReadColumnSwitches(store, QStringLiteral("lsvJS"), rows.columnCount()),
-                         .pixelsPerInch = setup.pixelsPerInch});
+    printing::ListReportPrinter report;
+    report.setList({.model = &rows,
+                    .columnWidths = setup.columnWidths,
+                    .printedColumns = printing::readColumnSwitches(store, QStringLiteral("lsvJS"), rows.columnCount()),
+                    .pixelsPerInch = setup.pixelsPerInch});
     const int portrait = surface.orientation() == printing::PrintSurface::Orientation::Portrait ? 1 : 0;
-    return report.PrintListView(surface, RowSpacing, options.size, EstimateReportTitle(setup.curJobFileName), portrait,
-                                options.showGrid());
+    return report.print(surface, RowSpacing, options.size, estimateReportTitle(setup.jobFileName), portrait,
+                        options.showGrid());
 }
 
 printing::RenderReport estimateRenderer(const JobSectionModel &lsvJS, EstimateReportSetup setup,

@@ -48,7 +48,7 @@ struct EstimateSummary
 EstimateSummary estimateSummary(const JobTotals &totals, const JobTotalsInputs &inputs);
 
 // The seven rows printed below the job's rows: weights, quantities, bag prices and bag costs.
-QList<JobSectionRow> EstimateSummaryRows(const EstimateSummary &summary,
+QList<JobSectionRow> estimateSummaryRows(const EstimateSummary &summary,
                                          const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 
 // The job list followed by the summary rows, read-only, as the report prints them. The job
@@ -70,13 +70,13 @@ private:
 
 // "<file name> - Concrete Estimate Report"; the file name is the text after the path's last
 // separator, empty for a job never saved.
-QString EstimateReportTitle(const QString &curJobFileName);
+QString estimateReportTitle(const QString &jobFileName);
 
-// Everything PrintEstimate reads besides the job list.
+// Everything printEstimate reads besides the job list.
 struct EstimateReportSetup
 {
     EstimateSummary summary;
-    QString curJobFileName;
+    QString jobFileName;
     bool wasPrinterAvailable = false;
     QString programIniFile;            // holds the column switches, section "Print"
     QList<int> columnWidths;           // lsvJS's column widths in pixels
@@ -101,7 +101,7 @@ printing::RenderReport estimateRenderer(const JobSectionModel &lsvJS, EstimateRe
 // Prints the job list followed by its summary rows on the current printer. An empty list only
 // beeps; no printer at start-up gives the "No printer could be found!" message. The list's
 // selection is cleared; its rows are never touched. False when nothing was printed.
-bool PrintEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::CurrentPrinter &printer,
+bool printEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::CurrentPrinter &printer,
                    const printing::PrintOptions &options, platform::Prompts &prompts);
 
 } // namespace estimator

@@ -68,7 +68,7 @@ QuantityEdit editQuantity(JobSectionRow &row, const QString &answer, const numte
         inputs.width = parts.at(1);
         inputs.height = parts.at(2);
     }
-    const SectionFigures figures = CalculateSection(inputs, nl);
+    const SectionFigures figures = calculateSection(inputs, nl);
     row.cells[QuantityColumn] = quantity;
     // Unlike a newly added row, the volumes are stored as the calculation writes them, unpadded.
     row.cells[TotalCubicFeetColumn] = figures[TotalCubicFeet];

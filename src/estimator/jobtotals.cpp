@@ -49,7 +49,7 @@ JobSums sumRows(const QList<JobSectionRow> &rows, const numtext::NumberLocale &n
     return sums;
 }
 
-JobTotals RecalculateJobTotals(const QList<JobSectionRow> &rows, const JobTotalsInputs &inputs,
+JobTotals recalculateJobTotals(const QList<JobSectionRow> &rows, const JobTotalsInputs &inputs,
                                const JobTotals &previous, const numtext::NumberLocale &nl)
 {
     return totalsFromSums(sumRows(rows, nl), inputs, previous, nl);

@@ -86,7 +86,7 @@ JobTotals totalsFromSums(const JobSums &sums, const JobTotalsInputs &inputs, con
                          const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 
 // The same from the rows themselves, in one pass.
-JobTotals RecalculateJobTotals(const QList<JobSectionRow> &rows, const JobTotalsInputs &inputs,
+JobTotals recalculateJobTotals(const QList<JobSectionRow> &rows, const JobTotalsInputs &inputs,
                                const JobTotals &previous,
                                const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 

@@ -25,14 +25,14 @@ struct DecimalText
     static constexpr int kCapacity = 400; // 309 integer digits of the largest double, plus decimals
     bool negative = false;
     std::array<char, kCapacity> buffer; // not cleared: only what is written is read, and this runs often
-    int intCount = 0;
+    int integerCount = 0;
     int fracCount = 0;
 
-    std::string_view integer() const { return {buffer.data(), std::size_t(intCount)}; }
-    std::string_view fraction() const { return {buffer.data() + intCount, std::size_t(fracCount)}; }
+    std::string_view integer() const { return {buffer.data(), std::size_t(integerCount)}; }
+    std::string_view fraction() const { return {buffer.data() + integerCount, std::size_t(fracCount)}; }
     bool isZero() const
     {
-        for (int i = 0; i < intCount + fracCount; ++i) {
+        for (int i = 0; i < integerCount + fracCount; ++i) {
             if (buffer[i] != '0')
                 return false;
         }
@@ -46,9 +46,9 @@ DecimalText roundedDecimal(const SignificantDigits &sd, int decimals)
     decimals = std::clamp(decimals, 0, 20);
     out.negative = sd.negative;
     const int pointAt = sd.exponent + 1; // digits before the decimal point
-    // Lay the digits out with the point after `intCount` digits (at least one integer digit).
+    // Lay the digits out with the point after `integerCount` digits (at least one integer digit).
     char *all = out.buffer.data() + 1; // one spare place in front for a carry
-    int intCount = std::max(pointAt, 1);
+    int integerCount = std::max(pointAt, 1);
     int length = 0;
     if (pointAt <= 0) {
         length = 1 - pointAt;
@@ -56,7 +56,7 @@ DecimalText roundedDecimal(const SignificantDigits &sd, int decimals)
     }
     std::copy(sd.digits.begin(), sd.digits.end(), all + length);
     length += 15;
-    const int keep = intCount + decimals;
+    const int keep = integerCount + decimals;
     bool roundUp = false;
     if (length > keep) {
         roundUp = all[keep] >= '5'; // the decimal form is exact here, so 5 is at least half: away from zero
@@ -72,16 +72,16 @@ DecimalText roundedDecimal(const SignificantDigits &sd, int decimals)
             ++all[i];
         } else {
             *--all = '1';
-            ++intCount;
+            ++integerCount;
             ++length;
         }
     }
     // Drop leading zeros of the integer part, keeping one.
     int lead = 0;
-    while (lead < intCount - 1 && all[lead] == '0')
+    while (lead < integerCount - 1 && all[lead] == '0')
         ++lead;
     std::copy(all + lead, all + length, out.buffer.data());
-    out.intCount = intCount - lead;
+    out.integerCount = integerCount - lead;
     out.fracCount = decimals;
     if (out.isZero())
         out.negative = false;
@@ -325,7 +325,7 @@ QString currency(double value, const NumberLocale &nl)
     // The nearest double to the rounded cents prints back as exactly those cents.
     const DecimalText d = roundedDecimal(value, 2);
     // Beyond that the printed double would show digits the amount never had.
-    if (d.intCount > kCurrencyIntegerDigits)
+    if (d.integerCount > kCurrencyIntegerDigits)
         return {};
     // Negative amounts carry the locale's minus sign, never accounting parentheses.
     const std::string cents = std::string(d.integer()) + '.' + std::string(d.fraction());
@@ -355,13 +355,13 @@ QString general(double value, const NumberLocale &nl)
                 + QString::fromLatin1(digits.data(), qsizetype(digits.size()));
         return text;
     }
-    const std::size_t intDigits = std::size_t(e) + 1;
-    if (digits.size() <= intDigits) {
+    const std::size_t integerDigits = std::size_t(e) + 1;
+    if (digits.size() <= integerDigits) {
         text += QString::fromLatin1(digits.data(), qsizetype(digits.size()))
-                + QString(qsizetype(intDigits - digits.size()), u'0');
+                + QString(qsizetype(integerDigits - digits.size()), u'0');
     } else {
-        text += QString::fromLatin1(digits.data(), qsizetype(intDigits)) + nl.decimalPoint
-                + QString::fromLatin1(digits.data() + intDigits, qsizetype(digits.size() - intDigits));
+        text += QString::fromLatin1(digits.data(), qsizetype(integerDigits)) + nl.decimalPoint
+                + QString::fromLatin1(digits.data() + integerDigits, qsizetype(digits.size() - integerDigits));
     }
     return text;
 }

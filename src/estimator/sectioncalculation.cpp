@@ -54,7 +54,7 @@ double bagCount(double totalCubicFeet, double bagYield, const numtext::NumberLoc
     return std::trunc(numtext::valueOrZero(tenths, nl) + (lastDigit > 0 ? 1 : 0));
 }
 
-SectionFigures CalculateSection(const SectionInputs &in, const numtext::NumberLocale &nl)
+SectionFigures calculateSection(const SectionInputs &in, const numtext::NumberLocale &nl)
 {
     const QString quantityText = in.quantity == u"0" ? QStringLiteral("1") : in.quantity;
     const double q = std::trunc(numtext::valueOrZero(quantityText, nl));

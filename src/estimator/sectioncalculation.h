@@ -43,7 +43,7 @@ inline constexpr std::array<int, 4> kBagPounds = {40, 60, 80, 90};
 
 // Never fails: a text that is not a number counts as 0, and a step that overflows is
 // skipped, leaving its figure at zero.
-SectionFigures CalculateSection(const SectionInputs &inputs,
+SectionFigures calculateSection(const SectionInputs &inputs,
                                 const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 
 // The bags of one size for a total volume: the quotient is written with one decimal and

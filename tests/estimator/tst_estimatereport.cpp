@@ -126,7 +126,7 @@ class TestEstimateReport : public QObject
         run.options.size = 6;
         run.options.grid = 1;
         run.setup.summary = exampleSummary();
-        run.setup.curJobFileName = QStringLiteral("/home/ann/Jobs/Pour.cej");
+        run.setup.jobFileName = QStringLiteral("/home/ann/Jobs/Pour.cej");
         run.setup.wasPrinterAvailable = true;
         run.setup.programIniFile = iniFile;
         run.setup.columnWidths = {150, 60, 90, 100, 100, 80, 80, 80, 80};
@@ -172,7 +172,7 @@ private Q_SLOTS:
 
     void shouldBuildTheSummaryRowsFromTheWindowsFigures()
     {
-        const QList<JobSectionRow> rows = EstimateSummaryRows(exampleSummary());
+        const QList<JobSectionRow> rows = estimateSummaryRows(exampleSummary());
         QCOMPARE(rows.size(), 7);
         const QString e;
         const QString sp = QStringLiteral(" ");
@@ -202,7 +202,7 @@ private Q_SLOTS:
         EstimateSummary s = exampleSummary();
         s.bagPrices[0] = QStringLiteral("1e300");
         s.bagPrices[1] = QStringLiteral("999999999999999");
-        const QList<JobSectionRow> rows = EstimateSummaryRows(s);
+        const QList<JobSectionRow> rows = estimateSummaryRows(s);
         QCOMPARE(rows.at(5).cells[Bags40Column], r18("1e300"));
         QCOMPARE(rows.at(5).cells[Bags60Column], r18("$999,999,999,999,999.00"));
     }
@@ -211,7 +211,7 @@ private Q_SLOTS:
     {
         JobSectionModel list;
         list.setRows(exampleJob());
-        const QList<JobSectionRow> summary = EstimateSummaryRows(exampleSummary());
+        const QList<JobSectionRow> summary = estimateSummaryRows(exampleSummary());
         JobListWithSummary rows(list, summary);
         QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(rows.rowCount(), 10);
@@ -239,7 +239,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, path);
         QFETCH(QString, title);
-        QCOMPARE(EstimateReportTitle(path), title);
+        QCOMPARE(estimateReportTitle(path), title);
     }
 
     void shouldPrintTheJobAndSummaryAndLeaveTheListAsItWas()
@@ -253,11 +253,11 @@ private Q_SLOTS:
         QSignalSpy removed(&run.model, &QAbstractItemModel::rowsRemoved);
         QSignalSpy changed(&run.model, &QAbstractItemModel::dataChanged);
 
-        QVERIFY(PrintEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+        QVERIFY(printEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
 
         const QStringList printed = run.surface.textsOnPage(1);
         QCOMPARE(printed.first(), QStringLiteral("Pour.cej - Concrete Estimate Report"));
-        QCOMPARE(printed.mid(1 + JobColumnCount), cellTexts(before + EstimateSummaryRows(exampleSummary())));
+        QCOMPARE(printed.mid(1 + JobColumnCount), cellTexts(before + estimateSummaryRows(exampleSummary())));
         QCOMPARE(run.surface.ofKind(RecordingSurface::Call::EndDocument).size(), 1);
         QCOMPARE(run.model.rows(), before);
         QCOMPARE(inserted.size() + removed.size() + changed.size(), 0);
@@ -279,10 +279,10 @@ private Q_SLOTS:
         QVERIFY(store.write(settings::printColumn(QStringLiteral("lsvJS"), Bags40Column + 1), QStringLiteral("x")));
         QVERIFY(store.write(settings::printColumn(QStringLiteral("lvwMx"), QuantityColumn + 1), QStringLiteral("0")));
 
-        QVERIFY(PrintEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+        QVERIFY(printEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
 
         QStringList expected;
-        for (const JobSectionRow &row : exampleJob() + EstimateSummaryRows(exampleSummary()))
+        for (const JobSectionRow &row : exampleJob() + estimateSummaryRows(exampleSummary()))
             for (int c = 0; c < JobColumnCount; ++c)
                 if (c != DimensionsColumn && c != Bags40Column)
                     expected << printedCell(row, c);
@@ -307,7 +307,7 @@ private Q_SLOTS:
         run.printer.orientation = orientation;
         run.options.size = size;
         run.options.grid = grid;
-        QVERIFY(PrintEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+        QVERIFY(printEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
         QCOMPARE(run.surface.orientation(), orientation == QPageLayout::Portrait
                                                  ? printing::PrintSurface::Orientation::Portrait
                                                  : printing::PrintSurface::Orientation::Landscape);
@@ -347,7 +347,7 @@ private Q_SLOTS:
         {
             printing::PdfFileSurface pdf(path, page);
             run.setup.surface = &pdf;
-            QVERIFY(PrintEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+            QVERIFY(printEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
         }
 
         const QString text = pdfText(path);
@@ -382,7 +382,7 @@ private Q_SLOTS:
             const QString path = m_dir.filePath(name);
             printing::PdfFileSurface pdf(path, printing::PageSetup{});
             run.setup.surface = &pdf;
-            return PrintEstimate(run.model, run.setup, run.printer, run.options, run.prompts) ? path : QString();
+            return printEstimate(run.model, run.setup, run.printer, run.options, run.prompts) ? path : QString();
         };
         const QString sixty = print(60, QStringLiteral("sixty.pdf"));
         QVERIFY(!sixty.isEmpty());
@@ -410,7 +410,7 @@ private Q_SLOTS:
         Run run;
         prepare(run, m_dir.filePath(QStringLiteral("c.ini")));
         run.model.clear();
-        QVERIFY(!PrintEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+        QVERIFY(!printEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
         QCOMPARE(run.prompts.beeps, 1);
         QVERIFY(run.prompts.asked.isEmpty());
         QVERIFY(run.surface.calls.isEmpty());
@@ -423,7 +423,7 @@ private Q_SLOTS:
         prepare(run, m_dir.filePath(QStringLiteral("d.ini")));
         run.setup.wasPrinterAvailable = false;
         run.prompts.answers.push_back(platform::Prompts::Answer::Ok);
-        QVERIFY(!PrintEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+        QVERIFY(!printEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
         QCOMPARE(run.prompts.asked.size(), 1);
         QCOMPARE(run.prompts.asked.first().title, QStringLiteral("No printer could be found!"));
         QCOMPARE(run.prompts.asked.first().text,
@@ -439,7 +439,7 @@ private Q_SLOTS:
         Run run;
         prepare(run, m_dir.filePath(QStringLiteral("e.ini")));
         run.surface.failEnd = true;
-        QVERIFY(!PrintEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+        QVERIFY(!printEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
         QCOMPARE(run.model.rows(), exampleJob());
         QCOMPARE(run.prompts.busyDepth, 0);
         QVERIFY(run.prompts.asked.isEmpty());

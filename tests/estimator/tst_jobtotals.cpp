@@ -23,7 +23,7 @@ JobSectionRow section(int shape, int option, const char *q, const char *l, const
     p.width = QString::fromLatin1(w);
     p.height = QString::fromLatin1(h);
     p.waste = QString::fromLatin1(waste);
-    p.figures = CalculateSection({shape, option, p.quantity, p.length, p.width, p.height, p.waste});
+    p.figures = calculateSection({shape, option, p.quantity, p.length, p.width, p.height, p.waste});
     return rowFromPanel(p);
 }
 
@@ -49,7 +49,7 @@ private Q_SLOTS:
         const QList<JobSectionRow> rows = {section(1, 0, "1", "10", "10", "4", "5"),
                                            section(2, 0, "1", "40", "0", "8", "5"),
                                            section(3, 0, "4", "10", "0", "12", "5")};
-        const JobTotals t = RecalculateJobTotals(rows, inputs("8", "3", "9", "120", {"3.50", "4.25", "5.10", "5.75"}), {});
+        const JobTotals t = recalculateJobTotals(rows, inputs("8", "3", "9", "120", {"3.50", "4.25", "5.10", "5.75"}), {});
         QCOMPARE(t.totalCubicFeet, QStringLiteral("175.5067"));
         QCOMPARE(t.totalCubicYards, QStringLiteral("6.5003"));
         QCOMPARE(t.trucks, QStringLiteral("0    -    .72"));
@@ -90,12 +90,12 @@ private Q_SLOTS:
         in.truckMaximum = max;
         JobTotals before;
         before.trucks = previous;
-        QCOMPARE(RecalculateJobTotals(rows, in, before).trucks, expected);
+        QCOMPARE(recalculateJobTotals(rows, in, before).trucks, expected);
     }
 
     void emptyJobAndFailures()
     {
-        const JobTotals empty = RecalculateJobTotals({}, inputs("0", "3", "9", "0", {"0", "0", "0", "0"}), {});
+        const JobTotals empty = recalculateJobTotals({}, inputs("0", "3", "9", "0", {"0", "0", "0", "0"}), {});
         QCOMPARE(empty.totalCubicFeet, QStringLiteral("0.0000"));
         QCOMPARE(empty.trucks, QStringLiteral("0    -    .0"));
         QCOMPARE(empty.bags[0], QStringLiteral("0.0"));
@@ -107,7 +107,7 @@ private Q_SLOTS:
         before.truckCost = QStringLiteral("kept");
         before.bagCosts = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
         // A tax that is not a number is no tax; a price box being retyped keeps its cost.
-        const JobTotals t = RecalculateJobTotals(rows, inputs("abc", "0", "9", "", {"", "2", "x", "1"}), before);
+        const JobTotals t = recalculateJobTotals(rows, inputs("abc", "0", "9", "", {"", "2", "x", "1"}), before);
         QCOMPARE(t.truckCost, QStringLiteral("kept"));
         QCOMPARE(t.bagCosts[0], QStringLiteral("a"));
         QCOMPARE(t.bagCosts[1], QStringLiteral("$156.00"));
@@ -116,7 +116,7 @@ private Q_SLOTS:
         // A damaged cell adds nothing.
         JobSectionRow damaged = rows.first();
         damaged.cells[TotalCubicFeetColumn] = QStringLiteral("junk");
-        QCOMPARE(RecalculateJobTotals({damaged}, inputs("0", "0", "9", "0", {"0", "0", "0", "0"}), {}).totalCubicFeet,
+        QCOMPARE(recalculateJobTotals({damaged}, inputs("0", "0", "9", "0", {"0", "0", "0", "0"}), {}).totalCubicFeet,
                  QStringLiteral("0.0000"));
     }
 
@@ -149,7 +149,7 @@ private Q_SLOTS:
         before.truckCostAmount = 1;
         before.bagCosts[2] = QStringLiteral("$2.00");
         before.bagCostAmounts[2] = 2;
-        const JobTotals t = RecalculateJobTotals(rows, in, before);
+        const JobTotals t = recalculateJobTotals(rows, in, before);
         QCOMPARE(t.truckCost, QStringLiteral("$1.00"));
         QCOMPARE(t.truckCostAmount, 1.0);
         QCOMPARE(t.bagCosts[2], QStringLiteral("$2.00"));
@@ -160,7 +160,7 @@ private Q_SLOTS:
     void largestCostsThatFitAreShown()
     {
         const QList<JobSectionRow> rows = {section(1, 0, "1", "60", "30", "6", "5")};
-        const JobTotals t = RecalculateJobTotals(rows, inputs("0", "3", "9", "28571428571428.5", {"1", "1", "1", "1"}), {});
+        const JobTotals t = recalculateJobTotals(rows, inputs("0", "3", "9", "28571428571428.5", {"1", "1", "1", "1"}), {});
         QCOMPARE(t.truckCost, QStringLiteral("$999,999,999,999,998.00"));
     }
 

@@ -100,7 +100,7 @@ private Q_SLOTS:
         QFETCH(QString, waste);
         QFETCH(QStringList, expected);
 
-        const SectionFigures figures = CalculateSection({shape, option, quantity, length, width, height, waste});
+        const SectionFigures figures = calculateSection({shape, option, quantity, length, width, height, waste});
         for (int i = 0; i < 8; ++i) {
             if (i >= Bags40) {
                 QCOMPARE(figures[i].size(), 18);
@@ -114,7 +114,7 @@ private Q_SLOTS:
     void bagCountLongerThanEighteenCharactersStaysWhole()
     {
         // 510,000,000,000,000 cubic feet, the largest kind of section the Currency range holds.
-        const SectionFigures figures = CalculateSection({FootSlab, 1, QStringLiteral("-1"),
+        const SectionFigures figures = calculateSection({FootSlab, 1, QStringLiteral("-1"),
                                                          QStringLiteral("1e7"), QStringLiteral("51e6"),
                                                          QStringLiteral("1"), QStringLiteral("0")});
         QCOMPARE(figures[TotalCubicFeet], QStringLiteral("-510000000000000.0000"));
@@ -125,14 +125,14 @@ private Q_SLOTS:
     void decimalCommaLocaleReadsAndWritesCommas()
     {
         const auto german = numtext::NumberLocale::fromLocale(QLocale(QLocale::German, QLocale::Germany));
-        const SectionFigures figures = CalculateSection({FootSlab, 0, QStringLiteral("1"),
+        const SectionFigures figures = calculateSection({FootSlab, 0, QStringLiteral("1"),
                                                          QStringLiteral("12"), QStringLiteral("1,5"),
                                                          QStringLiteral("6"), QStringLiteral("5")}, german);
         QCOMPARE(figures[PreliminaryCubicFeet], QStringLiteral("9,0000"));
         QCOMPARE(figures[TotalCubicFeet], QStringLiteral("9,4500"));
         QCOMPARE(figures[Bags40].trimmed(), QStringLiteral("32,0"));
         // A point is not this locale's decimal separator, so "1.5" is not a number.
-        const SectionFigures pointed = CalculateSection({FootSlab, 0, QStringLiteral("1"), QStringLiteral("12"),
+        const SectionFigures pointed = calculateSection({FootSlab, 0, QStringLiteral("1"), QStringLiteral("12"),
                                                          QStringLiteral("1.5"), QStringLiteral("6"),
                                                          QStringLiteral("5")}, german);
         QCOMPARE(pointed[PreliminaryCubicFeet], QStringLiteral("0,0000"));
@@ -146,13 +146,13 @@ private Q_SLOTS:
                                    QStringLiteral("1,000"), QStringLiteral("\u0661\u0662")};
         for (const QString &text : nasty) {
             for (int shape = 0; shape <= 4; ++shape) {
-                const SectionFigures f = CalculateSection({shape, 1, text, text, text, text, text});
+                const SectionFigures f = calculateSection({shape, 1, text, text, text, text, text});
                 for (const QString &figure : f)
                     QVERIFY2(!figure.isEmpty(), qPrintable(text.left(20)));
             }
         }
         // 100,000 nines is a number beyond the double range: not a number, so zero figures.
-        const SectionFigures huge = CalculateSection({FootSlab, 0, QStringLiteral("1"), QString(100000, u'9'),
+        const SectionFigures huge = calculateSection({FootSlab, 0, QStringLiteral("1"), QString(100000, u'9'),
                                                       QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")});
         QCOMPARE(huge[PreliminaryCubicFeet], QStringLiteral("0.0000"));
     }

@@ -87,13 +87,13 @@ JobSectionList::JobSectionList(jobdocument::JobDocument &document, SectionEntryP
     m_quantityMenu->addAction(m_actions.editQuantity);
     m_quantityMenu->addSeparator()->setObjectName(QStringLiteral("mnuQz"));
 
-    connect(m_up, &QPushButton::clicked, this, &JobSectionList::MoveSectionUp);
-    connect(m_down, &QPushButton::clicked, this, &JobSectionList::MoveSectionDown);
+    connect(m_up, &QPushButton::clicked, this, &JobSectionList::moveSectionUp);
+    connect(m_down, &QPushButton::clicked, this, &JobSectionList::moveSectionDown);
     connect(m_view, &QTreeView::clicked, this, [this] {
         if (m_document.rowCount() > 0)
             setRowCommandsEnabled(true);
     });
-    connect(m_view, &QTreeView::doubleClicked, this, &JobSectionList::LoadSectionIntoPanel);
+    connect(m_view, &QTreeView::doubleClicked, this, &JobSectionList::loadSectionIntoPanel);
     view->onRightRelease = [this](QPoint at) {
         if (m_document.rowCount() > 0 && selectedRow() >= 0)
             m_quantityMenu->popup(at);
@@ -151,7 +151,7 @@ void JobSectionList::updateListCommands()
         action->setEnabled(hasRows);
 }
 
-void JobSectionList::AddSection()
+void JobSectionList::addSection()
 {
     if (!m_actions.add->isEnabled() || !m_panel.hasSection())
         return;
@@ -160,7 +160,7 @@ void JobSectionList::AddSection()
     updateListCommands();
 }
 
-void JobSectionList::RemoveSection()
+void JobSectionList::removeSection()
 {
     const int row = selectedRow();
     if (!m_document.removeSection(row))
@@ -170,7 +170,7 @@ void JobSectionList::RemoveSection()
     updateListCommands();
 }
 
-void JobSectionList::RemoveAllSections()
+void JobSectionList::removeAllSections()
 {
     if (m_document.rowCount() == 0)
         return;
@@ -192,17 +192,17 @@ void JobSectionList::moveSelected(int offset)
         selectRow(row + offset);
 }
 
-void JobSectionList::MoveSectionUp()
+void JobSectionList::moveSectionUp()
 {
     moveSelected(-1);
 }
 
-void JobSectionList::MoveSectionDown()
+void JobSectionList::moveSectionDown()
 {
     moveSelected(+1);
 }
 
-void JobSectionList::EditSectionQuantity()
+void JobSectionList::editSectionQuantity()
 {
     const int index = selectedRow();
     if (index < 0)
@@ -225,7 +225,7 @@ QList<JobSectionRow> JobSectionList::rowsToCopy() const
     return rows;
 }
 
-void JobSectionList::LoadSectionIntoPanel()
+void JobSectionList::loadSectionIntoPanel()
 {
     const int index = selectedRow();
     if (m_document.rowCount() == 0 || index < 0)

@@ -44,13 +44,13 @@ public:
     JobSectionList(jobdocument::JobDocument &document, SectionEntryPanel &panel, const JobListActions &actions,
                    platform::Prompts &prompts, QWidget *parent = nullptr);
 
-    void AddSection();
-    void RemoveSection();
-    void RemoveAllSections();
-    void MoveSectionUp();
-    void MoveSectionDown();
-    void EditSectionQuantity();
-    void LoadSectionIntoPanel();
+    void addSection();
+    void removeSection();
+    void removeAllSections();
+    void moveSectionUp();
+    void moveSectionDown();
+    void editSectionQuantity();
+    void loadSectionIntoPanel();
 
     // After the list was emptied or filled from outside (new job, a job file read).
     void setRowCommandsEnabled(bool enabled);

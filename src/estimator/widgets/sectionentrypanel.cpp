@@ -107,7 +107,7 @@ SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prom
         m_options[i] = new QRadioButton(i == 0 ? QStringLiteral("Inches") : QStringLiteral("Feet"), frame);
         m_options[i]->setObjectName(QStringLiteral("optIOF(%1)").arg(i));
         inputs->addWidget(m_options[i], 2 + i, 3);
-        connect(m_options[i], &QRadioButton::clicked, this, &SectionEntryPanel::RecalculateSection);
+        connect(m_options[i], &QRadioButton::clicked, this, &SectionEntryPanel::recalculateSection);
     }
     m_options[0]->setChecked(true);
     inputs->addWidget(above(addLabel(5, QStringLiteral("Waste %"), QStringLiteral("Waste percent"))), 0, 3);
@@ -142,12 +142,12 @@ SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prom
     results->setRowStretch(4, 1);
 
     for (QLineEdit *box : {m_quantity, m_length, m_width, m_height, m_waste}) {
-        connect(box, &QLineEdit::textChanged, this, &SectionEntryPanel::RecalculateSection);
+        connect(box, &QLineEdit::textChanged, this, &SectionEntryPanel::recalculateSection);
         platform::selectAllOnFocus(box);
     }
     for (int i = 0; i < 4; ++i)
         platform::selectAllOnFocus(m_figures[i]);
-    connect(m_shapes, &QTabBar::currentChanged, this, &SectionEntryPanel::ApplyShapeLayout);
+    connect(m_shapes, &QTabBar::currentChanged, this, &SectionEntryPanel::applyShapeLayout);
 
     // A description shows at once what a job file can keep of it (a double quote cannot be stored).
     connect(m_description, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -192,10 +192,10 @@ int SectionEntryPanel::sizeOption() const
 void SectionEntryPanel::setSizeOption(int option)
 {
     m_options[option == 0 ? 0 : 1]->setChecked(true);
-    RecalculateSection();
+    recalculateSection();
 }
 
-void SectionEntryPanel::RecalculateSection()
+void SectionEntryPanel::recalculateSection()
 {
     const auto nl = numtext::NumberLocale::current();
 
@@ -222,7 +222,7 @@ void SectionEntryPanel::RecalculateSection()
     }
 
     m_add->setEnabled(true);
-    const SectionFigures figures = CalculateSection(
+    const SectionFigures figures = calculateSection(
         {shape(), sizeOption(), whole, m_length->text(), m_width->text(), m_height->text(), m_waste->text()}, nl);
     for (int i = 0; i < 8; ++i)
         m_figures[i]->setText(figures[i]);
@@ -230,7 +230,7 @@ void SectionEntryPanel::RecalculateSection()
         m_add->setEnabled(false);
 }
 
-void SectionEntryPanel::ApplyShapeLayout()
+void SectionEntryPanel::applyShapeLayout()
 {
     const ShapeLayout &layout = layoutFor(shape());
     m_heightLabel->setText(QString::fromUtf16(layout.heightCaption));
@@ -242,12 +242,12 @@ void SectionEntryPanel::ApplyShapeLayout()
     m_options[1]->setText(QString::fromUtf16(layout.option1));
     m_options[0]->setVisible(true);
     m_options[1]->setVisible(true);
-    RecalculateSection();
+    recalculateSection();
     if (onShapeLayoutApplied)
         onShapeLayoutApplied();
 }
 
-void SectionEntryPanel::SelectNextShapeTab()
+void SectionEntryPanel::selectNextShapeTab()
 {
     m_shapes->setCurrentIndex((m_shapes->currentIndex() + 1) % m_shapes->count());
 }
@@ -293,7 +293,7 @@ void SectionEntryPanel::loadSection(const PanelSection &s)
     if (m_shapes->currentIndex() != s.shape - 1)
         m_shapes->setCurrentIndex(s.shape - 1);
     else
-        ApplyShapeLayout(); // selecting a tab always applies its layout
+        applyShapeLayout(); // selecting a tab always applies its layout
     setSizeOption(s.sizeOption);
     m_waste->setText(s.waste);
 }

@@ -31,15 +31,15 @@ public:
     // `addAction` is the Add command (menu item and toolbar button share it).
     SectionEntryPanel(QAction *addAction, platform::Prompts &prompts, QWidget *parent = nullptr);
 
-    void RecalculateSection();
-    void ApplyShapeLayout();
-    void SelectNextShapeTab();
+    void recalculateSection();
+    void applyShapeLayout();
+    void selectNextShapeTab();
 
     int shape() const;              // ShapeCode of the selected tab
     int sizeOption() const;         // 0 or 1
     void setSizeOption(int option); // sets the option button and runs its click handling
 
-    // What AddSection reads, and what LoadSectionIntoPanel writes.
+    // What addSection reads, and what loadSectionIntoPanel writes.
     PanelSection section() const;
     void loadSection(const PanelSection &section);
 
