@@ -204,7 +204,7 @@ ReadOutcome JobDocument::read(const QString &path, bool combine)
     const QFileInfo before(path);
     const QDateTime timeBefore = before.exists() ? before.lastModified() : QDateTime();
     const qint64 sizeBefore = before.exists() ? before.size() : -1;
-    jobfiles::JobFileRead file = jobfiles::ReadJobFile(path);
+    jobfiles::JobFileRead file = jobfiles::readJobFile(path);
     ReadOutcome outcome;
     outcome.error = file.error;
     // A damaged file was opened and read to its end, even when none of it made a row.
@@ -244,7 +244,7 @@ QString JobDocument::save()
 
 QString JobDocument::saveAs(const QString &path)
 {
-    const platform::WriteResult written = jobfiles::WriteJobFile(path, m_model.rows());
+    const platform::WriteResult written = jobfiles::writeJobFile(path, m_model.rows());
     if (!written)
         return written.error;
     setFileName(path);

@@ -14,7 +14,7 @@
 
 namespace jobfiles {
 
-platform::WriteResult WriteJobFile(const QString &path, const QList<estimator::JobSectionRow> &rows,
+platform::WriteResult writeJobFile(const QString &path, const QList<estimator::JobSectionRow> &rows,
                                    const estimator::numtext::NumberLocale &nl)
 {
     platform::WriteResult result = platform::writeFileAtomically(path, records::encodeRecords(rows, nl));
@@ -63,7 +63,7 @@ QString sizeText(qint64 bytes)
 
 } // namespace
 
-JobFileRead ReadJobFile(const QString &path, const estimator::numtext::NumberLocale &nl)
+JobFileRead readJobFile(const QString &path, const estimator::numtext::NumberLocale &nl)
 {
     JobFileRead read;
     const QFileInfo info(path);

@@ -10,13 +10,13 @@
 #include <QList>
 #include <QString>
 
-// Job files on disk (.cej). The main window's OpenJobFile and the document commands call
+// Job files on disk (.cej). The main window's openJobFile and the document commands call
 // these; they show nothing and change no window state.
 namespace jobfiles {
 
 // Writes one record per row, in order, replacing the file atomically: a failed save leaves
 // the old file whole and `error` names the file and the reason.
-platform::WriteResult WriteJobFile(const QString &path, const QList<estimator::JobSectionRow> &rows,
+platform::WriteResult writeJobFile(const QString &path, const QList<estimator::JobSectionRow> &rows,
                                    const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 
 struct JobFileRead
@@ -36,7 +36,7 @@ inline constexpr qint64 MaxJobFileSize = 64 * 1024 * 1024;
 // Reads a job file into rows. A file that cannot be opened, or is no regular file (a folder,
 // a pipe, a device: never waited on), gives no rows and an error text naming the file and
 // the reason; so does a file larger than MaxJobFileSize, with its size.
-JobFileRead ReadJobFile(const QString &path,
+JobFileRead readJobFile(const QString &path,
                         const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 
 } // namespace jobfiles

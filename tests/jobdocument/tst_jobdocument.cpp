@@ -42,7 +42,7 @@ JobSectionRow slab(const QString &description, const QString &quantity, const QS
     p.width = width;
     p.height = height;
     p.waste = waste;
-    p.figures = CalculateSection({p.shape, p.sizeOption, quantity, length, width, height, waste});
+    p.figures = calculateSection({p.shape, p.sizeOption, quantity, length, width, height, waste});
     return rowFromPanel(p);
 }
 
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("rowsAfter");
 
         const QString combineFile = path("combined.cej");
-        QVERIFY(jobfiles::WriteJobFile(combineFile, {slab(QStringLiteral("porch"), QStringLiteral("1"), QStringLiteral("6"),
+        QVERIFY(jobfiles::writeJobFile(combineFile, {slab(QStringLiteral("porch"), QStringLiteral("1"), QStringLiteral("6"),
                                                           QStringLiteral("4"), QStringLiteral("4"))}));
         QTest::newRow("add") << std::function([](JobDocument &job) {
             job.addSection(slab(QStringLiteral("walk"), QStringLiteral("2"), QStringLiteral("20"), QStringLiteral("3"),
@@ -417,7 +417,7 @@ private Q_SLOTS:
             slab(QStringLiteral("Walk"), QStringLiteral("1"), QStringLiteral("30"), QStringLiteral("3"),
                  QStringLiteral("4"), QStringLiteral("10")),
         };
-        if (!jobfiles::WriteJobFile(path(name), rows))
+        if (!jobfiles::writeJobFile(path(name), rows))
             return {};
         if (text) {
             QFile file(path(name));
@@ -540,7 +540,7 @@ private Q_SLOTS:
         QVERIFY(!job.fileChangedOnDisk());
 
         // Another program's copy: other content.
-        QVERIFY(jobfiles::WriteJobFile(path("shared.cej"), {rows.first()}));
+        QVERIFY(jobfiles::writeJobFile(path("shared.cej"), {rows.first()}));
         QVERIFY(job.fileChangedOnDisk());
         QVERIFY(job.save().isEmpty());
         QVERIFY(!job.fileChangedOnDisk());
@@ -569,7 +569,7 @@ private Q_SLOTS:
             QList<JobSectionRow> rows;
             for (int i = 0; i < 7; ++i)
                 rows.append(randomRow(random));
-            QVERIFY(jobfiles::WriteJobFile(combineFile, rows));
+            QVERIFY(jobfiles::writeJobFile(combineFile, rows));
         }
         for (int run = 0; run < 20; ++run) {
             JobDocument job;
@@ -617,7 +617,7 @@ private Q_SLOTS:
                 }
                 const JobSums full = sumRows(job.rows());
                 QVERIFY2(sameBits(job.model().sums(), full), qPrintable(QStringLiteral("run %1 step %2").arg(run).arg(step)));
-                QCOMPARE(job.totals(), RecalculateJobTotals(job.rows(), job.inputs(), job.totals()));
+                QCOMPARE(job.totals(), recalculateJobTotals(job.rows(), job.inputs(), job.totals()));
             }
         }
     }

@@ -25,7 +25,7 @@ JobSectionRow section(const QString &description, int shape, const char *quantit
     p.width = QString::fromLatin1(width);
     p.height = QString::fromLatin1(height);
     p.waste = QStringLiteral("5");
-    p.figures = CalculateSection({p.shape, p.sizeOption, p.quantity, p.length, p.width, p.height, p.waste});
+    p.figures = calculateSection({p.shape, p.sizeOption, p.quantity, p.length, p.width, p.height, p.waste});
     return rowFromPanel(p);
 }
 

@@ -126,11 +126,11 @@ platform::WriteResult writeWithoutRoot(const std::function<platform::WriteResult
     return {message.startsWith('1'), QString::fromUtf8(message.mid(1))};
 }
 
-// ReadJobFile on another thread, given ten seconds. A read stuck on a FIFO is set free by
+// readJobFile on another thread, given ten seconds. A read stuck on a FIFO is set free by
 // opening its other end, so the test fails instead of hanging.
 std::optional<JobFileRead> readWithin(const QString &file)
 {
-    std::future<JobFileRead> reading = std::async(std::launch::async, [file] { return ReadJobFile(file); });
+    std::future<JobFileRead> reading = std::async(std::launch::async, [file] { return readJobFile(file); });
     if (reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
         return reading.get();
     const int writer = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
@@ -407,7 +407,7 @@ private Q_SLOTS:
         const QString file = path(QStringLiteral("damaged.cej"));
         QVERIFY(writeAll(file, slab + slab + "\"1\",\"" + QByteArray(2 << 20, 'd') + "\"" + QByteArray(29, ',') + "\r\n"
                                  + QByteArray(10 << 20, ',')));
-        const JobFileRead read = ReadJobFile(file);
+        const JobFileRead read = readJobFile(file);
         QCOMPARE(read.rows.size(), 3);
         QVERIFY(read.damaged);
         QCOMPARE(read.error, QStringLiteral("The job file %1 is damaged: 3 sections were read; 338,251 empty records were "
@@ -415,7 +415,7 @@ private Q_SLOTS:
 
         const QString commas = path(QStringLiteral("commas.cej"));
         QVERIFY(writeAll(commas, QByteArray(31, ',')));
-        const JobFileRead empty = ReadJobFile(commas);
+        const JobFileRead empty = readJobFile(commas);
         QVERIFY(empty.rows.isEmpty());
         QVERIFY(empty.damaged);
         QCOMPARE(empty.error, QStringLiteral("The job file %1 is damaged: 0 sections were read; 2 empty records were left out.")
@@ -459,14 +459,14 @@ private Q_SLOTS:
             QVERIFY(out.write("\"1\",\"slab\",\"1\",\"1x1x1\"\r\n") > 0);
             QVERIFY(out.resize(jobfiles::MaxJobFileSize + 1)); // sparse: no disk is used for the rest
         }
-        const JobFileRead read = jobfiles::ReadJobFile(file, usLocale());
+        const JobFileRead read = jobfiles::readJobFile(file, usLocale());
         QVERIFY(read.rows.isEmpty());
         QVERIFY(!read.damaged);
         QVERIFY2(read.error.contains(file), qPrintable(read.error));
         QVERIFY2(read.error.contains(QLocale().toString(jobfiles::MaxJobFileSize + 1) + u" bytes"), qPrintable(read.error));
 
         QVERIFY(QFile::resize(file, 100)); // the same file, back to a size a job can have, is read
-        const JobFileRead small = jobfiles::ReadJobFile(file, usLocale());
+        const JobFileRead small = jobfiles::readJobFile(file, usLocale());
         QCOMPARE(small.rows.size(), 1);
         QCOMPARE(small.rows.first().cells[estimator::DescriptionColumn], QStringLiteral("slab"));
     }
@@ -540,11 +540,11 @@ private Q_SLOTS:
                        {0.0001, 0, 0, 0, 0, 0}, QStringLiteral("1"), QString(), nl),
         };
         const QString file = path(QStringLiteral("roundtrip.cej"));
-        QVERIFY(WriteJobFile(file, rows).ok);
+        QVERIFY(writeJobFile(file, rows).ok);
         const QByteArray bytes = readAll(file);
         QVERIFY(bytes.contains(",-12.345,-0.4572,1234567.5,0,0.5,0,7.5,"));
 
-        const JobFileRead read = ReadJobFile(file);
+        const JobFileRead read = readJobFile(file);
         QVERIFY(read.ok());
         for (JobSectionRow &row : rows)
             row.cells[DescriptionColumn] = stored;
@@ -555,9 +555,9 @@ private Q_SLOTS:
     {
         const QString file = path(QStringLiteral("empty.cej"));
         QVERIFY(writeAll(file, "old contents"));
-        QVERIFY(WriteJobFile(file, {}).ok);
+        QVERIFY(writeJobFile(file, {}).ok);
         QCOMPARE(QFileInfo(file).size(), 0);
-        const JobFileRead read = ReadJobFile(file);
+        const JobFileRead read = readJobFile(file);
         QVERIFY(read.ok());
         QVERIFY(read.rows.isEmpty());
     }
@@ -565,9 +565,9 @@ private Q_SLOTS:
     void savingOverwritesTheWholeFile()
     {
         const QString file = path(QStringLiteral("resave.cej"));
-        QVERIFY(WriteJobFile(file, {garageSlab(), garageSlab(), garageSlab()}).ok);
-        QVERIFY(WriteJobFile(file, {garageSlab()}).ok);
-        QCOMPARE(ReadJobFile(file).rows.size(), 1);
+        QVERIFY(writeJobFile(file, {garageSlab(), garageSlab(), garageSlab()}).ok);
+        QVERIFY(writeJobFile(file, {garageSlab()}).ok);
+        QCOMPARE(readJobFile(file).rows.size(), 1);
     }
 
     void unreadableFilesSayWhy_data()
@@ -589,7 +589,7 @@ private Q_SLOTS:
         const QString file = QDir::isAbsolutePath(name) ? name : path(name);
         if (isFolder)
             QVERIFY(QDir(m_dir.path()).mkpath(name));
-        const JobFileRead read = ReadJobFile(file);
+        const JobFileRead read = readJobFile(file);
         QVERIFY(!read.ok());
         QVERIFY(read.rows.isEmpty());
         QVERIFY2(read.error.contains(file), qPrintable(read.error));
@@ -599,7 +599,7 @@ private Q_SLOTS:
     void failedSaveToMissingFolderSaysWhy()
     {
         const QString file = path(QStringLiteral("no/such/folder/job.cej"));
-        const platform::WriteResult result = WriteJobFile(file, {garageSlab()});
+        const platform::WriteResult result = writeJobFile(file, {garageSlab()});
         QVERIFY(!result.ok);
         QVERIFY2(result.error.contains(file), qPrintable(result.error));
         QVERIFY2(result.error.contains(QStringLiteral("No such file or directory")), qPrintable(result.error));
@@ -619,7 +619,7 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
                                                   | QFile::ReadOther | QFile::ExeOther));
         const platform::WriteResult result =
-            writeWithoutRoot([&] { return WriteJobFile(file, {garageSlab(), garageSlab()}); });
+            writeWithoutRoot([&] { return writeJobFile(file, {garageSlab(), garageSlab()}); });
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!result.ok);
         QVERIFY2(result.error.contains(file), qPrintable(result.error));
@@ -636,7 +636,7 @@ private Q_SLOTS:
         platform::WriteResult result;
         {
             FileSizeLimit limit(1024);
-            result = WriteJobFile(file, many);
+            result = writeJobFile(file, many);
         }
         QVERIFY(!result.ok);
         QVERIFY2(result.error.contains(file), qPrintable(result.error));
