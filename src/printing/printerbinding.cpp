@@ -90,7 +90,7 @@ std::optional<QPageSize> pageSizeFor(qint32 code, const std::optional<platform::
 
 } // namespace
 
-bool PrinterIsInstalled()
+bool printerIsInstalled()
 {
     // The same list the library numbers its printers in.
     const auto printers = platform::cups::installedPrinters();
@@ -144,7 +144,7 @@ PrinterBinding::PrinterBinding(QString programIniFile, QString programFolder)
 {
 }
 
-bool PrinterBinding::ShowPrinterSetup(const QString &section) const
+bool PrinterBinding::showPrinterSetup(const QString &section) const
 {
     bool confirmed = false;
     {
@@ -156,7 +156,7 @@ bool PrinterBinding::ShowPrinterSetup(const QString &section) const
     return confirmed;
 }
 
-void PrinterBinding::RecallPrinterChoice(const QString &section, CurrentPrinter &printer) const
+void PrinterBinding::recallPrinterChoice(const QString &section, CurrentPrinter &printer) const
 {
     Component component(m_libraryPath);
     const auto recall = component.member<qtrnpsd_RecallProgramPrinter_fn>("qtrnpsd_RecallProgramPrinter");

@@ -10,7 +10,7 @@ namespace printing {
 struct CurrentPrinter;
 
 // Whether the print service lists at least one printer; false as well when the list cannot be read.
-bool PrinterIsInstalled();
+bool printerIsInstalled();
 
 // The printer setup library as the program loads it: from the program's own library folder
 // (<program folder>/../lib), by absolute path, and from nowhere else.
@@ -43,10 +43,10 @@ public:
     PrinterBinding(QString programIniFile, QString programFolder);
 
     // True when the user confirmed a choice; false also when the library cannot be used.
-    bool ShowPrinterSetup(const QString &section) const;
+    bool showPrinterSetup(const QString &section) const;
     // Applies the stored choice to `printer`; leaves it unchanged when nothing is stored for an
     // installed printer or the library cannot be used.
-    void RecallPrinterChoice(const QString &section, CurrentPrinter &printer) const;
+    void recallPrinterChoice(const QString &section, CurrentPrinter &printer) const;
 
 private:
     QString m_programIniFile;

@@ -9,7 +9,7 @@
 
 namespace printing {
 
-void PrintOptions::LoadPrintOptions(const settings::SettingsStore &store)
+void PrintOptions::load(const settings::SettingsStore &store)
 {
     if (const std::optional<int> value = platform::settingInt16(store.read(settings::PrintGrid)))
         grid = *value;
@@ -20,28 +20,28 @@ void PrintOptions::LoadPrintOptions(const settings::SettingsStore &store)
         size = DefaultSize;
 }
 
-bool PrintOptions::SavePrintOptions(const settings::SettingsStore &store) const
+bool PrintOptions::save(const settings::SettingsStore &store) const
 {
     const bool sizeWritten = store.write(settings::PrintSize, QString::number(size));
     const bool gridWritten = store.write(settings::PrintGrid, QString::number(grid));
     return sizeWritten && gridWritten;
 }
 
-bool IsColumnSwitchedOn(const settings::SettingsStore &store, const QString &listName, int column)
+bool isColumnSwitchedOn(const settings::SettingsStore &store, const QString &listName, int column)
 {
     const std::optional<int> value = platform::settingInt32(store.read(settings::printColumn(listName, column)));
     return value && *value != 0;
 }
 
-QList<bool> ReadColumnSwitches(const settings::SettingsStore &store, const QString &listName, int columnCount)
+QList<bool> readColumnSwitches(const settings::SettingsStore &store, const QString &listName, int columnCount)
 {
     QList<bool> switches;
     for (int c = 1; c <= columnCount; ++c)
-        switches << IsColumnSwitchedOn(store, listName, c);
+        switches << isColumnSwitchedOn(store, listName, c);
     return switches;
 }
 
-bool SaveColumnSwitches(const settings::SettingsStore &store, const QString &listName, const QList<bool> &ticked)
+bool saveColumnSwitches(const settings::SettingsStore &store, const QString &listName, const QList<bool> &ticked)
 {
     bool all = true;
     for (int i = 0; i < ticked.size(); ++i)

@@ -25,17 +25,17 @@ struct PrintOptions
 
     // Reads Grid (default 1) and Size (default 6; outside 5 to 10 gives 6). A value that is not a
     // number leaves what stood before.
-    void LoadPrintOptions(const settings::SettingsStore &store);
+    void load(const settings::SettingsStore &store);
     // Writes Size, then Grid; false when either write failed.
-    bool SavePrintOptions(const settings::SettingsStore &store) const;
+    bool save(const settings::SettingsStore &store) const;
 };
 
 // Column switches of a list (its name, e.g. "lsvJS"), columns from 1: a missing switch prints
 // its column, "0" or a text that is not a number does not.
-bool IsColumnSwitchedOn(const settings::SettingsStore &store, const QString &listName, int column);
+bool isColumnSwitchedOn(const settings::SettingsStore &store, const QString &listName, int column);
 // The switches of columns 1 to columnCount, one entry per column, as a report's printed columns.
-QList<bool> ReadColumnSwitches(const settings::SettingsStore &store, const QString &listName, int columnCount);
+QList<bool> readColumnSwitches(const settings::SettingsStore &store, const QString &listName, int columnCount);
 // One switch per entry: column i + 1 gets its number when ticked[i], "0" otherwise.
-bool SaveColumnSwitches(const settings::SettingsStore &store, const QString &listName, const QList<bool> &ticked);
+bool saveColumnSwitches(const settings::SettingsStore &store, const QString &listName, const QList<bool> &ticked);
 
 } // namespace printing

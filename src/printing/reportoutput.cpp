@@ -30,7 +30,7 @@ CurrentPrinter &ReportOutput::printer()
 {
     if (!m_recalled) {
         m_recalled = true;
-        m_binding.RecallPrinterChoice(m_section, m_printer);
+        m_binding.recallPrinterChoice(m_section, m_printer);
     }
     return m_printer;
 }
@@ -38,9 +38,9 @@ CurrentPrinter &ReportOutput::printer()
 bool ReportOutput::showPrinterSetup()
 {
     printer(); // a recall after the dialog must not be undone by a first recall later
-    if (!m_binding.ShowPrinterSetup(m_section))
+    if (!m_binding.showPrinterSetup(m_section))
         return false;
-    m_binding.RecallPrinterChoice(m_section, m_printer);
+    m_binding.recallPrinterChoice(m_section, m_printer);
     return true;
 }
 

@@ -122,7 +122,7 @@ private Q_SLOTS:
         store(QStringLiteral("Printer_Duplex"), QStringLiteral("2"));
         store(QStringLiteral("Printer_PrintQuality"), QStringLiteral("-3"));
         CurrentPrinter printer;
-        binding().RecallPrinterChoice(kSection, printer);
+        binding().recallPrinterChoice(kSection, printer);
         QCOMPARE(printer.queueName, QStringLiteral("SlabrookPS"));
         QVERIFY(printer.pageSize);
         QCOMPARE(printer.pageSize->id(), QPageSize::Legal);
@@ -142,7 +142,7 @@ private Q_SLOTS:
         store(QStringLiteral("Printer_PrintQuality"), QStringLiteral("203"));
         store(QStringLiteral("Printer_Bin"), QStringLiteral("999"));
         CurrentPrinter printer;
-        binding().RecallPrinterChoice(kSection, printer);
+        binding().recallPrinterChoice(kSection, printer);
         QCOMPARE(printer.queueName, QStringLiteral("SlabrookLabel"));
         QCOMPARE(option(printer, "sides"), QByteArray("<none>"));
         QCOMPARE(option(printer, "Resolution"), QByteArray("203dpi"));
@@ -184,7 +184,7 @@ private Q_SLOTS:
             store(QStringLiteral("Printer_Name"), storedName);
         CurrentPrinter printer;
         printer.copies = 3;
-        binding().RecallPrinterChoice(kSection, printer);
+        binding().recallPrinterChoice(kSection, printer);
         QVERIFY(printer.queueName.isEmpty());
         QCOMPARE(printer.copies, 3);
         QVERIFY(printer.options.isEmpty());
@@ -201,8 +201,8 @@ private Q_SLOTS:
         QDir::setCurrent(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib"));
         const printing::PrinterBinding without(m_ini, install.filePath(QStringLiteral("bin")));
         CurrentPrinter printer;
-        without.RecallPrinterChoice(kSection, printer);
-        const bool shown = without.ShowPrinterSetup(kSection);
+        without.recallPrinterChoice(kSection, printer);
+        const bool shown = without.showPrinterSetup(kSection);
         QDir::setCurrent(savedFolder);
         QVERIFY(!shown);
         QVERIFY(printer.queueName.isEmpty()); // reports go to the system's default printer
@@ -211,7 +211,7 @@ private Q_SLOTS:
 
     void shouldSayWhetherAPrinterIsInstalled()
     {
-        QVERIFY(printing::PrinterIsInstalled());
+        QVERIFY(printing::printerIsInstalled());
     }
 };
 

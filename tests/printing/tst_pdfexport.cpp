@@ -3,7 +3,7 @@
 
 #include "printing/pdfexport.h"
 #include "printing/previewdocument.h"
-#include "printing/printlistview.h"
+#include "printing/listreportprinter.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,9 +33,9 @@ std::unique_ptr<QStandardItemModel> makeList(int rows)
 RenderReport listReport(const QAbstractItemModel &model)
 {
     return [&model](PrintSurface &surface) {
-        clsPrintLV printer;
-        printer.setLvToPrint({&model, {250, 150}, {}, 96});
-        return printer.PrintListView(surface, 0.1, 8, Title, 1, true);
+        ListReportPrinter printer;
+        printer.setList({&model, {250, 150}, {}, 96});
+        return printer.print(surface, 0.1, 8, Title, 1, true);
     };
 }
 

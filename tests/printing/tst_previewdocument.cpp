@@ -3,7 +3,7 @@
 
 #include "printing/pdfsurface.h"
 #include "printing/previewdocument.h"
-#include "printing/printlistview.h"
+#include "printing/listreportprinter.h"
 #include "recordingsurface.h"
 
 #include <QImage>
@@ -36,10 +36,10 @@ std::unique_ptr<QStandardItemModel> makeList(int rows)
 RenderReport listReport(const QAbstractItemModel &model, int fontSize, int orientation, bool grid)
 {
     return [&model, fontSize, orientation, grid](PrintSurface &surface) {
-        clsPrintLV printer;
-        printer.setLvToPrint({&model, {200, 100, 150}, {}, 96});
-        return printer.PrintListView(surface, 0.1, fontSize, QStringLiteral("Pour.cej - Concrete Estimate Report"),
-                                     orientation, grid);
+        ListReportPrinter printer;
+        printer.setList({&model, {200, 100, 150}, {}, 96});
+        return printer.print(surface, 0.1, fontSize, QStringLiteral("Pour.cej - Concrete Estimate Report"),
+                             orientation, grid);
     };
 }
 

@@ -15,13 +15,13 @@ private Q_SLOTS:
     void shouldFindThePrivateServersQueues()
     {
         QVERIFY2(cupsfixture::available(), "the private print server is not running");
-        QVERIFY(printing::PrinterIsInstalled());
+        QVERIFY(printing::printerIsInstalled());
     }
 
     void shouldSayNoPrinterWhenTheServiceCannotBeReached()
     {
         cupsfixture::ScopedServer dead(cupsfixture::deadServer());
-        QVERIFY(!printing::PrinterIsInstalled());
+        QVERIFY(!printing::printerIsInstalled());
     }
 };
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "printing/frmpso.h"
+#include "printing/printoptionsdialog.h"
 #include "platform/inputalert.h"
 #include "printing/printoptions.h"
 #include "settings/settingsstore.h"
@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using printing::frmPSO;
+using printing::PrintOptionsDialog;
 using printing::PrintOptions;
 
 class TestPrintOptions : public QObject
@@ -28,11 +28,11 @@ class TestPrintOptions : public QObject
 
     QString value(const QString &key, const QString &fallback = QStringLiteral("<missing>")) const
     {
-        return m_store->ReadIniValue(QStringLiteral("Print"), key, fallback);
+        return m_store->readValue(QStringLiteral("Print"), key, fallback);
     }
     void store(const QString &key, const QString &text)
     {
-        QVERIFY(m_store->WriteIniValue(QStringLiteral("Print"), key, text));
+        QVERIFY(m_store->writeValue(QStringLiteral("Print"), key, text));
     }
     template<typename T>
     static T *child(QWidget &dialog, const QString &name)
@@ -92,7 +92,7 @@ private Q_SLOTS:
         if (!grid.isNull())
             store(QStringLiteral("Grid"), grid);
         PrintOptions options;
-        options.LoadPrintOptions(*m_store);
+        options.load(*m_store);
         QCOMPARE(options.size, expectedSize);
         QCOMPARE(options.grid, expectedGrid);
     }
@@ -102,7 +102,7 @@ private Q_SLOTS:
         PrintOptions options;
         options.size = 8;
         options.grid = 0;
-        QVERIFY(options.SavePrintOptions(*m_store));
+        QVERIFY(options.save(*m_store));
         QCOMPARE(value(QStringLiteral("Size")), QStringLiteral("8"));
         QCOMPARE(value(QStringLiteral("Grid")), QStringLiteral("0"));
     }
@@ -127,17 +127,17 @@ private Q_SLOTS:
             store(QStringLiteral("lsvJS_Column2"), column2);
         // Another list's switch of the same number stays its own.
         store(QStringLiteral("lvwMx_Column3"), QStringLiteral("0"));
-        QCOMPARE(printing::ReadColumnSwitches(*m_store, QStringLiteral("lsvJS"), 4),
+        QCOMPARE(printing::readColumnSwitches(*m_store, QStringLiteral("lsvJS"), 4),
                  (QList<bool>{true, printed, true, true}));
-        QVERIFY(printing::ReadColumnSwitches(*m_store, QStringLiteral("lsvJS"), 0).isEmpty());
+        QVERIFY(printing::readColumnSwitches(*m_store, QStringLiteral("lsvJS"), 0).isEmpty());
     }
 
     void shouldOpenWithItsControlsAndEveryColumnTickedOnFirstStart()
     {
         PrintOptions options;
-        options.LoadPrintOptions(*m_store);
-        frmPSO dialog(options, *m_store);
-        dialog.AddColumnName(m_jobList, QStringLiteral("lsvJS"));
+        options.load(*m_store);
+        PrintOptionsDialog dialog(options, *m_store);
+        dialog.addColumnNames(m_jobList, QStringLiteral("lsvJS"));
 
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Print Options"));
         QCOMPARE(child<QLabel>(dialog, QStringLiteral("lbl(0)"))->text(), QStringLiteral("Grid lines"));
@@ -168,8 +168,8 @@ private Q_SLOTS:
         store(QStringLiteral("lsvJS_Column4"), QStringLiteral("4"));
         PrintOptions options;
         options.size = 12;
-        frmPSO dialog(options, *m_store);
-        dialog.AddColumnName(m_jobList, QStringLiteral("lsvJS"));
+        PrintOptionsDialog dialog(options, *m_store);
+        dialog.addColumnNames(m_jobList, QStringLiteral("lsvJS"));
         QVERIFY(child<QRadioButton>(dialog, QStringLiteral("optSize(6)"))->isChecked());
         QCOMPARE(options.size, 6);
         QVERIFY(!child<QCheckBox>(dialog, QStringLiteral("chkGrid"))->isChecked());
@@ -182,8 +182,8 @@ private Q_SLOTS:
     void shouldRefuseAnEmptyColumnChoiceUntilTheListIsClicked()
     {
         PrintOptions options;
-        frmPSO dialog(options, *m_store);
-        dialog.AddColumnName(m_jobList, QStringLiteral("lsvJS"));
+        PrintOptionsDialog dialog(options, *m_store);
+        dialog.addColumnNames(m_jobList, QStringLiteral("lsvJS"));
         dialog.show();
         auto *columns = child<QListWidget>(dialog, QStringLiteral("lstColumns"));
         tick(columns, {});
@@ -207,8 +207,8 @@ private Q_SLOTS:
         PrintOptions options;
         options.size = 6;
         options.grid = 1;
-        frmPSO dialog(options, *m_store);
-        dialog.AddColumnName(m_jobList, QStringLiteral("lsvJS"));
+        PrintOptionsDialog dialog(options, *m_store);
+        dialog.addColumnNames(m_jobList, QStringLiteral("lsvJS"));
         dialog.show();
         tick(child<QListWidget>(dialog, QStringLiteral("lstColumns")), {0, 2});
         child<QRadioButton>(dialog, QStringLiteral("optSize(9)"))->setChecked(true);
@@ -235,8 +235,8 @@ private Q_SLOTS:
         PrintOptions options;
         options.size = 7;
         options.grid = 1;
-        frmPSO dialog(options, *m_store);
-        dialog.AddColumnName(m_jobList, QStringLiteral("lvwMx"));
+        PrintOptionsDialog dialog(options, *m_store);
+        dialog.addColumnNames(m_jobList, QStringLiteral("lvwMx"));
         dialog.show();
         child<QRadioButton>(dialog, QStringLiteral("optSize(10)"))->setChecked(true);
         tick(child<QListWidget>(dialog, QStringLiteral("lstColumns")), {1});
@@ -245,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(options.size, 7);
         QCOMPARE(options.grid, 1);
-        QVERIFY(!QFile::exists(m_store->ProgramIniFile()));
+        QVERIFY(!QFile::exists(m_store->programIniFile()));
     }
 };
 

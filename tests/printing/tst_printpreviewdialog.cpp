@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "printing/previewdocument.h"
-#include "printing/printlistview.h"
+#include "printing/listreportprinter.h"
 #include "printing/printpreviewdialog.h"
 
 #include <QAction>
@@ -31,10 +31,10 @@ std::unique_ptr<PreviewDocument> listReport(int rows, PrintSurface::Orientation 
     PageSetup setup;
     setup.orientation = orientation;
     return PreviewDocument::record(setup, [&model, orientation](PrintSurface &surface) {
-        clsPrintLV printer;
-        printer.setLvToPrint({&model, {250, 150}, {}, 96});
-        return printer.PrintListView(surface, 0.1, 8, QStringLiteral("Pour.cej - Concrete Estimate Report"),
-                                     orientation == PrintSurface::Orientation::Portrait, true);
+        ListReportPrinter printer;
+        printer.setList({&model, {250, 150}, {}, 96});
+        return printer.print(surface, 0.1, 8, QStringLiteral("Pour.cej - Concrete Estimate Report"),
+                             orientation == PrintSurface::Orientation::Portrait, true);
     });
 }
 

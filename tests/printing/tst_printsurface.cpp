@@ -3,7 +3,7 @@
 
 #include "printing/cupsprintsurface.h"
 #include "printing/pdfsurface.h"
-#include "printing/printlistview.h"
+#include "printing/listreportprinter.h"
 
 #include "cupsfixture.h"
 
@@ -41,10 +41,10 @@ std::unique_ptr<QStandardItemModel> smallList()
 
 bool printList(PrintSurface &surface, const QAbstractItemModel &model, int orientation = 1)
 {
-    clsPrintLV printer;
-    printer.setLvToPrint({&model, {200, 100, 150}, {}, 96});
-    return printer.PrintListView(surface, 0.1, 8, QStringLiteral("Pour.cej - Concrete Estimate Report"), orientation,
-                                 true);
+    ListReportPrinter printer;
+    printer.setList({&model, {200, 100, 150}, {}, 96});
+    return printer.print(surface, 0.1, 8, QStringLiteral("Pour.cej - Concrete Estimate Report"), orientation,
+                         true);
 }
 
 // How many pixel rows of the image's middle column are dark between rows `from` and `to`.

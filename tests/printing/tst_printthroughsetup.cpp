@@ -5,7 +5,7 @@
 #include "printing/currentprinter.h"
 #include "printing/printerbinding.h"
 #include "printing/printercheck.h"
-#include "printing/printlistview.h"
+#include "printing/listreportprinter.h"
 
 #include "cupsfixture.h"
 
@@ -123,11 +123,11 @@ private Q_SLOTS:
             check(click(dialog, QStringLiteral("optDuplex(1)")), "long-edge duplex");
             check(click(dialog, QStringLiteral("cmdOK")), "OK");
         });
-        QVERIFY(binding.ShowPrinterSetup(kSection));
+        QVERIFY(binding.showPrinterSetup(kSection));
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u", ")));
 
         CurrentPrinter printer;
-        binding.RecallPrinterChoice(kSection, printer);
+        binding.recallPrinterChoice(kSection, printer);
         const PrinterCheck check = checkPrinter(printer);
         QCOMPARE(check.outcome, PrinterCheck::Outcome::Ready);
         QCOMPARE(check.printer, kLaser);
@@ -136,11 +136,11 @@ private Q_SLOTS:
         list.setHorizontalHeaderLabels({QStringLiteral("Description"), QStringLiteral("Yards")});
         list.appendRow({new QStandardItem(QStringLiteral("Driveway slab")), new QStandardItem(QStringLiteral("4.0"))});
         const auto surface = openPrinterSurface(printer, QStringLiteral("Drive.cej - Concrete Estimate Report"));
-        clsPrintLV report;
-        report.setLvToPrint({&list, {200, 100}, {}, 96});
+        ListReportPrinter report;
+        report.setList({&list, {200, 100}, {}, 96});
         const int portrait = surface->orientation() == PrintSurface::Orientation::Portrait ? 1 : 0;
-        QVERIFY2(report.PrintListView(*surface, 0.1, 10, QStringLiteral("Drive.cej - Concrete Estimate Report"),
-                                      portrait, true),
+        QVERIFY2(report.print(*surface, 0.1, 10, QStringLiteral("Drive.cej - Concrete Estimate Report"),
+                              portrait, true),
                  qPrintable(surface->lastError()));
         QVERIFY(surface->warning().isEmpty());
 

@@ -23,16 +23,16 @@ struct PrintOptions;
 
 // The Print Options window: the report font size and rule lines for the whole program, and
 // which columns of one list are printed. OK saves all of them; Cancel changes nothing.
-class frmPSO final : public QDialog
+class PrintOptionsDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmPSO(PrintOptions &options, const settings::SettingsStore &store, QWidget *parent = nullptr);
+    PrintOptionsDialog(PrintOptions &options, const settings::SettingsStore &store, QWidget *parent = nullptr);
 
     // Lists the columns of the list named `listName` ("lsvJS", "lvwMx"), ticking the switched-on ones.
-    void AddColumnName(const QAbstractItemModel &list, const QString &listName);
-    QString lvToPrint() const { return m_listName; }
+    void addColumnNames(const QAbstractItemModel &list, const QString &listName);
+    QString listName() const { return m_listName; }
 
     // The OK button: refuses an empty column choice with the alert, else saves and closes.
     void confirm();
@@ -53,7 +53,7 @@ private:
 };
 
 // Opens the Print Options window for `list` over `owner` and waits until it is closed.
-void ShowPrintOptions(const QAbstractItemModel &list, const QString &listName, QWidget *owner, PrintOptions &options,
+void showPrintOptions(const QAbstractItemModel &list, const QString &listName, QWidget *owner, PrintOptions &options,
                       const settings::SettingsStore &store);
 
 } // namespace printing

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "printing/printlistview.h"
+#include "printing/listreportprinter.h"
 #include "recordingsurface.h"
 
 #include <QStandardItemModel>
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <memory>
 
-using printing::clsPrintLV;
+using printing::ListReportPrinter;
 using printing::PrintSurface;
 using Call = RecordingSurface::Call;
 using namespace Qt::StringLiterals;
@@ -102,20 +102,20 @@ struct Report
 
 } // namespace
 
-class TestPrintListView : public QObject
+class TestListReportPrinter : public QObject
 {
     Q_OBJECT
 
     void print(Report &report, const QAbstractItemModel &model, int fontSize, bool grid, int orientation = 1,
                const QList<bool> &printedColumns = {}, const QList<int> &widths = {96, 192, 96, 96})
     {
-        clsPrintLV printer;
-        printer.setLvToPrint({&model, widths, printedColumns, 96});
-        connect(&printer, &clsPrintLV::PrintStart, this, [&] { ++report.starts; });
-        connect(&printer, &clsPrintLV::PrintComplete, this, [&] { ++report.completes; });
-        connect(&printer, &clsPrintLV::PrintError, this, [&] { ++report.errors; });
-        report.ok = printer.PrintListView(report.surface, RowSpacing, fontSize,
-                                          QStringLiteral("Job - Concrete Estimate Report"), orientation, grid);
+        ListReportPrinter printer;
+        printer.setList({&model, widths, printedColumns, 96});
+        connect(&printer, &ListReportPrinter::printStarted, this, [&] { ++report.starts; });
+        connect(&printer, &ListReportPrinter::printCompleted, this, [&] { ++report.completes; });
+        connect(&printer, &ListReportPrinter::printFailed, this, [&] { ++report.errors; });
+        report.ok = printer.print(report.surface, RowSpacing, fontSize,
+                                  QStringLiteral("Job - Concrete Estimate Report"), orientation, grid);
     }
 
     // The x of each column rule, in the order of the columns.
@@ -312,10 +312,10 @@ private Q_SLOTS:
 
         const auto model = makeEstimateList(firstDescription);
         RecordingSurface surface(paper.width(), paper.height());
-        clsPrintLV printer;
-        printer.setLvToPrint({model.get(), EstimateWidths, printed, 96});
-        QVERIFY(printer.PrintListView(surface, RowSpacing, fontSize,
-                                      QStringLiteral("Pour.cej - Concrete Estimate Report"), orientation, true));
+        ListReportPrinter printer;
+        printer.setList({model.get(), EstimateWidths, printed, 96});
+        QVERIFY(printer.print(surface, RowSpacing, fontSize,
+                              QStringLiteral("Pour.cej - Concrete Estimate Report"), orientation, true));
         QCOMPARE(printer.printedFontSize(), printedSize);
         QCOMPARE(surface.page, 1);
 
@@ -491,5 +491,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPrintListView)
-#include "tst_printlistview.moc"
+QTEST_GUILESS_MAIN(TestListReportPrinter)
+#include "tst_listreportprinter.moc"

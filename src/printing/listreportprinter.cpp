@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "printlistview.h"
+#include "listreportprinter.h"
 
 #include "printsurface.h"
 
@@ -85,35 +85,35 @@ QList<double> fitWidths(const QList<double> &minimum, QList<double> weights, dou
 
 } // namespace
 
-int clsPrintLV::columnCount() const
+int ListReportPrinter::columnCount() const
 {
     return m_list.model ? std::max(0, m_list.model->columnCount()) : 0;
 }
 
-QString clsPrintLV::cellText(int row, int column) const
+QString ListReportPrinter::cellText(int row, int column) const
 {
     return m_list.model->data(m_list.model->index(row - 1, column - 1), Qt::DisplayRole).toString();
 }
 
-Qt::Alignment clsPrintLV::cellAlignment(int row, int column) const
+Qt::Alignment ListReportPrinter::cellAlignment(int row, int column) const
 {
     const QVariant own = m_list.model->data(m_list.model->index(row - 1, column - 1), Qt::TextAlignmentRole);
     return own.isValid() ? alignmentOf(own) : m_columnAlignments.at(column - 1);
 }
 
-QString clsPrintLV::headingText(int column) const
+QString ListReportPrinter::headingText(int column) const
 {
     return m_list.model->headerData(column - 1, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
-bool clsPrintLV::IsColumnPrinted(int column) const
+bool ListReportPrinter::isColumnPrinted(int column) const
 {
     if (column < 1 || column > columnCount())
         return false;
     return column > m_list.printedColumns.size() || m_list.printedColumns.at(column - 1);
 }
 
-void clsPrintLV::setFontSize(double points)
+void ListReportPrinter::setFontSize(double points)
 {
     m_fontSize = points;
     m_surface->setFontSize(points);
@@ -123,7 +123,7 @@ void clsPrintLV::setFontSize(double points)
 
 // Lists repeat their figures, often row after row; measuring a text takes far longer than
 // comparing it with the column's last one or looking it up.
-double clsPrintLV::widthOf(const QString &text, int column)
+double ListReportPrinter::widthOf(const QString &text, int column)
 {
     auto &last = m_lastMeasured[column];
     if (!last.first.isNull() && last.first == text)
@@ -135,21 +135,21 @@ double clsPrintLV::widthOf(const QString &text, int column)
     return *known;
 }
 
-double clsPrintLV::leftPadding(int column) const
+double ListReportPrinter::leftPadding(int column) const
 {
     return column == m_firstPrinted ? FirstColumnLeftPadding : LeftPadding;
 }
 
 // Reads the columns' alignments and finds each printed column's widest text, as printed, at the
 // surface's current font size.
-void clsPrintLV::MeasureColumns()
+void ListReportPrinter::measureColumns()
 {
     const int columns = columnCount();
     m_columnAlignments = QList<Qt::Alignment>(columns, Qt::AlignLeft);
     m_widestTexts = QList<QString>(columns);
     m_firstPrinted = 0;
     for (int c = columns; c >= 1; --c)
-        if (IsColumnPrinted(c))
+        if (isColumnPrinted(c))
             m_firstPrinted = c;
 
     QList<double> widest;
@@ -163,12 +163,12 @@ void clsPrintLV::MeasureColumns()
     };
     for (int c = 1; c <= columns; ++c) {
         m_columnAlignments[c - 1] = alignmentOf(m_list.model->headerData(c - 1, Qt::Horizontal, Qt::TextAlignmentRole));
-        if (IsColumnPrinted(c))
+        if (isColumnPrinted(c))
             consider(c, printedText(headingText(c), m_columnAlignments.at(c - 1)));
     }
     const int rows = m_list.model->rowCount();
     for (int c = 1; c <= columns; ++c) {
-        if (!IsColumnPrinted(c))
+        if (!isColumnPrinted(c))
             continue;
         for (int i = 1; i <= rows; ++i)
             consider(c, printedText(cellText(i, c), cellAlignment(i, c)));
@@ -177,22 +177,22 @@ void clsPrintLV::MeasureColumns()
 
 // One per printed column, in order: its widest text at the current font size and the paddings.
 // Texts keep their order of width as the size changes, so only the widest needs measuring again.
-QList<double> clsPrintLV::minimumWidths()
+QList<double> ListReportPrinter::minimumWidths()
 {
     QList<double> widths;
     for (int c = 1; c <= columnCount(); ++c)
-        if (IsColumnPrinted(c))
+        if (isColumnPrinted(c))
             widths << widthOf(m_widestTexts.at(c - 1), c) + leftPadding(c) + RightPadding;
     return widths;
 }
 
-double clsPrintLV::tableWidth() const
+double ListReportPrinter::tableWidth() const
 {
     return m_surface->printableWidth() - LeftMargin - RightMargin;
 }
 
 // Steps the font size down from the asked one while the printed columns cannot all fit.
-void clsPrintLV::ShrinkFontToFit()
+void ListReportPrinter::shrinkFontToFit()
 {
     const auto fits = [this] {
         const QList<double> minimum = minimumWidths();
@@ -203,19 +203,19 @@ void clsPrintLV::ShrinkFontToFit()
 }
 
 // Run at the report's font size: the printed columns share the width between the margins.
-void clsPrintLV::ComputeColumnStops()
+void ListReportPrinter::computeColumnStops()
 {
     m_columnStarts = QList<double>(columnCount(), 0.0);
     m_columnStops = QList<double>(columnCount(), 0.0);
     QList<double> weights;
     for (int c = 1; c <= columnCount(); ++c)
-        if (IsColumnPrinted(c))
+        if (isColumnPrinted(c))
             weights << std::max(0, c - 1 < m_list.columnWidths.size() ? m_list.columnWidths.at(c - 1) : 0);
     const QList<double> widths = fitWidths(minimumWidths(), weights, tableWidth());
     double stop = LeftMargin;
     qsizetype i = 0;
     for (int c = 1; c <= columnCount(); ++c) {
-        if (!IsColumnPrinted(c))
+        if (!isColumnPrinted(c))
             continue;
         m_columnStarts[c - 1] = stop;
         stop += widths.at(i++);
@@ -224,7 +224,7 @@ void clsPrintLV::ComputeColumnStops()
 }
 
 // Prints the text at the current y within the column, between the gaps beside its two rules.
-void clsPrintLV::printInColumn(int column, const QString &text, Qt::Alignment alignment)
+void ListReportPrinter::printInColumn(int column, const QString &text, Qt::Alignment alignment)
 {
     PrintSurface &s = *m_surface;
     const QString printed = printedText(text, alignment);
@@ -239,7 +239,7 @@ void clsPrintLV::printInColumn(int column, const QString &text, Qt::Alignment al
     s.printText(printed);
 }
 
-void clsPrintLV::PrintColumnHeadings()
+void ListReportPrinter::printColumnHeadings()
 {
     PrintSurface &s = *m_surface;
     s.setFontSize(m_fontSize);
@@ -247,7 +247,7 @@ void clsPrintLV::PrintColumnHeadings()
     s.setCurrentY(headingY);
     s.setCurrentX(LeftMargin);
     for (int c = 1; c <= columnCount(); ++c) {
-        if (!IsColumnPrinted(c))
+        if (!isColumnPrinted(c))
             continue;
         printInColumn(c, headingText(c), m_columnAlignments.at(c - 1));
         s.setCurrentY(headingY);
@@ -255,64 +255,64 @@ void clsPrintLV::PrintColumnHeadings()
     m_tableTop = s.currentY() + HeadingsToTable;
 }
 
-void clsPrintLV::DrawColumnRules()
+void ListReportPrinter::drawColumnRules()
 {
     PrintSurface &s = *m_surface;
     for (int c = 1; c <= columnCount() - 1; ++c) {
-        if (!IsColumnPrinted(c))
+        if (!isColumnPrinted(c))
             continue;
         const double x = m_columnStops.at(c - 1) - RuleOffset;
         s.drawLine(x, m_tableTop, x, s.printableHeight());
     }
 }
 
-bool clsPrintLV::PrintListView(PrintSurface &surface, double sngRowSpacing, int intItemFontSize,
-                               const QString &strHeader, int Orientation, bool ShowGrid)
+bool ListReportPrinter::print(PrintSurface &surface, double rowSpacing, int itemFontSize,
+                              const QString &title, int portrait, bool showGrid)
 {
-    Q_EMIT PrintStart();
+    Q_EMIT printStarted();
     m_surface = &surface;
-    m_fontSize = intItemFontSize;
+    m_fontSize = itemFontSize;
     PrintSurface &s = surface;
 
     const auto fail = [&] {
         s.abortDocument();
         m_surface = nullptr;
-        Q_EMIT PrintError();
+        Q_EMIT printFailed();
         return false;
     };
     if (!m_list.model)
         return fail();
 
-    s.setOrientation(Orientation != 0 ? PrintSurface::Orientation::Portrait : PrintSurface::Orientation::Landscape);
+    s.setOrientation(portrait != 0 ? PrintSurface::Orientation::Portrait : PrintSurface::Orientation::Landscape);
     s.setFontName(ReportFamily); // without it the report prints in the surface's own font
     s.setBold(false);            // the widths are measured as the texts are printed
-    setFontSize(intItemFontSize);
-    MeasureColumns();
-    ShrinkFontToFit();
-    ComputeColumnStops();
+    setFontSize(itemFontSize);
+    measureColumns();
+    shrinkFontToFit();
+    computeColumnStops();
 
     s.setCurrentY(s.textHeight(QStringLiteral("A")));
-    s.setCurrentX(s.printableWidth() / 2 - s.textWidth(strHeader) / 2);
-    s.printText(strHeader);
+    s.setCurrentX(s.printableWidth() / 2 - s.textWidth(title) / 2);
+    s.printText(title);
 
-    PrintColumnHeadings();
+    printColumnHeadings();
 
     m_lineHeight = s.textHeight(QStringLiteral("V"));
 
     const int rowCount = m_list.model->rowCount();
     int r = 1;
     for (int i = 1; i <= rowCount; ++i) {
-        if (ShowGrid) {
-            const double y = r * m_lineHeight + m_tableTop + r * sngRowSpacing - sngRowSpacing / 2;
+        if (showGrid) {
+            const double y = r * m_lineHeight + m_tableTop + r * rowSpacing - rowSpacing / 2;
             const bool heavy = i == 1 || cellText(i, 1).isEmpty();
             s.setLineWeight(heavy ? PrintSurface::HeavyLine : PrintSurface::LightLine);
             s.drawLine(0, y, s.printableWidth(), y);
         }
 
         for (int c = 1; c <= columnCount(); ++c) {
-            if (!IsColumnPrinted(c))
+            if (!isColumnPrinted(c))
                 continue;
-            s.setCurrentY(r * m_lineHeight + m_tableTop + r * sngRowSpacing);
+            s.setCurrentY(r * m_lineHeight + m_tableTop + r * rowSpacing);
             printInColumn(c, cellText(i, c), cellAlignment(i, c));
         }
 
@@ -320,23 +320,23 @@ bool clsPrintLV::PrintListView(PrintSurface &surface, double sngRowSpacing, int 
             ++r;
         } else if (i < rowCount) {
             // A page that would hold only headings after the last row is never started.
-            if (ShowGrid)
-                DrawColumnRules();
+            if (showGrid)
+                drawColumnRules();
             if (!s.newPage())
                 return fail();
-            PrintColumnHeadings();
+            printColumnHeadings();
             r = 1;
         }
     }
 
-    if (ShowGrid)
-        DrawColumnRules();
+    if (showGrid)
+        drawColumnRules();
     m_widths.clear();
     m_lastMeasured.clear();
     if (!s.endDocument())
         return fail();
     m_surface = nullptr;
-    Q_EMIT PrintComplete();
+    Q_EMIT printCompleted();
     return true;
 }
 

@@ -39,40 +39,40 @@ struct ListToPrint
 // right of the page, but none is ever dropped or cut. Right-aligned texts (by the cell's or
 // else the heading's text alignment) are printed without their padding, ending at the column's
 // right edge; centred ones are centred; others start at its left edge.
-class clsPrintLV final : public QObject
+class ListReportPrinter final : public QObject
 {
     Q_OBJECT
 
 public:
     using QObject::QObject;
 
-    const ListToPrint &lvToPrint() const { return m_list; }
-    void setLvToPrint(const ListToPrint &list) { m_list = list; }
+    const ListToPrint &list() const { return m_list; }
+    void setList(const ListToPrint &list) { m_list = list; }
 
     // Prints every row on `surface` and ends the document; on a failure the document is aborted
-    // and PrintError raised instead of PrintComplete. `Orientation` non-zero prints portrait.
+    // and printFailed raised instead of printCompleted. `portrait` non-zero prints portrait.
     // True when the document was ended normally.
-    bool PrintListView(PrintSurface &surface, double sngRowSpacing, int intItemFontSize, const QString &strHeader,
-                       int Orientation, bool ShowGrid);
+    bool print(PrintSurface &surface, double rowSpacing, int itemFontSize, const QString &title,
+               int portrait, bool showGrid);
 
     // The font size the last report was printed in: the asked one, or smaller where the columns
     // did not fit the page at that size.
     double printedFontSize() const { return m_fontSize; }
 
 Q_SIGNALS:
-    void PrintStart();
-    void PrintComplete();
-    void PrintError();
+    void printStarted();
+    void printCompleted();
+    void printFailed();
 
 private:
-    bool IsColumnPrinted(int column) const; // column from 1
-    void MeasureColumns();
-    void ShrinkFontToFit();
+    bool isColumnPrinted(int column) const; // column from 1
+    void measureColumns();
+    void shrinkFontToFit();
     QList<double> minimumWidths();
     double tableWidth() const;
-    void ComputeColumnStops();
-    void PrintColumnHeadings();
-    void DrawColumnRules();
+    void computeColumnStops();
+    void printColumnHeadings();
+    void drawColumnRules();
     void printInColumn(int column, const QString &text, Qt::Alignment alignment);
     double leftPadding(int column) const; // from the column's start to its text
     void setFontSize(double points);    // the report's, on the surface
@@ -84,7 +84,7 @@ private:
 
     ListToPrint m_list;
 
-    PrintSurface *m_surface = nullptr; // only while PrintListView runs
+    PrintSurface *m_surface = nullptr; // only while print runs
     double m_fontSize = 6;
     double m_lineHeight = 0;
     double m_tableTop = 0;

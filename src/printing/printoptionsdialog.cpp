@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frmpso.h"
+#include "printoptionsdialog.h"
 
 #include "platform/inputalert.h"
 #include "printoptions.h"
@@ -32,7 +32,7 @@ QLabel *label(int index, const QString &text, QWidget *parent)
 
 } // namespace
 
-frmPSO::frmPSO(PrintOptions &options, const settings::SettingsStore &store, QWidget *parent)
+PrintOptionsDialog::PrintOptionsDialog(PrintOptions &options, const settings::SettingsStore &store, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_options(options), m_store(store)
 {
     setObjectName(QStringLiteral("frmPSO"));
@@ -56,7 +56,7 @@ frmPSO::frmPSO(PrintOptions &options, const settings::SettingsStore &store, QWid
     m_columns->setObjectName(QStringLiteral("lstColumns"));
     m_columns->setSortingEnabled(false);
     m_columns->viewport()->installEventFilter(this);
-    connect(m_columns, &QListWidget::itemChanged, this, &frmPSO::hideAlert);
+    connect(m_columns, &QListWidget::itemChanged, this, &PrintOptionsDialog::hideAlert);
 
     m_alert = new platform::InputAlert(m_columns, this);
     m_alert->setObjectName(QStringLiteral("ErrInput1"));
@@ -69,7 +69,7 @@ frmPSO::frmPSO(PrintOptions &options, const settings::SettingsStore &store, QWid
     ok->setDefault(true);
     auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(ok, &QPushButton::clicked, this, &frmPSO::confirm);
+    connect(ok, &QPushButton::clicked, this, &PrintOptionsDialog::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QGridLayout(this);
@@ -93,25 +93,25 @@ frmPSO::frmPSO(PrintOptions &options, const settings::SettingsStore &store, QWid
     m_grid->setChecked(m_options.grid != 0);
 }
 
-void frmPSO::AddColumnName(const QAbstractItemModel &list, const QString &listName)
+void PrintOptionsDialog::addColumnNames(const QAbstractItemModel &list, const QString &listName)
 {
     m_listName = listName;
     const QSignalBlocker blocker(m_columns);
     for (int c = 1; c <= list.columnCount(); ++c) {
         auto *item = new QListWidgetItem(list.headerData(c - 1, Qt::Horizontal, Qt::DisplayRole).toString(), m_columns);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(IsColumnSwitchedOn(m_store, listName, c) ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(isColumnSwitchedOn(m_store, listName, c) ? Qt::Checked : Qt::Unchecked);
     }
 }
 
-void frmPSO::confirm()
+void PrintOptionsDialog::confirm()
 {
     QList<bool> ticked;
     for (int i = 0; i < m_columns->count(); ++i)
         ticked << (m_columns->item(i)->checkState() == Qt::Checked);
     if (!ticked.contains(true)) {
         m_alert->setVisible(true);
-        m_alert->ShowMessage(NoColumnMessage);
+        m_alert->showMessage(NoColumnMessage);
         return;
     }
     hideAlert();
@@ -120,29 +120,29 @@ void frmPSO::confirm()
         if (m_sizes.at(i)->isChecked())
             m_options.size = PrintOptions::MinimumSize + i;
     m_options.grid = m_grid->isChecked() ? 1 : 0;
-    SaveColumnSwitches(m_store, m_listName, ticked);
-    m_options.SavePrintOptions(m_store);
+    saveColumnSwitches(m_store, m_listName, ticked);
+    m_options.save(m_store);
     accept();
 }
 
-void frmPSO::hideAlert()
+void PrintOptionsDialog::hideAlert()
 {
     m_alert->setVisible(false);
-    m_alert->Clear();
+    m_alert->clear();
 }
 
-bool frmPSO::eventFilter(QObject *watched, QEvent *event)
+bool PrintOptionsDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_columns->viewport() && event->type() == QEvent::MouseButtonPress)
         hideAlert();
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowPrintOptions(const QAbstractItemModel &list, const QString &listName, QWidget *owner, PrintOptions &options,
+void showPrintOptions(const QAbstractItemModel &list, const QString &listName, QWidget *owner, PrintOptions &options,
                       const settings::SettingsStore &store)
 {
-    frmPSO dialog(options, store, owner);
-    dialog.AddColumnName(list, listName);
+    PrintOptionsDialog dialog(options, store, owner);
+    dialog.addColumnNames(list, listName);
     dialog.exec();
 }
 
