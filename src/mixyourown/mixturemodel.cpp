@@ -114,7 +114,7 @@ void MixtureModel::clear()
     setRows({});
 }
 
-void MixtureModel::RescaleMixtures(int yards, const numtext::NumberLocale &nl)
+void MixtureModel::rescaleMixtures(int yards, const numtext::NumberLocale &nl)
 {
     if (m_rows.isEmpty())
         return;
@@ -130,7 +130,7 @@ void MixtureModel::RescaleMixtures(int yards, const numtext::NumberLocale &nl)
     Q_EMIT dataChanged(index(0, YardsColumn), index(int(m_rows.size()) - 1, WaterColumn), {Qt::DisplayRole});
 }
 
-void MixtureModel::LoadDefaultMixtures()
+void MixtureModel::loadDefaultMixtures()
 {
     const QList<MixtureRow> defaults = builtInMixtures();
     const int first = int(m_rows.size());
@@ -139,10 +139,10 @@ void MixtureModel::LoadDefaultMixtures()
     endInsertRows();
 }
 
-bool MixtureModel::FindMixture(double dlBgs, double dlSnd, double dlAgg, double dlGal) const
+bool MixtureModel::findMixture(double bags, double sand, double stone, double water) const
 {
     for (const MixtureRow &row : m_rows) {
-        if (row.sameMixture(dlBgs, dlSnd, dlAgg, dlGal))
+        if (row.sameMixture(bags, sand, stone, water))
             return true;
     }
     return false;

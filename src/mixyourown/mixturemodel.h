@@ -37,12 +37,12 @@ public:
     void clear();
 
     // Every row shown for `yards` yards, in one update of the view.
-    void RescaleMixtures(int yards,
+    void rescaleMixtures(int yards,
                          const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
-    void LoadDefaultMixtures();
+    void loadDefaultMixtures();
 
-    // Whether a row holds exactly these four numbers (FindMixture answers AskForMixture with it).
-    bool FindMixture(double dlBgs, double dlSnd, double dlAgg, double dlGal) const;
+    // Whether a row holds exactly these four numbers (the ratio editor's duplicate check asks it).
+    bool findMixture(double bags, double sand, double stone, double water) const;
 
     static QString headerText(int column);
     static Qt::Alignment columnAlignment(int column);

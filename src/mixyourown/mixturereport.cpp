@@ -4,7 +4,7 @@
 #include "mixturereport.h"
 
 #include "mixturemodel.h"
-#include "printing/printlistview.h"
+#include "printing/listreportprinter.h"
 #include "printing/printoptions.h"
 #include "printing/printsurface.h"
 #include "platform/settinginteger.h"
@@ -26,18 +26,18 @@ bool printGridFromText(QStringView text)
 
 bool printMixtureReport(const MixtureReport &report, printing::PrintSurface &surface)
 {
-    printing::clsPrintLV printer;
+    printing::ListReportPrinter printer;
     printing::ListToPrint list;
     list.model = report.model;
     list.columnWidths = report.columnWidths;
     if (report.model) {
         const settings::SettingsStore store(QFileInfo(report.iniFile).absolutePath(), report.iniFile);
-        list.printedColumns = printing::ReadColumnSwitches(store, QStringLiteral("lvwMx"), report.model->columnCount());
+        list.printedColumns = printing::readColumnSwitches(store, QStringLiteral("lvwMx"), report.model->columnCount());
     }
     list.pixelsPerInch = report.pixelsPerInch;
-    printer.setLvToPrint(list);
+    printer.setList(list);
     const int orientation = surface.orientation() == printing::PrintSurface::Orientation::Portrait ? 1 : 0;
-    return printer.PrintListView(surface, 0.1, report.fontSize, kMixtureReportTitle, orientation, report.showGrid);
+    return printer.print(surface, 0.1, report.fontSize, kMixtureReportTitle, orientation, report.showGrid);
 }
 
 } // namespace mixyourown

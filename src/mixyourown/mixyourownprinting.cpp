@@ -3,7 +3,7 @@
 
 #include "mixyourownprinting.h"
 
-#include "printing/frmpso.h"
+#include "printing/printoptionsdialog.h"
 #include "printing/printoptions.h"
 #include "printing/reportoutput.h"
 #include "settings/settingsstore.h"
@@ -19,7 +19,7 @@ MixYourOwnPrinting programPrinting(printing::ReportOutput &output, printing::Pri
                                                   QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("pdf")};
     MixYourOwnPrinting services;
     services.showPrintOptions = [&options, &store](QWidget *owner, const QAbstractItemModel &table) {
-        printing::ShowPrintOptions(table, QStringLiteral("lvwMx"), owner, options, store);
+        printing::showPrintOptions(table, QStringLiteral("lvwMx"), owner, options, store);
     };
     services.showPrinterSetup = [&output](QWidget *) { return output.showPrinterSetup(); };
     services.printFontSize = [&options] { return options.size; };

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "frmmyo.h"
+#include "mixyourownwindow.h"
 
 namespace printing {
 class ReportOutput;

@@ -30,9 +30,9 @@ EditMenuState editMenuState(int rowCount, bool rowSelected)
     return {on, on, on, on};
 }
 
-FileMenuState fileMenuState(int rowCount, bool rowSelected, const QString &curFileName)
+FileMenuState fileMenuState(int rowCount, bool rowSelected, const QString &fileName)
 {
-    return {rowCount > 0 && rowSelected, !curFileName.isEmpty(), rowCount > 0};
+    return {rowCount > 0 && rowSelected, !fileName.isEmpty(), rowCount > 0};
 }
 
 MixYourOwnSession::MixYourOwnSession(settings::SettingsStore &settings, platform::Prompts &prompts, QObject *parent)
@@ -45,34 +45,34 @@ int MixYourOwnSession::maximumYards() const
     return kYardRanges[std::size_t(m_rangeIndex)].maximum;
 }
 
-QString MixYourOwnSession::DefaultMixtureFile() const
+QString MixYourOwnSession::defaultMixtureFile() const
 {
-    return m_settings.AppDataFolder() + u"/MYOR.txt";
+    return m_settings.appDataFolder() + u"/MYOR.txt";
 }
 
 void MixYourOwnSession::start()
 {
     // A mixture file that is there but cannot be read (a folder, a pipe, a device, damage) is
     // said at once: the built-in mixtures shown instead are not the user's.
-    const mixturefile::ReadResult result = ReadMixtureFile(QString());
+    const mixturefile::ReadResult result = readMixtureFile(QString());
     if (result.status == mixturefile::ReadResult::Status::Unreadable) {
         m_prompts.tell(m_dialogParent, QStringLiteral("Mix Your Own"),
-                       u"The mixture file could not be read:\n" + DefaultMixtureFile() + u"\n\n" + result.error
+                       u"The mixture file could not be read:\n" + defaultMixtureFile() + u"\n\n" + result.error
                            + u"\n\nThe built-in mixtures are shown instead.",
                        platform::Prompts::Icon::Warning);
     }
     const int index = rangeIndexFromText(m_settings.read(settings::MixRangeValue), s_lastRangeIndex);
-    SetYardRange(index);
+    setYardRange(index);
 }
 
 void MixYourOwnSession::setYards(int yards)
 {
     m_yards = std::clamp(yards, 1, maximumYards());
-    RescaleMixtures();
+    rescaleMixtures();
     Q_EMIT yardsChanged(m_yards);
 }
 
-void MixYourOwnSession::SetYardRange(int index)
+void MixYourOwnSession::setYardRange(int index)
 {
     m_rangeIndex = std::clamp(index, 0, kRangeCount - 1);
     s_lastRangeIndex = m_rangeIndex;
@@ -81,14 +81,14 @@ void MixYourOwnSession::SetYardRange(int index)
     m_settings.write(settings::MixRangeValue, QString::number(m_rangeIndex));
 }
 
-void MixYourOwnSession::RescaleMixtures()
+void MixYourOwnSession::rescaleMixtures()
 {
-    m_model.RescaleMixtures(m_yards);
+    m_model.rescaleMixtures(m_yards);
 }
 
-platform::WriteResult MixYourOwnSession::WriteMixtureFile(const QString &name)
+platform::WriteResult MixYourOwnSession::writeMixtureFile(const QString &name)
 {
-    const QString path = name.isEmpty() ? DefaultMixtureFile() : name;
+    const QString path = name.isEmpty() ? defaultMixtureFile() : name;
     platform::WriteResult result{true, {}};
     if (!m_model.isEmpty()) {
         if (!mayWriteOver(path))
@@ -122,17 +122,17 @@ bool MixYourOwnSession::mayWriteOver(const QString &path)
     return true;
 }
 
-mixturefile::ReadResult MixYourOwnSession::ReadMixtureFile(const QString &name)
+mixturefile::ReadResult MixYourOwnSession::readMixtureFile(const QString &name)
 {
     m_model.clear();
-    const QString path = name.isEmpty() ? DefaultMixtureFile() : name;
+    const QString path = name.isEmpty() ? defaultMixtureFile() : name;
     mixturefile::ReadResult result = mixturefile::read(path);
     if (result.status == mixturefile::ReadResult::Status::Unreadable)
         m_unreadableFiles.insert(path);
     else
         m_unreadableFiles.remove(path);
     if (result.rows.isEmpty())
-        m_model.LoadDefaultMixtures();
+        m_model.loadDefaultMixtures();
     else
         m_model.setRows(result.rows);
     return result;
@@ -140,17 +140,17 @@ mixturefile::ReadResult MixYourOwnSession::ReadMixtureFile(const QString &name)
 
 bool MixYourOwnSession::writeTelling(const QString &name)
 {
-    const platform::WriteResult result = WriteMixtureFile(name);
+    const platform::WriteResult result = writeMixtureFile(name);
     if (!result.ok) {
         m_prompts.tell(m_dialogParent, QStringLiteral("Mixtures not saved"),
-                       u"The mixtures could not be saved to\n" + (name.isEmpty() ? DefaultMixtureFile() : name)
+                       u"The mixtures could not be saved to\n" + (name.isEmpty() ? defaultMixtureFile() : name)
                            + u"\n\n" + result.error,
                        platform::Prompts::Icon::Warning);
     }
     return result.ok;
 }
 
-void MixYourOwnSession::NewMixtureList()
+void MixYourOwnSession::newMixtureList()
 {
     const auto answer = m_prompts.ask(
         m_dialogParent, QStringLiteral("Create new mix your own list?"),
@@ -163,10 +163,10 @@ void MixYourOwnSession::NewMixtureList()
     if (!writeTelling(QString()))
         return;
     m_model.clear();
-    m_curFileName.clear();
+    m_fileName.clear();
 }
 
-void MixYourOwnSession::OpenMixtureFile()
+void MixYourOwnSession::openMixtureFile()
 {
     platform::Prompts::FileDialog dialog;
     dialog.title = QStringLiteral("Open Mixes File");
@@ -175,8 +175,8 @@ void MixYourOwnSession::OpenMixtureFile()
     const QString path = m_prompts.openFileName(m_dialogParent, dialog);
     if (path.isEmpty())
         return;
-    m_curFileName = path;
-    const mixturefile::ReadResult result = ReadMixtureFile(m_curFileName);
+    m_fileName = path;
+    const mixturefile::ReadResult result = readMixtureFile(m_fileName);
     if (result.status == mixturefile::ReadResult::Status::Unreadable) {
         m_prompts.tell(m_dialogParent, QStringLiteral("Open Mixes File"),
                        u"The mixture file could not be read:\n" + path + u"\n\n" + result.error
@@ -185,9 +185,9 @@ void MixYourOwnSession::OpenMixtureFile()
     }
 }
 
-void MixYourOwnSession::SaveMixtureFile()
+void MixYourOwnSession::saveMixtureFile()
 {
-    writeTelling(m_curFileName);
+    writeTelling(m_fileName);
 }
 
 QString MixYourOwnSession::proposedSaveName() const
@@ -207,13 +207,13 @@ QString MixYourOwnSession::askSaveAsName()
     return m_prompts.saveFileName(m_dialogParent, dialog);
 }
 
-void MixYourOwnSession::SaveMixtureFileAs()
+void MixYourOwnSession::saveMixtureFileAs()
 {
     const QString path = askSaveAsName();
     if (path.isEmpty())
         return;
-    m_curFileName = path;
-    writeTelling(m_curFileName);
+    m_fileName = path;
+    writeTelling(m_fileName);
 }
 
 void MixYourOwnSession::saveAsCommand()
@@ -223,11 +223,11 @@ void MixYourOwnSession::saveAsCommand()
     if (path.isEmpty())
         return;
     writeTelling(QString());
-    m_curFileName = path;
-    writeTelling(m_curFileName);
+    m_fileName = path;
+    writeTelling(m_fileName);
 }
 
-void MixYourOwnSession::DeleteItem(int row)
+void MixYourOwnSession::deleteItem(int row)
 {
     if (row < 0 || row >= m_model.rowCount())
         return;
@@ -239,8 +239,8 @@ bool MixYourOwnSession::close()
 {
     if (!m_changed)
         return true;
-    const QString path = m_curFileName.isEmpty() ? DefaultMixtureFile() : m_curFileName;
-    const platform::WriteResult result = WriteMixtureFile(m_curFileName);
+    const QString path = m_fileName.isEmpty() ? defaultMixtureFile() : m_fileName;
+    const platform::WriteResult result = writeMixtureFile(m_fileName);
     if (result.ok)
         return true;
     const auto answer = m_prompts.ask(

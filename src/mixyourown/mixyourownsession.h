@@ -34,7 +34,7 @@ struct FileMenuState
     bool saveAs = false;
 };
 EditMenuState editMenuState(int rowCount, bool rowSelected);
-FileMenuState fileMenuState(int rowCount, bool rowSelected, const QString &curFileName);
+FileMenuState fileMenuState(int rowCount, bool rowSelected, const QString &fileName);
 
 // The state and the window-free commands of one opening of the Mix Your Own window:
 // the table, its file, the number of yards and the yard range. The window mirrors the
@@ -52,36 +52,36 @@ public:
     MixtureModel &model() { return m_model; }
     const MixtureModel &model() const { return m_model; }
 
-    const QString &CurMYOFileName() const { return m_curFileName; }
-    void setCurMYOFileName(const QString &path) { m_curFileName = path; }
-    bool AddedANewRatio() const { return m_changed; }
-    void setAddedANewRatio(bool changed) { m_changed = changed; }
-    int RangeIndex() const { return m_rangeIndex; }
+    const QString &fileName() const { return m_fileName; }
+    void setFileName(const QString &path) { m_fileName = path; }
+    bool ratioAdded() const { return m_changed; }
+    void setRatioAdded(bool changed) { m_changed = changed; }
+    int rangeIndex() const { return m_rangeIndex; }
     int yards() const { return m_yards; }
     int maximumYards() const;
-    QString DefaultMixtureFile() const;
+    QString defaultMixtureFile() const;
 
     // Fills the table from the default file and applies the stored yard range.
     void start();
 
     // The slider's change: the table follows the number of yards (limited to the range).
     void setYards(int yards);
-    void SetYardRange(int index);
-    void RescaleMixtures();
+    void setYardRange(int index);
+    void rescaleMixtures();
 
     // Writes the table (nothing when it is empty) and stores the yard range; no message.
-    platform::WriteResult WriteMixtureFile(const QString &name);
+    platform::WriteResult writeMixtureFile(const QString &name);
     // Replaces the rows by the file's, or by the built-in mixtures; no message.
-    mixturefile::ReadResult ReadMixtureFile(const QString &name);
+    mixturefile::ReadResult readMixtureFile(const QString &name);
 
     // The File commands; a failed write is told to the user.
-    void NewMixtureList();
-    void OpenMixtureFile();
-    void SaveMixtureFile();
-    void SaveMixtureFileAs();
+    void newMixtureList();
+    void openMixtureFile();
+    void saveMixtureFile();
+    void saveMixtureFileAs();
     void saveAsCommand(); // the menu item: asks the name, then saves the default file and the named one
 
-    void DeleteItem(int row);
+    void deleteItem(int row);
 
     // The window's close: writes a changed table. False when that failed and the user
     // chose to stay, so the mixtures are not lost.
@@ -103,7 +103,7 @@ private:
     platform::Prompts &m_prompts;
     QWidget *m_dialogParent = nullptr;
     MixtureModel m_model;
-    QString m_curFileName;
+    QString m_fileName;
     QSet<QString> m_unreadableFiles; // read and found unreadable; not written over unasked
     bool m_changed = false;
     int m_rangeIndex = 0;

@@ -52,7 +52,7 @@ struct Fixture
     QAbstractItemModelTester tester{&session.model(), QAbstractItemModelTester::FailureReportingMode::QtTest};
 
     Fixture() { QDir(dir.path()).mkdir(u"Mixes"_s); }
-    QString defaultFile() const { return session.DefaultMixtureFile(); }
+    QString defaultFile() const { return session.defaultMixtureFile(); }
     QString storedRange() const { return settings.read(settings::MixRangeValue); }
 };
 
@@ -89,9 +89,9 @@ private Q_SLOTS:
         QFETCH(QStringList, texts);
         MixtureModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.LoadDefaultMixtures();
+        model.loadDefaultMixtures();
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        model.RescaleMixtures(yards);
+        model.rescaleMixtures(yards);
         QCOMPARE(changed.size(), 1); // one update for the whole table
         QCOMPARE(shown(model, row), texts);
     }
@@ -101,9 +101,9 @@ private Q_SLOTS:
         MixtureModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        model.RescaleMixtures(5);
+        model.rescaleMixtures(5);
         QCOMPARE(changed.size(), 0);
-        model.LoadDefaultMixtures();
+        model.loadDefaultMixtures();
         model.appendRow(MixtureRow::oneYard(u"x"_s, 1, 2, 3, 4, u"s"_s));
         model.replaceRow(0, MixtureRow::oneYard(u"y"_s, 1, 2, 3, 4, u"t"_s));
         model.removeRowAt(1);
@@ -120,13 +120,13 @@ private Q_SLOTS:
     void findMixtureComparesFourNumbersExactly()
     {
         MixtureModel model;
-        model.LoadDefaultMixtures();
-        QVERIFY(model.FindMixture(5, 0.51, 0.74, 6));
-        QVERIFY(model.FindMixture(0.5 * 9, 0.48, 0.82, 6));
-        QVERIFY(!model.FindMixture(5, 0.51, 0.74, 6.1));
+        model.loadDefaultMixtures();
+        QVERIFY(model.findMixture(5, 0.51, 0.74, 6));
+        QVERIFY(model.findMixture(0.5 * 9, 0.48, 0.82, 6));
+        QVERIFY(!model.findMixture(5, 0.51, 0.74, 6.1));
         model.appendRow(MixtureRow::oneYard(u"x"_s, 0.7, 0.5, 0.5, 6, QString()));
-        QVERIFY(model.FindMixture(0.7, 0.5, 0.5, 6));
-        QVERIFY(!model.FindMixture(7 * 0.1, 0.5, 0.5, 6)); // 0.7 and 7 × 0.1 are different doubles
+        QVERIFY(model.findMixture(0.7, 0.5, 0.5, 6));
+        QVERIFY(!model.findMixture(7 * 0.1, 0.5, 0.5, 6)); // 0.7 and 7 × 0.1 are different doubles
     }
 
     void storedRangeIndex_data()
@@ -191,11 +191,11 @@ private Q_SLOTS:
         QSignalSpy range(&f.session, &MixYourOwnSession::rangeChanged);
         f.session.start();
         QCOMPARE(f.session.model().rowCount(), 4);
-        QCOMPARE(f.session.RangeIndex(), index);
+        QCOMPARE(f.session.rangeIndex(), index);
         QCOMPARE(f.session.maximumYards(), maximum);
         QCOMPARE(range.size(), 1);
         QCOMPARE(f.storedRange(), QString::number(index));
-        QVERIFY(!f.session.AddedANewRatio());
+        QVERIFY(!f.session.ratioAdded());
         QVERIFY(!QFile::exists(f.defaultFile()));
     }
 
@@ -203,11 +203,11 @@ private Q_SLOTS:
     {
         Fixture f;
         f.session.start();
-        f.session.SetYardRange(1);
+        f.session.setYardRange(1);
         QSignalSpy yards(&f.session, &MixYourOwnSession::yardsChanged);
         f.session.setYards(40);
         QCOMPARE(shown(f.session.model(), 0)[1], u"40"_s);
-        f.session.SetYardRange(0);
+        f.session.setYardRange(0);
         QCOMPARE(f.session.yards(), 10);
         QCOMPARE(yards.last().first().toInt(), 10);
         QCOMPARE(shown(f.session.model(), 0)[1], u"10"_s);
@@ -222,17 +222,17 @@ private Q_SLOTS:
         QVERIFY(f.session.close());
         QVERIFY(!QFile::exists(f.defaultFile()));
 
-        f.session.DeleteItem(-1);
-        f.session.DeleteItem(4);
-        QVERIFY(!f.session.AddedANewRatio());
-        f.session.DeleteItem(0);
-        QVERIFY(f.session.AddedANewRatio());
+        f.session.deleteItem(-1);
+        f.session.deleteItem(4);
+        QVERIFY(!f.session.ratioAdded());
+        f.session.deleteItem(0);
+        QVERIFY(f.session.ratioAdded());
         QCOMPARE(shown(f.session.model(), 0).first(), u"1 - 2\u00BC - 3"_s);
         QVERIFY(f.session.close());
         QCOMPARE(mixturefile::read(f.defaultFile()).rows.size(), 3);
 
         Fixture next; // a later opening reads the written file
-        next.session.setCurMYOFileName(QString());
+        next.session.setFileName(QString());
         QFile::copy(f.defaultFile(), next.defaultFile());
         next.session.start();
         QCOMPARE(next.session.model().rowCount(), 3);
@@ -242,12 +242,12 @@ private Q_SLOTS:
     {
         Fixture f;
         f.session.start();
-        f.session.SetYardRange(3);
-        QVERIFY(f.session.WriteMixtureFile(QString()).ok);
+        f.session.setYardRange(3);
+        QVERIFY(f.session.writeMixtureFile(QString()).ok);
         const QByteArray before = readAll(f.defaultFile());
         f.session.model().clear();
         f.settings.write(settings::MixRangeValue, u"0"_s);
-        QVERIFY(f.session.WriteMixtureFile(QString()).ok);
+        QVERIFY(f.session.writeMixtureFile(QString()).ok);
         QCOMPARE(readAll(f.defaultFile()), before);
         QCOMPARE(f.storedRange(), u"3"_s);
     }
@@ -258,7 +258,7 @@ private Q_SLOTS:
         f.session.start();
         f.session.setYards(7);
         QSignalSpy yards(&f.session, &MixYourOwnSession::yardsChanged);
-        f.session.SaveMixtureFile();
+        f.session.saveMixtureFile();
         QCOMPARE(yards.size(), 1);
         QCOMPARE(f.session.yards(), 1);
         QCOMPARE(shown(f.session.model(), 0)[2], u"7"_s);
@@ -269,13 +269,13 @@ private Q_SLOTS:
     {
         Fixture f;
         f.session.start();
-        f.session.DeleteItem(0);
+        f.session.deleteItem(0);
         const QString missing = f.dir.filePath(u"gone/Mix1.txt"_s);
-        f.session.setCurMYOFileName(missing);
-        f.session.SaveMixtureFile();
+        f.session.setFileName(missing);
+        f.session.saveMixtureFile();
         QCOMPARE(f.prompts.asked.size(), 1);
         QVERIFY(f.prompts.asked[0].text.contains(missing));
-        QVERIFY(f.session.AddedANewRatio());
+        QVERIFY(f.session.ratioAdded());
 
         // At close the user may stay rather than lose the mixtures.
         f.prompts.answers = {Answer::No, Answer::Yes};
@@ -292,11 +292,11 @@ private Q_SLOTS:
         QVERIFY(mixturefile::write(other, {MixtureRow::oneYard(u"o"_s, 1, 2, 3, 4, u"s"_s)}).ok);
         f.session.start();
         f.prompts.fileNames = {other};
-        f.session.OpenMixtureFile();
-        QCOMPARE(f.session.CurMYOFileName(), other);
+        f.session.openMixtureFile();
+        QCOMPARE(f.session.fileName(), other);
 
         f.prompts.answers = {Answer::No};
-        f.session.NewMixtureList();
+        f.session.newMixtureList();
         QCOMPARE(f.session.model().rowCount(), 1);
         QCOMPARE(f.prompts.asked[0].title, u"Create new mix your own list?"_s);
         QCOMPARE(f.prompts.asked[0].text, u"This will clear all current mixtures.\n\n"
@@ -306,9 +306,9 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(f.defaultFile()));
 
         f.prompts.answers = {Answer::Yes};
-        f.session.NewMixtureList();
+        f.session.newMixtureList();
         QCOMPARE(f.session.model().rowCount(), 0);
-        QVERIFY(f.session.CurMYOFileName().isEmpty());
+        QVERIFY(f.session.fileName().isEmpty());
         QCOMPARE(mixturefile::read(f.defaultFile()).rows.first().ratioLabel, u"o"_s);
     }
 
@@ -318,7 +318,7 @@ private Q_SLOTS:
         f.session.start();
         QVERIFY(QDir(f.dir.path()).mkdir(u"MYOR.txt"_s)); // a folder where the file belongs
         f.prompts.answers = {Answer::Yes};
-        f.session.NewMixtureList();
+        f.session.newMixtureList();
         QCOMPARE(f.session.model().rowCount(), 4);
         QCOMPARE(f.prompts.asked.size(), 2);
         QVERIFY(f.prompts.asked[1].text.contains(f.defaultFile()));
@@ -332,7 +332,7 @@ private Q_SLOTS:
         f.session.start();
         f.session.setYards(5);
         f.prompts.fileNames = {path};
-        f.session.OpenMixtureFile();
+        f.session.openMixtureFile();
         const platform::Prompts::FileDialog &dialog = f.prompts.fileDialogs.first();
         QCOMPARE(dialog.title, u"Open Mixes File"_s);
         QCOMPARE(dialog.filter, u"Mix Your Own Files (*.txt)"_s);
@@ -340,12 +340,12 @@ private Q_SLOTS:
         QCOMPARE(shown(f.session.model(), 0),
                  QStringList({u"m"_s, u"1"_s, u"2"_s, u"0.5"_s, u"0.25"_s, u"12"_s, u"s"_s}));
 
-        f.session.OpenMixtureFile(); // cancelled
-        QCOMPARE(f.session.CurMYOFileName(), path);
+        f.session.openMixtureFile(); // cancelled
+        QCOMPARE(f.session.fileName(), path);
 
         QVERIFY(QDir(f.dir.path()).mkdir(u"Mixes/folder.txt"_s));
         f.prompts.fileNames = {f.dir.filePath(u"Mixes/folder.txt"_s)};
-        f.session.OpenMixtureFile();
+        f.session.openMixtureFile();
         QCOMPARE(f.session.model().rowCount(), 4);
         QCOMPARE(f.prompts.asked.size(), 1);
     }
@@ -371,7 +371,7 @@ private Q_SLOTS:
             }
         });
         f.prompts.fileNames = {fifo};
-        f.session.OpenMixtureFile();
+        f.session.openMixtureFile();
         done = true;
         watchdog.join();
         QVERIFY2(!freed, "the open waited on the FIFO");
@@ -383,11 +383,11 @@ private Q_SLOTS:
     void aMixtureFileThatCannotBeReadIsSaidAtTheStart()
     {
         Fixture f;
-        QVERIFY(QDir().mkpath(f.session.DefaultMixtureFile())); // a folder where the file belongs
+        QVERIFY(QDir().mkpath(f.session.defaultMixtureFile())); // a folder where the file belongs
         f.session.start();
         QCOMPARE(f.prompts.asked.size(), 1);
         QCOMPARE(f.prompts.asked.first().title, u"Mix Your Own"_s);
-        QVERIFY(f.prompts.asked.first().text.contains(f.session.DefaultMixtureFile()));
+        QVERIFY(f.prompts.asked.first().text.contains(f.session.defaultMixtureFile()));
         QCOMPARE(f.session.model().rowCount(), 4); // the built-in mixtures
     }
 
@@ -416,7 +416,7 @@ private Q_SLOTS:
 
         f.session.start();
         QCOMPARE(f.prompts.asked.size(), 1); // said when the window opens
-        f.session.DeleteItem(0);
+        f.session.deleteItem(0);
         f.prompts.answers = {replace ? Answer::Yes : Answer::No, Answer::Yes};
         QVERIFY(f.session.close());
         QCOMPARE(f.prompts.asked.at(1).title, u"Replace the mixture file?"_s);
@@ -444,12 +444,12 @@ private Q_SLOTS:
         QCOMPARE(f.prompts.fileDialogs.last().title, u"Save As"_s);
         QCOMPARE(f.prompts.fileDialogs.last().defaultSuffix, u"txt"_s);
         QVERIFY(!QFile::exists(f.defaultFile()));
-        QVERIFY(f.session.CurMYOFileName().isEmpty());
+        QVERIFY(f.session.fileName().isEmpty());
 
         const QString mix1 = f.dir.filePath(u"Mixes/Mix1.txt"_s);
         f.prompts.fileNames = {mix1};
         f.session.saveAsCommand();
-        QCOMPARE(f.session.CurMYOFileName(), mix1);
+        QCOMPARE(f.session.fileName(), mix1);
         QVERIFY(QFile::exists(mix1));
         QFile::copy(mix1, f.dir.filePath(u"Mixes/Mix2.txt"_s));
         QFile::copy(mix1, f.dir.filePath(u"Mixes/notes.doc"_s));

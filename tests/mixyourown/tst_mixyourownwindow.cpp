@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "mixyourown/bandslider.h"
-#include "mixyourown/clsanmyor.h"
-#include "mixyourown/frmanmyor.h"
-#include "mixyourown/frmmyo.h"
+#include "mixyourown/ratioeditor.h"
+#include "mixyourown/ratioeditordialog.h"
+#include "mixyourown/mixyourownwindow.h"
 #include "platform/inputalert.h"
 #include "mixyourown/mixturefile.h"
 #include "mixyourown/mixturereport.h"
@@ -97,7 +97,7 @@ private Q_SLOTS:
     void startsWithBuiltInsAtOneYard()
     {
         Fixture f;
-        frmMYO window(f.settings, f.prompts, nullptr, f.printing(true));
+        MixYourOwnWindow window(f.settings, f.prompts, nullptr, f.printing(true));
         QCOMPARE(window.windowTitle(), u"Mix Your Own"_s);
         QCOMPARE(child<QLabel>(window, u"lblRatio"_s)->text(), u"Number of Yards (1)"_s);
         auto *slider = child<QSlider>(window, u"Slider1"_s);
@@ -110,10 +110,10 @@ private Q_SLOTS:
         QCOMPARE(table->columnWidth(2), 167); // 1.736 inches
         QCOMPARE(child<QPushButton>(window, u"cmdOK"_s)->text(), u"&OK"_s);
         QVERIFY(action(window, u"mnuRanges(0)"_s)->isChecked());
-        QVERIFY(window.WasPrinterAvailable());
+        QVERIFY(window.printerAvailable());
         QCOMPARE(f.recalls, 1);
-        QVERIFY(window.CurMYOFileName().isEmpty());
-        QVERIFY(!window.AddedANewRatio());
+        QVERIFY(window.fileName().isEmpty());
+        QVERIFY(!window.ratioAdded());
     }
 
     void menuCaptionsAndShortcuts_data()
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QString, shortcut);
         Fixture f;
-        frmMYO window(f.settings, f.prompts, nullptr);
+        MixYourOwnWindow window(f.settings, f.prompts, nullptr);
         QAction *item = action(window, name);
         QVERIFY(item);
         QCOMPARE(item->text(), caption);
@@ -153,7 +153,7 @@ private Q_SLOTS:
     void storedRangeSetsTheSliderAndTheTableFollowsIt()
     {
         Fixture f(u"8"_s);
-        frmMYO window(f.settings, f.prompts, nullptr);
+        MixYourOwnWindow window(f.settings, f.prompts, nullptr);
         auto *slider = child<QSlider>(window, u"Slider1"_s);
         QCOMPARE(slider->maximum(), 10000);
         QCOMPARE(slider->tickInterval(), 100);
@@ -169,7 +169,7 @@ private Q_SLOTS:
     void narrowerRangeBringsTheSliderDown()
     {
         Fixture f;
-        frmMYO window(f.settings, f.prompts, nullptr);
+        MixYourOwnWindow window(f.settings, f.prompts, nullptr);
         action(window, u"mnuRanges(1)"_s)->trigger();
         auto *slider = child<QSlider>(window, u"Slider1"_s);
         QCOMPARE(slider->tickInterval(), 2);
@@ -187,21 +187,21 @@ private Q_SLOTS:
     void savingBringsTheWindowToOneYard()
     {
         Fixture f;
-        frmMYO window(f.settings, f.prompts, nullptr);
+        MixYourOwnWindow window(f.settings, f.prompts, nullptr);
         auto *slider = child<QSlider>(window, u"Slider1"_s);
         slider->setValue(6);
-        window.setCurMYOFileName(f.dir.filePath(u"Mixes/Mix1.txt"_s));
+        window.setFileName(f.dir.filePath(u"Mixes/Mix1.txt"_s));
         action(window, u"mnuFiles(2)"_s)->trigger();
         QCOMPARE(slider->value(), 1);
         QCOMPARE(child<QLabel>(window, u"lblRatio"_s)->text(), u"Number of Yards (1)"_s);
         QCOMPARE(cell(child<QTreeView>(window, u"lvwMx"_s), 0, 5), u"42"_s);
-        QCOMPARE(mixturefile::read(window.CurMYOFileName()).rows.size(), 4);
+        QCOMPARE(mixturefile::read(window.fileName()).rows.size(), 4);
     }
 
     void menusEnableOnOpening()
     {
         Fixture f;
-        frmMYO window(f.settings, f.prompts, nullptr);
+        MixYourOwnWindow window(f.settings, f.prompts, nullptr);
         auto *table = child<QTreeView>(window, u"lvwMx"_s);
         const QStringList editItems = {u"mnuEdits(1)"_s, u"mnuEdits(2)"_s, u"mnuEdits(3)"_s, u"mnuEdits(5)"_s};
         auto enabled = [&](const QStringList &names) {
@@ -220,7 +220,7 @@ private Q_SLOTS:
         selectRow(table, 1);
         openMenu(window, u"mnuEdit"_s);
         QCOMPARE(enabled(editItems), QList<bool>({true, true, true, true}));
-        window.setCurMYOFileName(f.dir.filePath(u"Mixes/Mix1.txt"_s));
+        window.setFileName(f.dir.filePath(u"Mixes/Mix1.txt"_s));
         openMenu(window, u"mnuFile"_s);
         QCOMPARE(enabled({u"mnuFiles(0)"_s, u"mnuFiles(2)"_s, u"mnuFiles(3)"_s}), QList<bool>({true, true, true}));
 
@@ -245,13 +245,13 @@ private Q_SLOTS:
     void editShortcutsWorkWhereverTheFocusIs()
     {
         Fixture f;
-        frmMYO window(f.settings, f.prompts, nullptr);
+        MixYourOwnWindow window(f.settings, f.prompts, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto *table = child<QTreeView>(window, u"lvwMx"_s);
         selectRow(table, 1);
         QList<int> modes;
-        window.setEditorRunner([&](clsANMYOR &controller) { modes << controller.ModeAddEdit(); });
+        window.setEditorRunner([&](RatioEditor &controller) { modes << controller.mode(); });
 
         const QList<QWidget *> controls = {table, child<QSlider>(window, u"Slider1"_s),
                                            child<QPushButton>(window, u"cmdOK"_s)};
@@ -261,7 +261,7 @@ private Q_SLOTS:
             QVERIFY(control->hasFocus());
             for (Qt::Key key : {Qt::Key_A, Qt::Key_M, Qt::Key_E})
                 QTest::keyClick(control, key, Qt::ControlModifier);
-            QCOMPARE(modes, QList<int>({clsANMYOR::AddNew, clsANMYOR::AddSimilar, clsANMYOR::Edit}));
+            QCOMPARE(modes, QList<int>({RatioEditor::AddNew, RatioEditor::AddSimilar, RatioEditor::Edit}));
         }
         QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
 
@@ -272,7 +272,7 @@ private Q_SLOTS:
         modes.clear();
         table->setFocus();
         QTest::keyClick(table, Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(modes, QList<int>({clsANMYOR::Edit}));
+        QCOMPARE(modes, QList<int>({RatioEditor::Edit}));
     }
 
     void deleteWritesAtCloseAndAnUnchangedTableWritesNothing()
@@ -280,25 +280,25 @@ private Q_SLOTS:
         Fixture f;
         const QString defaultFile = f.dir.filePath(u"MYOR.txt"_s);
         {
-            frmMYO window(f.settings, f.prompts, nullptr);
+            MixYourOwnWindow window(f.settings, f.prompts, nullptr);
             child<QPushButton>(window, u"cmdOK"_s)->click();
             QCOMPARE(window.result(), int(QDialog::Rejected));
             QVERIFY(!QFile::exists(defaultFile));
         }
-        frmMYO window(f.settings, f.prompts, nullptr);
+        MixYourOwnWindow window(f.settings, f.prompts, nullptr);
         auto *table = child<QTreeView>(window, u"lvwMx"_s);
         // An editor opening that adds nothing leaves the flag as it was, cleared or set.
-        window.setEditorRunner([](clsANMYOR &) {});
+        window.setEditorRunner([](RatioEditor &) {});
         selectRow(table, 0);
         action(window, u"mnuEdits(1)"_s)->trigger();
-        QVERIFY(!window.AddedANewRatio());
+        QVERIFY(!window.ratioAdded());
         selectRow(table, 2);
         action(window, u"mnuEdits(5)"_s)->trigger();
         QVERIFY(table->selectionModel()->selectedRows().isEmpty());
-        QVERIFY(window.AddedANewRatio());
+        QVERIFY(window.ratioAdded());
         selectRow(table, 0);
         action(window, u"mnuEdits(1)"_s)->trigger();
-        QVERIFY(window.AddedANewRatio());
+        QVERIFY(window.ratioAdded());
         child<QPushButton>(window, u"cmdOK"_s)->click();
         const QList<MixtureRow> written = mixturefile::read(defaultFile).rows;
         QCOMPARE(written.size(), 3);
@@ -308,12 +308,12 @@ private Q_SLOTS:
     void addNewMixtureThroughTheEditor()
     {
         Fixture f;
-        frmMYO window(f.settings, f.prompts, nullptr);
+        MixYourOwnWindow window(f.settings, f.prompts, nullptr);
         child<QSlider>(window, u"Slider1"_s)->setValue(2);
         bool duplicateShown = false;
-        window.setEditorRunner([&](clsANMYOR &controller) {
-            QCOMPARE(controller.ModeAddEdit(), quint8(clsANMYOR::AddNew));
-            const std::unique_ptr<frmANMYOR> editor = controller.createEditor(&window);
+        window.setEditorRunner([&](RatioEditor &controller) {
+            QCOMPARE(controller.mode(), quint8(RatioEditor::AddNew));
+            const std::unique_ptr<RatioEditorDialog> editor = controller.createEditor(&window);
             QPushButton *add = editor->findChild<QPushButton *>(u"cmdAdd"_s);
             add->click(); // the start state is the built-in 1 - 2¾ - 4
             duplicateShown = editor->alert()->isVisibleTo(editor.get());
@@ -321,13 +321,13 @@ private Q_SLOTS:
             editor->findChild<QSlider *>(u"sldrCSA(2)"_s)->setValue(49);
             editor->findChild<QSlider *>(u"sldrCSA(3)"_s)->setValue(67);
             add->click(); // still a duplicate: the built-in 1 - 2 - 3
-            QCOMPARE(controller.AddedANewRatio(), false);
+            QCOMPARE(controller.ratioAdded(), false);
             editor->findChild<QSlider *>(u"sldrCSA(0)"_s)->setValue(50);
             add->click();
         });
-        window.AddNewMixture();
+        window.addNewMixture();
         QVERIFY(duplicateShown);
-        QVERIFY(window.AddedANewRatio());
+        QVERIFY(window.ratioAdded());
         auto *table = child<QTreeView>(window, u"lvwMx"_s);
         QCOMPARE(table->model()->rowCount(), 5);
         // The new row is brought to the slider's yards when the editor closes.
@@ -340,15 +340,15 @@ private Q_SLOTS:
     void editRewritesTheSelectedRow()
     {
         Fixture f;
-        frmMYO window(f.settings, f.prompts, nullptr);
+        MixYourOwnWindow window(f.settings, f.prompts, nullptr);
         auto *table = child<QTreeView>(window, u"lvwMx"_s);
         child<QSlider>(window, u"Slider1"_s)->setValue(3);
         selectRow(table, 3);
-        window.setEditorRunner([&](clsANMYOR &controller) {
-            QCOMPARE(controller.MxListItem(), 3);
-            QCOMPARE(controller.AddNewBagsNumber(), u"4.5"_s);
-            QCOMPARE(controller.AddNewDescription(), u"Least strong"_s);
-            const std::unique_ptr<frmANMYOR> editor = controller.createEditor(&window);
+        window.setEditorRunner([&](RatioEditor &controller) {
+            QCOMPARE(controller.row(), 3);
+            QCOMPARE(controller.bagsPerYard(), u"4.5"_s);
+            QCOMPARE(controller.description(), u"Least strong"_s);
+            const std::unique_ptr<RatioEditorDialog> editor = controller.createEditor(&window);
             QCOMPARE(editor->windowTitle(), u"Edit Mix Your Own Ratio"_s);
             // The numbers of row 0: Apply makes no duplicate test.
             editor->findChild<QSlider *>(u"sldrCSA(1)"_s)->setValue(70);
@@ -362,11 +362,11 @@ private Q_SLOTS:
         QCOMPARE(QStringList({cell(table, 3, 0), cell(table, 3, 1), cell(table, 3, 2), cell(table, 3, 5),
                               cell(table, 3, 6)}),
                  QStringList({u"1 - 1.89 - 2.58"_s, u"3"_s, u"21"_s, u"126"_s, u"Least strong"_s}));
-        QVERIFY(window.AddedANewRatio());
+        QVERIFY(window.ratioAdded());
 
         // Without a selection the editing commands do nothing.
         table->clearSelection();
-        window.setEditorRunner([](clsANMYOR &) { QFAIL("no editor without a selected row"); });
+        window.setEditorRunner([](RatioEditor &) { QFAIL("no editor without a selected row"); });
         action(window, u"mnuEdits(2)"_s)->trigger();
     }
 
@@ -374,7 +374,7 @@ private Q_SLOTS:
     {
         Fixture f;
         {
-            frmMYO window(f.settings, f.prompts, nullptr, f.printing(false));
+            MixYourOwnWindow window(f.settings, f.prompts, nullptr, f.printing(false));
             action(window, u"mnuFiles(5)"_s)->trigger();
             QCOMPARE(f.prompts.asked.size(), 1);
             QCOMPARE(f.prompts.asked[0].title, u"No printer could be found!"_s);
@@ -385,7 +385,7 @@ private Q_SLOTS:
             QCOMPARE(f.prompts.beeps, 1);
             QCOMPARE(f.prompts.asked.size(), 1);
         }
-        frmMYO window(f.settings, f.prompts, nullptr, f.printing(true));
+        MixYourOwnWindow window(f.settings, f.prompts, nullptr, f.printing(true));
         auto *table = child<QTreeView>(window, u"lvwMx"_s);
         selectRow(table, 1);
         action(window, u"mnuFiles(5)"_s)->trigger();
@@ -418,7 +418,7 @@ private Q_SLOTS:
         printing.print = command("print");
         printing.preview = command("preview");
         printing.exportPdf = command("pdf");
-        frmMYO window(f.settings, f.prompts, nullptr, printing);
+        MixYourOwnWindow window(f.settings, f.prompts, nullptr, printing);
         action(window, u"mnuFiles(5)"_s)->trigger();
         action(window, u"mnuPrintPreview"_s)->trigger();
         action(window, u"mnuExportPdf"_s)->trigger();
@@ -444,11 +444,11 @@ private Q_SLOTS:
         f.settings.write(settings::printColumn(u"lvwMx"_s, 2), u"0"_s);
         f.settings.write(settings::printColumn(u"lvwMx"_s, 6), u"0"_s);
         MixtureModel model;
-        model.LoadDefaultMixtures();
-        model.RescaleMixtures(3);
+        model.loadDefaultMixtures();
+        model.rescaleMixtures(3);
         MixtureReport report;
         report.model = &model;
-        report.iniFile = f.settings.ProgramIniFile();
+        report.iniFile = f.settings.programIniFile();
         report.columnWidths = {100, 67, 167, 100, 100, 100, 140};
         RecordingSurface surface;
         surface.setOrientation(landscape ? printing::PrintSurface::Orientation::Landscape
@@ -473,11 +473,11 @@ private Q_SLOTS:
     {
         Fixture f;
         MixtureModel model;
-        model.LoadDefaultMixtures();
-        model.RescaleMixtures(3);
+        model.loadDefaultMixtures();
+        model.rescaleMixtures(3);
         MixtureReport report;
         report.model = &model;
-        report.iniFile = f.settings.ProgramIniFile();
+        report.iniFile = f.settings.programIniFile();
         report.columnWidths = {100, 67, 167, 100, 100, 100, 140};
         RecordingSurface surface(8.0, 10.5);
         QVERIFY(printMixtureReport(report, surface));
@@ -523,4 +523,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(MixYourOwnWindowTest)
-#include "tst_frmmyo.moc"
+#include "tst_mixyourownwindow.moc"

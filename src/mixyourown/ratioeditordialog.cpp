@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frmanmyor.h"
+#include "ratioeditordialog.h"
 
 #include "bandslider.h"
-#include "clsanmyor.h"
+#include "ratioeditor.h"
 #include "platform/inputalert.h"
 #include "mixturemodel.h"
 #include "ratioeditorlogic.h"
@@ -35,7 +35,7 @@ QString indexed(const char16_t *name, int index)
 
 } // namespace
 
-frmANMYOR::frmANMYOR(clsANMYOR &controller, QWidget *owner)
+RatioEditorDialog::RatioEditorDialog(RatioEditor &controller, QWidget *owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_controller(controller)
 {
     setObjectName(QStringLiteral("frmANMYOR"));
@@ -44,14 +44,14 @@ frmANMYOR::frmANMYOR(clsANMYOR &controller, QWidget *owner)
 
     m_water->setText(QStringLiteral("Water is aprox. 6 gallons per 1 cu foot of cement\n"
                                     "One (94lb) bag of cement = 1 cu foot of cement"));
-    const bool editing = m_controller.ModeAddEdit() == clsANMYOR::Edit;
+    const bool editing = m_controller.mode() == RatioEditor::Edit;
     setWindowTitle(editing ? QStringLiteral("Edit Mix Your Own Ratio") : QStringLiteral("Add New Mix Your Own Ratio"));
     m_add->setText(editing ? QStringLiteral("&Apply") : QStringLiteral("&Add"));
-    if (m_controller.ModeAddEdit() != clsANMYOR::AddNew)
+    if (m_controller.mode() != RatioEditor::AddNew)
         applyStartValues();
 }
 
-void frmANMYOR::buildControls()
+void RatioEditorDialog::buildControls()
 {
     auto *lblRatios = new QLabel(QStringLiteral("Ratio:"), this);
     lblRatios->setObjectName(QStringLiteral("lblRatios"));
@@ -91,7 +91,7 @@ void frmANMYOR::buildControls()
     m_alert->setIconImage(QStringLiteral("DownArrow"));
     m_alert->setIconImageFlashed(QStringLiteral("IvDownArrow"));
     m_alert->setFlashes(20, 200);
-    connect(m_description, &QLineEdit::textChanged, m_alert, &platform::InputAlert::StopAlert);
+    connect(m_description, &QLineEdit::textChanged, m_alert, &platform::InputAlert::stopAlert);
     // Keys are filtered as they are typed; text that arrives another way (a middle-click paste of
     // the selection, a drop, an input method) is checked here, after the edit, against the text before it.
     m_descriptionBefore = m_descriptionNow = m_description->text();
@@ -99,7 +99,7 @@ void frmANMYOR::buildControls()
         m_descriptionBefore = m_descriptionNow;
         m_descriptionNow = text;
     });
-    connect(m_description, &QLineEdit::textEdited, this, &frmANMYOR::checkEditedDescription);
+    connect(m_description, &QLineEdit::textEdited, this, &RatioEditorDialog::checkEditedDescription);
 
     m_water = new QLabel(this);
     m_water->setObjectName(QStringLiteral("lblWater"));
@@ -139,7 +139,7 @@ void frmANMYOR::buildControls()
     m_add = new QPushButton(QStringLiteral("&Add"), this);
     m_add->setObjectName(QStringLiteral("cmdAdd"));
     m_add->setAutoDefault(false);
-    connect(m_add, &QPushButton::clicked, this, &frmANMYOR::addOrApply);
+    connect(m_add, &QPushButton::clicked, this, &RatioEditorDialog::addOrApply);
     auto *close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setAutoDefault(false); // Enter in the description must not add or close
@@ -161,19 +161,19 @@ void frmANMYOR::buildControls()
     layout->addLayout(buttons);
 }
 
-void frmANMYOR::applyStartValues()
+void RatioEditorDialog::applyStartValues()
 {
-    const std::array<QString, 4> starts = {m_controller.AddGalsWaterPerBag(), m_controller.AddNewBagsNumber(),
-                                           m_controller.AddNewSandCF(), m_controller.AddNewAggregateCF()};
+    const std::array<QString, 4> starts = {m_controller.waterPerBag(), m_controller.bagsPerYard(),
+                                           m_controller.sandPerYard(), m_controller.stonePerYard()};
     for (int i = 0; i < ratio::SliderCount; ++i) {
         // A start value that is no number leaves its slider where it stands.
         if (const std::optional<int> steps = ratio::startSteps(i, starts[std::size_t(i)]))
             m_sliders[std::size_t(i)]->setValue(*steps);
     }
-    m_description->setText(m_controller.AddNewDescription());
+    m_description->setText(m_controller.description());
 }
 
-void frmANMYOR::sliderChanged(int index)
+void RatioEditorDialog::sliderChanged(int index)
 {
     m_texts[std::size_t(index)]->setText(ratio::sliderText(index, m_sliders[std::size_t(index)]->value()));
     const int bags = m_sliders[ratio::Bags]->value();
@@ -182,50 +182,50 @@ void frmANMYOR::sliderChanged(int index)
     m_ratioLabels[2]->setText(ratio::ratioPart(m_sliders[ratio::Stone]->value(), bags));
 }
 
-void frmANMYOR::addOrApply()
+void RatioEditorDialog::addOrApply()
 {
     const QString label = m_ratioLabels[0]->text() + u" - " + m_ratioLabels[1]->text() + u" - " + m_ratioLabels[2]->text();
-    m_controller.setAddNewRatioName(label);
+    m_controller.setRatioName(label);
     MixtureRow row = ratio::rowFromTexts(label, m_texts[ratio::Water]->text(), m_texts[ratio::Bags]->text(),
                                          m_texts[ratio::Sand]->text(), m_texts[ratio::Stone]->text(),
                                          m_description->text());
-    MixtureModel *table = m_controller.MxLstView();
+    MixtureModel *table = m_controller.table();
     if (!table)
         return;
-    if (m_controller.ModeAddEdit() == clsANMYOR::Edit) {
-        const int at = m_controller.MxListItem();
+    if (m_controller.mode() == RatioEditor::Edit) {
+        const int at = m_controller.row();
         if (at < 0 || at >= table->rowCount())
             return;
         row.yardsText = table->row(at).yardsText;
         table->replaceRow(at, row);
     } else {
-        if (m_controller.IsMixInList(row.bagsPerYard, row.sandPerYard, row.stonePerYard, row.waterPerBag)) {
+        if (m_controller.isMixtureInList(row.bagsPerYard, row.sandPerYard, row.stonePerYard, row.waterPerBag)) {
             m_alert->setIconImage(QStringLiteral("UpArrow"));
             m_alert->setIconImageFlashed(QStringLiteral("IvUpArrow"));
-            m_alert->ShowMessage(QStringLiteral("Mix ratio was already found in your custom (mix your own) mixtures"));
+            m_alert->showMessage(QStringLiteral("Mix ratio was already found in your custom (mix your own) mixtures"));
             return;
         }
         table->appendRow(row);
     }
     // A duplicate message from an earlier Add no longer applies.
-    m_alert->StopAlert();
+    m_alert->stopAlert();
     m_added = true;
-    m_controller.setAddedANewRatio(true);
+    m_controller.setRatioAdded(true);
 }
 
-bool frmANMYOR::refuseCharacter(char16_t code)
+bool RatioEditorDialog::refuseCharacter(char16_t code)
 {
-    if (m_alert->FilterKey(code) != 0) {
-        m_alert->StopAlert();
+    if (m_alert->filterKey(code) != 0) {
+        m_alert->stopAlert();
         return false;
     }
     m_alert->setIconImage(QStringLiteral("DownArrow"));
     m_alert->setIconImageFlashed(QStringLiteral("IvDownArrow"));
-    m_alert->ShowMessage(u"Can not have ( " + QString(QChar(code)) + u" ) in Description");
+    m_alert->showMessage(u"Can not have ( " + QString(QChar(code)) + u" ) in Description");
     return true;
 }
 
-void frmANMYOR::checkEditedDescription(const QString &text)
+void RatioEditorDialog::checkEditedDescription(const QString &text)
 {
     // Qt may tell of the edit before or after it tells of the change.
     const QString before = m_descriptionNow == text ? m_descriptionBefore : m_descriptionNow;
@@ -239,7 +239,7 @@ void frmANMYOR::checkEditedDescription(const QString &text)
         ++end;
     const QStringView inserted = QStringView(text).mid(start, text.size() - start - end);
     for (const QChar c : inserted) {
-        if (m_alert->FilterKey(c.unicode()) != 0)
+        if (m_alert->filterKey(c.unicode()) != 0)
             continue;
         m_description->setText(before);
         m_description->setCursorPosition(int(start));
@@ -249,7 +249,7 @@ void frmANMYOR::checkEditedDescription(const QString &text)
     }
 }
 
-bool frmANMYOR::eventFilter(QObject *watched, QEvent *event)
+bool RatioEditorDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_description && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);

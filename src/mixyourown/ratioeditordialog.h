@@ -18,19 +18,19 @@ class InputAlert;
 namespace mixyourown {
 
 class BandSlider;
-class clsANMYOR;
+class RatioEditor;
 
 // The ratio editor: four sliders compose a mixture, three labels show its volume ratio, and
 // Add (or Apply, when editing) puts it into the table its controller names.
-class frmANMYOR final : public QDialog
+class RatioEditorDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmANMYOR(clsANMYOR &controller, QWidget *owner);
+    RatioEditorDialog(RatioEditor &controller, QWidget *owner);
 
-    clsANMYOR &ccANMYOR() const { return m_controller; }
-    bool AddedANewRatio() const { return m_added; }
+    RatioEditor &controller() const { return m_controller; }
+    bool ratioAdded() const { return m_added; }
 
     // The text of a slider, a ratio label, the alert: what a test or a screen reader sees.
     BandSlider *slider(int index) const { return m_sliders[std::size_t(index)]; }
@@ -51,7 +51,7 @@ private:
     // Undoes an edit of the description that brought in a refused character, however it came.
     void checkEditedDescription(const QString &text);
 
-    clsANMYOR &m_controller;
+    RatioEditor &m_controller;
     bool m_added = false;
     std::array<QLabel *, 3> m_ratioLabels{};
     std::array<QLineEdit *, 4> m_texts{};

@@ -6,6 +6,7 @@
 #include "mixyourownsession.h"
 
 #include "mixturereport.h"
+#include "mixyourownactions.h"
 #include "printing/reportrender.h"
 
 #include <QDialog>
@@ -33,7 +34,7 @@ class PrintSurface;
 
 namespace mixyourown {
 
-class clsANMYOR;
+class RatioEditor;
 
 // What the window needs of the printing subsystem. An empty function tells the user that the
 // command is not available rather than failing quietly.
@@ -62,33 +63,33 @@ struct MixYourOwnPrinting
 // Mix Your Own: the mixture table for a chosen number of yards, opened modally from the main
 // window's Tools menu. Construct, then exec(); the table is read on construction and written
 // at close when something changed.
-class frmMYO final : public QDialog
+class MixYourOwnWindow final : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmMYO(settings::SettingsStore &settings, platform::Prompts &prompts, QWidget *owner,
+    MixYourOwnWindow(settings::SettingsStore &settings, platform::Prompts &prompts, QWidget *owner,
            MixYourOwnPrinting printing = {});
-    ~frmMYO() override;
+    ~MixYourOwnWindow() override;
 
-    QString CurMYOFileName() const { return m_session.CurMYOFileName(); }
-    void setCurMYOFileName(const QString &path);
-    bool AddedANewRatio() const { return m_session.AddedANewRatio(); }
-    void setAddedANewRatio(bool changed) { m_session.setAddedANewRatio(changed); }
-    bool WasPrinterAvailable() const { return m_printerAvailable; }
-    void setWasPrinterAvailable(bool available) { m_printerAvailable = available; }
+    QString fileName() const { return m_session.fileName(); }
+    void setFileName(const QString &path);
+    bool ratioAdded() const { return m_session.ratioAdded(); }
+    void setRatioAdded(bool changed) { m_session.setRatioAdded(changed); }
+    bool printerAvailable() const { return m_printerAvailable; }
+    void setPrinterAvailable(bool available) { m_printerAvailable = available; }
 
     MixYourOwnSession &session() { return m_session; }
 
     // The editor commands of the Edit menu; mode 1 adds a similar mixture, 2 edits the row.
-    void AddNewMixture();
-    void EditSelectedMixture(quint8 mode);
+    void addNewMixture();
+    void editSelectedMixture(quint8 mode);
     // How the editor is shown; by default modally over this window. Tests drive it in place.
-    void setEditorRunner(std::function<void(clsANMYOR &)> runner) { m_editorRunner = std::move(runner); }
+    void setEditorRunner(std::function<void(RatioEditor &)> runner) { m_editorRunner = std::move(runner); }
 
-    void PrintMixtures();
-    void PreviewMixtures();
-    void ExportMixturesPdf();
+    void printMixtures();
+    void previewMixtures();
+    void exportMixturesPdf();
 
     // OK, and any other way of closing: writes a changed table.
     void reject() override;
@@ -98,16 +99,15 @@ private:
     printing::RenderReport mixtureRender() const;
     void buildControls();
     void buildMenus();
-    QAction *addItem(QMenu *menu, const QString &arrayName, int index, const QString &caption,
-                     const QKeySequence &shortcut = {});
     void updateFileMenu();
     void updateEditMenu();
     void updateMenus();
-    void onFileItem(int index);
-    void onEditItem(int index);
+    void showPrintOptionsCommand();
+    void showPrinterSetupCommand();
+    void deleteSelectedMixture();
     void showYards(int yards);
     void showRange(int index);
-    void runEditor(clsANMYOR &controller);
+    void runEditor(RatioEditor &controller);
     int selectedRow() const;
     void notAvailable(const QString &command);
 
@@ -116,20 +116,13 @@ private:
     MixYourOwnPrinting m_printing;
     MixYourOwnSession m_session;
     bool m_printerAvailable = false;
-    std::function<void(clsANMYOR &)> m_editorRunner;
+    std::function<void(RatioEditor &)> m_editorRunner;
 
     QLabel *m_label = nullptr;
     QSlider *m_slider = nullptr;
     QTreeView *m_table = nullptr;
     QPushButton *m_ok = nullptr;
-    QMenu *m_fileMenu = nullptr;
-    QMenu *m_editMenu = nullptr;
-    QMenu *m_optionsMenu = nullptr;
-    std::array<QAction *, 8> m_fileItems{};
-    QAction *m_previewItem = nullptr;
-    QAction *m_exportPdfItem = nullptr;
-    std::array<QAction *, 7> m_editItems{};
-    std::array<QAction *, 9> m_rangeItems{};
+    MixYourOwnActions m_actions;
 };
 
 } // namespace mixyourown

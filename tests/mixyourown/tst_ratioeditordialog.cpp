@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "mixyourown/bandslider.h"
-#include "mixyourown/clsanmyor.h"
-#include "mixyourown/frmanmyor.h"
+#include "mixyourown/ratioeditor.h"
+#include "mixyourown/ratioeditordialog.h"
 #include "platform/inputalert.h"
 #include "mixyourown/mixturemodel.h"
 
@@ -21,34 +21,33 @@ namespace {
 struct Fixture
 {
     MixtureModel table;
-    clsANMYOR controller;
+    RatioEditor controller;
     int questions = 0;
 
-    explicit Fixture(quint8 mode = clsANMYOR::AddNew)
+    explicit Fixture(quint8 mode = RatioEditor::AddNew)
     {
-        table.LoadDefaultMixtures();
-        controller.setMxLstView(&table);
-        controller.setModeAddEdit(mode);
-        QObject::connect(&controller, &clsANMYOR::AskForMixture,
-                         [this](double b, double s, double a, double g, bool &found) {
-                             ++questions;
-                             found = table.FindMixture(b, s, a, g);
-                         });
+        table.loadDefaultMixtures();
+        controller.setTable(&table);
+        controller.setMode(mode);
+        controller.setMixtureLookup([this](double b, double s, double a, double g) {
+            ++questions;
+            return table.findMixture(b, s, a, g);
+        });
     }
 
     void startFromRow(int row)
     {
         const MixtureRow &r = table.row(row);
-        controller.setMxListItem(row);
-        controller.setAddNewBagsNumber(estimator::numtext::general(r.bagsPerYard));
-        controller.setAddNewSandCF(estimator::numtext::general(r.sandPerYard));
-        controller.setAddNewAggregateCF(estimator::numtext::general(r.stonePerYard));
-        controller.setAddGalsWaterPerBag(estimator::numtext::general(r.waterPerBag));
-        controller.setAddNewDescription(r.strength);
+        controller.setRow(row);
+        controller.setBagsPerYard(estimator::numtext::general(r.bagsPerYard));
+        controller.setSandPerYard(estimator::numtext::general(r.sandPerYard));
+        controller.setStonePerYard(estimator::numtext::general(r.stonePerYard));
+        controller.setWaterPerBag(estimator::numtext::general(r.waterPerBag));
+        controller.setDescription(r.strength);
     }
 };
 
-QString text(frmANMYOR &editor, const QString &name)
+QString text(RatioEditorDialog &editor, const QString &name)
 {
     if (auto *label = editor.findChild<QLabel *>(name))
         return label->text();
@@ -57,25 +56,25 @@ QString text(frmANMYOR &editor, const QString &name)
     return u"<missing "_s + name + u'>';
 }
 
-QStringList ratioLabels(frmANMYOR &editor)
+QStringList ratioLabels(RatioEditorDialog &editor)
 {
     return {text(editor, u"lblRatio(0)"_s), text(editor, u"lblRatio(1)"_s), text(editor, u"lblRatio(2)"_s)};
 }
 
-QStringList sliderTexts(frmANMYOR &editor)
+QStringList sliderTexts(RatioEditorDialog &editor)
 {
     return {text(editor, u"txtCSA(0)"_s), text(editor, u"txtCSA(1)"_s), text(editor, u"txtCSA(2)"_s),
             text(editor, u"txtCSA(3)"_s)};
 }
 
-void clickAdd(frmANMYOR &editor)
+void clickAdd(RatioEditorDialog &editor)
 {
     editor.findChild<QPushButton *>(u"cmdAdd"_s)->click();
 }
 
 } // namespace
 
-class RatioEditorTest : public QObject
+class RatioEditorDialogTest : public QObject
 {
     Q_OBJECT
 
@@ -83,7 +82,7 @@ private Q_SLOTS:
     void startState()
     {
         Fixture f;
-        frmANMYOR editor(f.controller, nullptr);
+        RatioEditorDialog editor(f.controller, nullptr);
         QCOMPARE(editor.windowTitle(), u"Add New Mix Your Own Ratio"_s);
         QCOMPARE(editor.findChild<QPushButton *>(u"cmdAdd"_s)->text(), u"&Add"_s);
         QCOMPARE(ratioLabels(editor), QStringList({u"1"_s, u"2.75"_s, u"4"_s}));
@@ -107,7 +106,7 @@ private Q_SLOTS:
     void slidersMoveTheTextsAndTheRatio()
     {
         Fixture f;
-        frmANMYOR editor(f.controller, nullptr);
+        RatioEditorDialog editor(f.controller, nullptr);
         editor.slider(1)->setValue(1);
         editor.slider(2)->setValue(100);
         editor.slider(3)->setValue(100);
@@ -122,7 +121,7 @@ private Q_SLOTS:
     void addingTheStartStateFindsTheBuiltInDuplicate()
     {
         Fixture f;
-        frmANMYOR editor(f.controller, nullptr);
+        RatioEditorDialog editor(f.controller, nullptr);
         clickAdd(editor);
         QCOMPARE(f.questions, 1);
         QCOMPARE(f.table.rowCount(), 4);
@@ -130,29 +129,29 @@ private Q_SLOTS:
         QCOMPARE(editor.alert()->message(), u"Mix ratio was already found in your custom (mix your own) mixtures"_s);
         QCOMPARE(editor.alert()->iconImage(), u"UpArrow"_s);
         QCOMPARE(editor.alert()->iconImageFlashed(), u"IvUpArrow"_s);
-        QVERIFY(!editor.AddedANewRatio());
-        QVERIFY(!f.controller.AddedANewRatio());
+        QVERIFY(!editor.ratioAdded());
+        QVERIFY(!f.controller.ratioAdded());
 
         // One step away it is new; the same Add again is then a duplicate.
         editor.slider(3)->setValue(75);
         clickAdd(editor);
         QCOMPARE(f.table.rowCount(), 5);
         QVERIFY(!editor.alert()->isVisibleTo(&editor));
-        QVERIFY(editor.AddedANewRatio());
-        QVERIFY(f.controller.AddedANewRatio());
-        QCOMPARE(f.controller.AddNewRatioName(), u"1 - 2.75 - 4.05"_s);
+        QVERIFY(editor.ratioAdded());
+        QVERIFY(f.controller.ratioAdded());
+        QCOMPARE(f.controller.ratioName(), u"1 - 2.75 - 4.05"_s);
         QCOMPARE(f.table.row(4).stonePerYard, 0.75);
         QCOMPARE(f.table.row(4).yardsText, u"1"_s);
         clickAdd(editor);
         QCOMPARE(f.table.rowCount(), 5);
-        QVERIFY(editor.AddedANewRatio()); // never returns to false
+        QVERIFY(editor.ratioAdded()); // never returns to false
     }
 
     void addSimilarStartsFromTheRow()
     {
-        Fixture f(clsANMYOR::AddSimilar);
+        Fixture f(RatioEditor::AddSimilar);
         f.startFromRow(0);
-        frmANMYOR editor(f.controller, nullptr);
+        RatioEditorDialog editor(f.controller, nullptr);
         QCOMPARE(editor.windowTitle(), u"Add New Mix Your Own Ratio"_s);
         QCOMPARE(sliderTexts(editor), QStringList({u"6"_s, u"7"_s, u"0.49"_s, u"0.67"_s}));
         QCOMPARE(ratioLabels(editor), QStringList({u"1"_s, u"1.89"_s, u"2.58"_s}));
@@ -167,12 +166,12 @@ private Q_SLOTS:
 
     void editStartsOnTheNearestStepAndAppliesWithoutDuplicateTest()
     {
-        Fixture f(clsANMYOR::Edit);
+        Fixture f(RatioEditor::Edit);
         f.table.appendRow(MixtureRow::oneYard(u"odd"_s, 4.56, 0.5, 0.5, 12, u"old"_s));
-        f.table.RescaleMixtures(4);
+        f.table.rescaleMixtures(4);
         f.startFromRow(4);
-        f.controller.setAddNewDescription(u"   "_s);
-        frmANMYOR editor(f.controller, nullptr);
+        f.controller.setDescription(u"   "_s);
+        RatioEditorDialog editor(f.controller, nullptr);
         QCOMPARE(editor.windowTitle(), u"Edit Mix Your Own Ratio"_s);
         QCOMPARE(editor.findChild<QPushButton *>(u"cmdAdd"_s)->text(), u"&Apply"_s);
         QCOMPARE(editor.slider(1)->value(), 46);
@@ -186,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(row.bagsText, u"4.6"_s);
         QCOMPARE(row.waterText, u"46"_s);
         QCOMPARE(row.strength, QString());
-        QVERIFY(f.controller.AddedANewRatio());
+        QVERIFY(f.controller.ratioAdded());
 
         // Apply with another row's numbers rewrites this row all the same.
         editor.slider(0)->setValue(60);
@@ -200,10 +199,10 @@ private Q_SLOTS:
 
     void startValueThatIsNoNumberKeepsTheSlider()
     {
-        Fixture f(clsANMYOR::AddSimilar);
+        Fixture f(RatioEditor::AddSimilar);
         f.startFromRow(1);
-        f.controller.setAddNewSandCF(u"much"_s);
-        frmANMYOR editor(f.controller, nullptr);
+        f.controller.setSandPerYard(u"much"_s);
+        RatioEditorDialog editor(f.controller, nullptr);
         QCOMPARE(editor.slider(2)->value(), 51);
         QCOMPARE(editor.slider(1)->value(), 60);
     }
@@ -224,7 +223,7 @@ private Q_SLOTS:
         QFETCH(int, modifiers);
         QFETCH(QString, shown);
         Fixture f;
-        frmANMYOR editor(f.controller, nullptr);
+        RatioEditorDialog editor(f.controller, nullptr);
         auto *description = editor.findChild<QLineEdit *>(u"txtDescription"_s);
         description->clear();
         QTest::keyClicks(description, u"ab"_s);
@@ -261,7 +260,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QFETCH(QString, shown);
         Fixture f;
-        frmANMYOR editor(f.controller, nullptr);
+        RatioEditorDialog editor(f.controller, nullptr);
         editor.show();
         auto *description = editor.findChild<QLineEdit *>(u"txtDescription"_s);
         description->setText(u"ab"_s);
@@ -281,10 +280,10 @@ private Q_SLOTS:
     // only new text is filtered.
     void startDescriptionIsNotFiltered()
     {
-        Fixture f(clsANMYOR::Edit);
+        Fixture f(RatioEditor::Edit);
         f.startFromRow(0);
-        f.controller.setAddNewDescription(u"3,000 psi - walks"_s);
-        frmANMYOR editor(f.controller, nullptr);
+        f.controller.setDescription(u"3,000 psi - walks"_s);
+        RatioEditorDialog editor(f.controller, nullptr);
         auto *description = editor.findChild<QLineEdit *>(u"txtDescription"_s);
         QCOMPARE(description->text(), u"3,000 psi - walks"_s);
         description->setCursorPosition(int(description->text().size()));
@@ -293,5 +292,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(RatioEditorTest)
-#include "tst_frmanmyor.moc"
+QTEST_MAIN(RatioEditorDialogTest)
+#include "tst_ratioeditordialog.moc"
