@@ -14,11 +14,11 @@ namespace shell::documentcommands {
 
 using platform::Prompts;
 
-QString windowTitle(const QString &curJobFileName)
+QString windowTitle(const QString &jobFileName)
 {
-    if (curJobFileName.isEmpty())
+    if (jobFileName.isEmpty())
         return ProgramTitle;
-    return platform::paths::fileNamePart(curJobFileName) + u" - " + ProgramTitle;
+    return platform::paths::fileNamePart(jobFileName) + u" - " + ProgramTitle;
 }
 
 Prompts::FileDialog openDialog(const QString &jobsFolder)
@@ -31,10 +31,10 @@ Prompts::FileDialog saveAsDialog(const QString &jobsFolder)
     return {SaveAsTitle, jobsFolder, DefaultJobName, JobFilter, JobSuffix};
 }
 
-Prompts::FileDialog exportDialog(const QString &jobsFolder, const QString &curJobFileName, const QString &title,
+Prompts::FileDialog exportDialog(const QString &jobsFolder, const QString &jobFileName, const QString &title,
                                  const QString &filter, const QString &suffix)
 {
-    const QString name = curJobFileName.isEmpty() ? DefaultJobName : QFileInfo(curJobFileName).completeBaseName();
+    const QString name = jobFileName.isEmpty() ? DefaultJobName : QFileInfo(jobFileName).completeBaseName();
     return {title, jobsFolder, name + u'.' + suffix, filter, suffix};
 }
 
@@ -43,10 +43,10 @@ Prompts::FileDialog combineDialog(const QString &jobsFolder)
     return {CombineTitle, jobsFolder, QString(), JobFilter, QString()};
 }
 
-bool CheckOnDirtyProject(bool &dirtyProject, Prompts &prompts, QWidget *parent,
-                         const std::function<void()> &saveJobFile)
+bool maybeSaveChanges(bool &changed, Prompts &prompts, QWidget *parent,
+                      const std::function<void()> &saveJobFile)
 {
-    if (!dirtyProject)
+    if (!changed)
         return false;
     switch (prompts.ask(parent, SaveChangesQuestion, SaveChangesQuestion, Prompts::Buttons::YesNoCancel,
                         Prompts::Answer::Yes, Prompts::Icon::Question)) {
@@ -54,7 +54,7 @@ bool CheckOnDirtyProject(bool &dirtyProject, Prompts &prompts, QWidget *parent,
         saveJobFile();
         return false;
     case Prompts::Answer::No:
-        dirtyProject = false;
+        changed = false;
         return false;
     default:
         return true;

@@ -46,23 +46,23 @@ inline QString changedOnDiskQuestion(const QString &shownPath)
 }
 
 // "Slabrook" without a job file, else "Garage.cej - Slabrook".
-QString windowTitle(const QString &curJobFileName);
+QString windowTitle(const QString &jobFileName);
 // File > Save and the toolbar's Save are enabled only while the job has a file.
-inline bool canSave(const QString &curJobFileName) { return !curJobFileName.isEmpty(); }
+inline bool canSave(const QString &jobFileName) { return !jobFileName.isEmpty(); }
 
 // The three job file dialogs, starting in the Jobs folder.
 platform::Prompts::FileDialog openDialog(const QString &jobsFolder);
 platform::Prompts::FileDialog saveAsDialog(const QString &jobsFolder);
 // Where an export goes: the Jobs folder, named after the job ("Garage.pdf", or "JobTitle.pdf"
 // for a job never saved).
-platform::Prompts::FileDialog exportDialog(const QString &jobsFolder, const QString &curJobFileName,
+platform::Prompts::FileDialog exportDialog(const QString &jobsFolder, const QString &jobFileName,
                                            const QString &title, const QString &filter, const QString &suffix);
 platform::Prompts::FileDialog combineDialog(const QString &jobsFolder);
 
 // True when the caller must stop (the user cancelled). Yes runs `saveJobFile` and goes on,
-// even if that save was itself cancelled; No clears `dirtyProject`.
-bool CheckOnDirtyProject(bool &dirtyProject, platform::Prompts &prompts, QWidget *parent,
-                         const std::function<void()> &saveJobFile);
+// even if that save was itself cancelled; No clears `changed`.
+bool maybeSaveChanges(bool &changed, platform::Prompts &prompts, QWidget *parent,
+                      const std::function<void()> &saveJobFile);
 
 // The message for a recent file that is gone.
 QString fileNotFoundText(const QString &path);

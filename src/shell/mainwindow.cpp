@@ -12,13 +12,13 @@
 #include "estimator/widgets/jobtotalspanel.h"
 #include "estimator/widgets/sectionentrypanel.h"
 #include "formplacement.h"
-#include "mixyourown/frmmyo.h"
+#include "mixyourown/mixyourownwindow.h"
 #include "mixyourown/mixyourownprinting.h"
 #include "documentcommands.h"
 #include "platform/pathhelper.h"
 #include "platform/prompts.h"
 #include "platform/windowshortcuts.h"
-#include "printing/frmpso.h"
+#include "printing/printoptionsdialog.h"
 #include "settings/settingsstore.h"
 #include "help/htmlhelp.h"
 #include "tools/aboutbox.h"
@@ -45,7 +45,7 @@ namespace shell {
 
 MainWindow::MainWindow(settings::SettingsStore &settings, platform::Prompts &prompts, QWidget *parent)
     : QMainWindow(parent), m_settings(settings), m_prompts(prompts),
-      m_printerBinding(settings.ProgramIniFile(), QCoreApplication::applicationDirPath()),
+      m_printerBinding(settings.programIniFile(), QCoreApplication::applicationDirPath()),
       m_reports(m_printerBinding, settings::ProgramSection, m_currentPrinter, prompts)
 {
     setObjectName(QStringLiteral("frmTVO"));
@@ -84,12 +84,12 @@ MainWindow::MainWindow(settings::SettingsStore &settings, platform::Prompts &pro
 
 MainWindow::~MainWindow() = default;
 
-const QString &MainWindow::CurJobFileName() const
+const QString &MainWindow::jobFileName() const
 {
     return m_document->fileName();
 }
 
-bool MainWindow::DirtyProject() const
+bool MainWindow::isJobChanged() const
 {
     return m_document->isModified();
 }
@@ -102,43 +102,43 @@ estimator::JobSectionModel &MainWindow::jobModel() const
 void MainWindow::connectCommands()
 {
     const MainActions &a = m_actions;
-    connect(a.newJob, &QAction::triggered, this, &MainWindow::NewJob);
-    connect(a.open, &QAction::triggered, this, &MainWindow::Open);
-    connect(a.save, &QAction::triggered, this, &MainWindow::SaveJobFile);
-    connect(a.saveAs, &QAction::triggered, this, &MainWindow::SaveJobFileAs);
-    connect(a.combine, &QAction::triggered, this, &MainWindow::CombineJobFile);
+    connect(a.newJob, &QAction::triggered, this, &MainWindow::newJob);
+    connect(a.open, &QAction::triggered, this, &MainWindow::open);
+    connect(a.save, &QAction::triggered, this, &MainWindow::saveJobFile);
+    connect(a.saveAs, &QAction::triggered, this, &MainWindow::saveJobFileAs);
+    connect(a.combine, &QAction::triggered, this, &MainWindow::combineJobFile);
     for (int i = 0; i < RecentFiles::Places; ++i)
-        connect(a.recentFiles[i], &QAction::triggered, this, [this, i] { OpenRecentFile(i); });
+        connect(a.recentFiles[i], &QAction::triggered, this, [this, i] { openRecentFile(i); });
     connect(a.close, &QAction::triggered, this, &QWidget::close);
-    connect(a.print, &QAction::triggered, this, &MainWindow::PrintEstimate);
-    connect(a.printPreview, &QAction::triggered, this, &MainWindow::ShowPrintPreview);
-    connect(a.exportPdf, &QAction::triggered, this, &MainWindow::ExportPdf);
-    connect(a.exportCsv, &QAction::triggered, this, &MainWindow::ExportCsv);
+    connect(a.print, &QAction::triggered, this, &MainWindow::printEstimate);
+    connect(a.printPreview, &QAction::triggered, this, &MainWindow::showPrintPreview);
+    connect(a.exportPdf, &QAction::triggered, this, &MainWindow::exportPdf);
+    connect(a.exportCsv, &QAction::triggered, this, &MainWindow::exportCsv);
     connect(a.copy, &QAction::triggered, this, [this] {
         m_prompts.setClipboardText(jobdocument::rowsAsTabSeparated(m_list->rowsToCopy()));
     });
-    connect(a.printOptions, &QAction::triggered, this, &MainWindow::ShowPrintOptions);
-    connect(a.printerSetup, &QAction::triggered, this, &MainWindow::ShowPrinterSetup);
-    connect(a.mixYourOwn, &QAction::triggered, this, &MainWindow::ShowMixYourOwn);
+    connect(a.printOptions, &QAction::triggered, this, &MainWindow::showPrintOptions);
+    connect(a.printerSetup, &QAction::triggered, this, &MainWindow::showPrinterSetup);
+    connect(a.mixYourOwn, &QAction::triggered, this, &MainWindow::showMixYourOwn);
 
-    connect(a.add, &QAction::triggered, m_list, &estimator::JobSectionList::AddSection);
-    connect(a.remove, &QAction::triggered, m_list, &estimator::JobSectionList::RemoveSection);
-    connect(a.removeAll, &QAction::triggered, m_list, &estimator::JobSectionList::RemoveAllSections);
-    connect(a.moveUp, &QAction::triggered, m_list, &estimator::JobSectionList::MoveSectionUp);
-    connect(a.moveDown, &QAction::triggered, m_list, &estimator::JobSectionList::MoveSectionDown);
-    connect(a.editQuantity, &QAction::triggered, m_list, &estimator::JobSectionList::EditSectionQuantity);
+    connect(a.add, &QAction::triggered, m_list, &estimator::JobSectionList::addSection);
+    connect(a.remove, &QAction::triggered, m_list, &estimator::JobSectionList::removeSection);
+    connect(a.removeAll, &QAction::triggered, m_list, &estimator::JobSectionList::removeAllSections);
+    connect(a.moveUp, &QAction::triggered, m_list, &estimator::JobSectionList::moveSectionUp);
+    connect(a.moveDown, &QAction::triggered, m_list, &estimator::JobSectionList::moveSectionDown);
+    connect(a.editQuantity, &QAction::triggered, m_list, &estimator::JobSectionList::editSectionQuantity);
     connectUndoHistory();
     connect(m_document, &jobdocument::JobDocument::fileNameChanged, this, &MainWindow::showJobFileName);
 
     connect(a.settings, &QAction::triggered, this,
-            [this] { m_splashFlag = tools::ShowSettingsWindow(this, m_settings, m_prompts, m_splashFlag); });
+            [this] { m_splashFlag = tools::showSettingsWindow(this, m_settings, m_prompts, m_splashFlag); });
     // With no calculator the command offers this window's own Settings command, which keeps its splash flag.
     connect(a.calculator, &QAction::triggered, this, [this] {
-        tools::RunCalculator(this, m_settings, m_prompts, {}, [this] { m_actions.settings->trigger(); });
+        tools::runCalculator(this, m_settings, m_prompts, {}, [this] { m_actions.settings->trigger(); });
     });
-    connect(a.checkForUpdate, &QAction::triggered, this, [this] { tools::RunUpdateCheck(this, m_settings, m_prompts); });
-    connect(a.contents, &QAction::triggered, this, &MainWindow::ShowHelpContents);
-    connect(a.about, &QAction::triggered, this, [this] { tools::ShowAboutBox(this, windowIcon()); });
+    connect(a.checkForUpdate, &QAction::triggered, this, [this] { tools::runUpdateCheck(this, m_settings, m_prompts); });
+    connect(a.contents, &QAction::triggered, this, &MainWindow::showHelpContents);
+    connect(a.about, &QAction::triggered, this, [this] { tools::showAboutBox(this, windowIcon()); });
 
     // The Edit menu's shortcuts act wherever the focus is; Copy, Paste, Cut and Undo stay
     // with the text boxes.
@@ -150,7 +150,7 @@ void MainWindow::connectCommands()
     // Ctrl+Tab steps through the shapes from anywhere in the window.
     auto *nextShape = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     nextShape->setObjectName(QStringLiteral("SelectNextShapeTab"));
-    connect(nextShape, &QShortcut::activated, m_panel, &estimator::SectionEntryPanel::SelectNextShapeTab);
+    connect(nextShape, &QShortcut::activated, m_panel, &estimator::SectionEntryPanel::selectNextShapeTab);
 }
 
 // Edit > Undo and Redo name the step they take back or do again ("Undo Remove Row").
@@ -185,15 +185,15 @@ void MainWindow::startUp()
 
     // The print server is asked when the user prints, so it never holds the window back.
     if (m_splashFlag == 1)
-        m_splash = tools::ShowStartupSplash(this, windowIcon());
+        m_splash = tools::showStartupSplash(this, windowIcon());
     showProgress(5);
     showProgress(10);
-    m_printOptions.LoadPrintOptions(m_settings);
+    m_printOptions.load(m_settings);
     showProgress(20);
     showProgress(30);
-    m_settings.EnsureDataFolders();
+    m_settings.ensureDataFolders();
     showProgress(40);
-    m_recentFiles.LoadRecentFiles(m_settings);
+    m_recentFiles.load(m_settings);
     refreshRecentFilesMenu();
 
     // The prices, tax and truck limits go into the job as the command line's summary puts them.
@@ -221,18 +221,18 @@ void MainWindow::tellIfSettingsFileUnusable()
 void MainWindow::showProgress(int percent)
 {
     if (m_splash)
-        m_splash->DisplayProgressThis(QStringLiteral("Loading...."), percent);
+        m_splash->showProgress(QStringLiteral("Loading...."), percent);
 }
 
 void MainWindow::startUpdateChecker()
 {
     auto *checker = new tools::UpdateChecker(m_settings, this);
-    connect(checker, &tools::UpdateChecker::UpdatedVersionMMR, this, [this](int major, int minor, int revision) {
+    connect(checker, &tools::UpdateChecker::versionRead, this, [this](int major, int minor, int revision) {
         m_actions.checkForUpdate->setText(tools::updateMenuCaption(major, minor, revision));
     });
-    connect(checker, &tools::UpdateChecker::UpdateVersionAvailable, this,
+    connect(checker, &tools::UpdateChecker::updateAvailable, this,
             [this](const QString &executableName, qint64 version) {
-                tools::TellUpdateVersionAvailable(this, m_prompts, executableName, version);
+                tools::tellUpdateVersionAvailable(this, m_prompts, executableName, version);
             });
     checker->start(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
@@ -240,17 +240,17 @@ void MainWindow::startUpdateChecker()
 void MainWindow::shutDown()
 {
     formplacement::save(*this, m_settings);
-    m_recentFiles.SaveRecentFiles(m_settings);
+    m_recentFiles.save(m_settings);
     m_settings.write(settings::MeasurementInchesFeet, m_panel->sizeOption() == 0 ? QStringLiteral("0") : QStringLiteral("1"));
     jobdocument::saveInputs(*m_document, m_settings);
     m_settings.write(settings::SplashOnOff, QString::number(m_splashFlag));
-    m_printOptions.SavePrintOptions(m_settings);
-    help::cHTMHelp::ShowHTMLHlp(nullptr, QString(), QString(), 0, help::HelpCommand::CloseAll, QString());
+    m_printOptions.save(m_settings);
+    help::HtmlHelp::show(nullptr, QString(), QString(), 0, help::HelpCommand::CloseAll, QString());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_sessionEndingWithoutQuestions && CheckOnDirtyProject()) {
+    if (!m_sessionEndingWithoutQuestions && maybeSaveChanges()) {
         event->ignore();
         return;
     }
@@ -281,10 +281,10 @@ void MainWindow::refreshRecentFilesMenu()
     }
 }
 
-bool MainWindow::CheckOnDirtyProject()
+bool MainWindow::maybeSaveChanges()
 {
     bool dirty = m_document->isModified();
-    if (documentcommands::CheckOnDirtyProject(dirty, m_prompts, this, [this] { SaveJobFile(); }))
+    if (documentcommands::maybeSaveChanges(dirty, m_prompts, this, [this] { saveJobFile(); }))
         return true;
     if (!dirty) {
         m_document->markClean(); // No: the changes are let go
@@ -294,9 +294,9 @@ bool MainWindow::CheckOnDirtyProject()
     return m_document->isModified();
 }
 
-void MainWindow::NewJob()
+void MainWindow::newJob()
 {
-    if (CheckOnDirtyProject())
+    if (maybeSaveChanges())
         return;
     m_actions.add->setEnabled(false);
     m_list->setRowCommandsEnabled(false);
@@ -309,30 +309,30 @@ void MainWindow::NewJob()
     m_list->updateListCommands();
 }
 
-void MainWindow::Open()
+void MainWindow::open()
 {
-    if (CheckOnDirtyProject())
+    if (maybeSaveChanges())
         return;
     const QString path = m_prompts.openFileName(this, documentcommands::openDialog(m_settings.jobsFolder()));
     if (path.isEmpty())
         return;
-    OpenJobFile(path, false);
+    openJobFile(path, false);
 }
 
-void MainWindow::OpenRecentFile(int position)
+void MainWindow::openRecentFile(int position)
 {
     const QString path = m_recentFiles.path(position);
     if (platform::paths::exists(path)) {
-        if (CheckOnDirtyProject())
+        if (maybeSaveChanges())
             return;
-        OpenJobFile(path, false);
+        openJobFile(path, false);
         return;
     }
     documentcommands::takeRecentFileToOpen(m_recentFiles, position, m_prompts, this);
     refreshRecentFilesMenu();
 }
 
-bool MainWindow::OpenJobFile(const QString &path, bool combine)
+bool MainWindow::openJobFile(const QString &path, bool combine)
 {
     const jobdocument::ReadOutcome read = combine ? m_document->combine(path) : m_document->open(path);
     if (read.status == jobdocument::ReadOutcome::Status::Unreadable) {
@@ -342,7 +342,7 @@ bool MainWindow::OpenJobFile(const QString &path, bool combine)
     m_list->view()->clearSelection();
     m_list->updateListCommands();
     if (!combine) {
-        m_recentFiles.AddFileTo_MRUL(path);
+        m_recentFiles.addFile(path);
         refreshRecentFilesMenu();
     }
     // Part of the file was read: say so; the job stays marked changed so it is not taken for the file.
@@ -359,10 +359,10 @@ bool MainWindow::tellIfSaveFailed(const QString &error)
     return true;
 }
 
-bool MainWindow::SaveJobFile()
+bool MainWindow::saveJobFile()
 {
     if (m_document->fileName().isEmpty())
-        return SaveJobFileAs();
+        return saveJobFileAs();
     using Answer = platform::Prompts::Answer;
     using Buttons = platform::Prompts::Buttons;
     const QString shown = QDir::toNativeSeparators(m_document->fileName());
@@ -370,14 +370,14 @@ bool MainWindow::SaveJobFile()
     if (m_document->wasReadInPart()
         && m_prompts.ask(this, documentcommands::SaveTitle, documentcommands::readInPartQuestion(shown), Buttons::YesNo,
                          Answer::No, platform::Prompts::Icon::Warning) != Answer::Yes)
-        return SaveJobFileAs();
+        return saveJobFileAs();
     if (m_document->fileChangedOnDisk()) {
         switch (m_prompts.ask(this, documentcommands::ChangedOnDiskTitle, documentcommands::changedOnDiskQuestion(shown),
                               Buttons::YesNoCancel, Answer::Cancel, platform::Prompts::Icon::Warning)) {
         case Answer::Yes:
             break;
         case Answer::No:
-            return SaveJobFileAs();
+            return saveJobFileAs();
         default:
             return false;
         }
@@ -385,22 +385,22 @@ bool MainWindow::SaveJobFile()
     return !tellIfSaveFailed(m_document->save());
 }
 
-bool MainWindow::SaveJobFileAs()
+bool MainWindow::saveJobFileAs()
 {
     const QString path = m_prompts.saveFileName(this, documentcommands::saveAsDialog(m_settings.jobsFolder()));
     if (path.isEmpty() || tellIfSaveFailed(m_document->saveAs(path)))
         return false;
-    m_recentFiles.AddFileTo_MRUL(path);
+    m_recentFiles.addFile(path);
     refreshRecentFilesMenu();
     return true;
 }
 
-void MainWindow::CombineJobFile()
+void MainWindow::combineJobFile()
 {
     const QString path = m_prompts.openFileName(this, documentcommands::combineDialog(m_settings.jobsFolder()));
     if (path.isEmpty())
         return;
-    OpenJobFile(path, true);
+    openJobFile(path, true);
 }
 
 // The estimate as every output draws it: the job's rows and totals, the list's column widths.
@@ -408,8 +408,8 @@ printing::RenderReport MainWindow::estimateRender() const
 {
     estimator::EstimateReportSetup setup;
     setup.summary = estimator::estimateSummary(m_document->totals(), m_document->inputs());
-    setup.curJobFileName = m_document->fileName();
-    setup.programIniFile = m_settings.ProgramIniFile();
+    setup.jobFileName = m_document->fileName();
+    setup.programIniFile = m_settings.programIniFile();
     for (int c = 0; c < jobModel().columnCount(); ++c)
         setup.columnWidths.append(m_list->view()->header()->sectionSize(c));
     setup.pixelsPerInch = logicalDpiX();
@@ -418,7 +418,7 @@ printing::RenderReport MainWindow::estimateRender() const
 
 QString MainWindow::reportTitle() const
 {
-    return estimator::EstimateReportTitle(m_document->fileName());
+    return estimator::estimateReportTitle(m_document->fileName());
 }
 
 platform::Prompts::FileDialog MainWindow::pdfDialog() const
@@ -428,7 +428,7 @@ platform::Prompts::FileDialog MainWindow::pdfDialog() const
 }
 
 // The job list stays exactly as it is; only its selection is cleared.
-bool MainWindow::PrintEstimate()
+bool MainWindow::printEstimate()
 {
     if (jobModel().isEmpty()) {
         m_prompts.beep();
@@ -438,7 +438,7 @@ bool MainWindow::PrintEstimate()
     return m_reports.print(this, reportTitle(), estimateRender(), pdfDialog());
 }
 
-void MainWindow::ShowPrintPreview()
+void MainWindow::showPrintPreview()
 {
     if (jobModel().isEmpty()) {
         m_prompts.beep();
@@ -447,12 +447,12 @@ void MainWindow::ShowPrintPreview()
     m_reports.preview(this, reportTitle(), estimateRender(), pdfDialog());
 }
 
-bool MainWindow::ExportPdf()
+bool MainWindow::exportPdf()
 {
     return m_reports.exportPdf(this, reportTitle(), estimateRender(), pdfDialog());
 }
 
-bool MainWindow::ExportCsv()
+bool MainWindow::exportCsv()
 {
     const QString path = m_prompts.saveFileName(
         this, documentcommands::exportDialog(m_settings.jobsFolder(), m_document->fileName(), QStringLiteral("Export CSV"),
@@ -465,25 +465,25 @@ bool MainWindow::ExportCsv()
     return error.isEmpty();
 }
 
-void MainWindow::ShowPrintOptions()
+void MainWindow::showPrintOptions()
 {
-    printing::ShowPrintOptions(jobModel(), QStringLiteral("lsvJS"), this, m_printOptions, m_settings);
+    printing::showPrintOptions(jobModel(), QStringLiteral("lsvJS"), this, m_printOptions, m_settings);
 }
 
-void MainWindow::ShowPrinterSetup()
+void MainWindow::showPrinterSetup()
 {
     m_reports.showPrinterSetup();
 }
 
-void MainWindow::ShowHelpContents()
+void MainWindow::showHelpContents()
 {
-    help::ShowHelpWindow(this, m_prompts);
+    help::showHelpWindow(this, m_prompts);
 }
 
-void MainWindow::ShowMixYourOwn()
+void MainWindow::showMixYourOwn()
 {
-    mixyourown::frmMYO window(m_settings, m_prompts, this,
-                              mixyourown::programPrinting(m_reports, m_printOptions, m_settings));
+    mixyourown::MixYourOwnWindow window(m_settings, m_prompts, this,
+                                        mixyourown::programPrinting(m_reports, m_printOptions, m_settings));
     window.exec();
 }
 

@@ -42,36 +42,36 @@ public:
     ~MainWindow() override;
 
     // Document commands.
-    void NewJob();
-    void Open();
-    void OpenRecentFile(int position);
-    bool SaveJobFile();   // true when the job was written
-    bool SaveJobFileAs(); // true when the job was written
-    void CombineJobFile();
+    void newJob();
+    void open();
+    void openRecentFile(int position);
+    bool saveJobFile();   // true when the job was written
+    bool saveJobFileAs(); // true when the job was written
+    void combineJobFile();
     // Reads a job file into the list: replacing the job, or appended to it (combine).
-    bool OpenJobFile(const QString &path, bool combine);
+    bool openJobFile(const QString &path, bool combine);
     // True when the caller must stop: the user cancelled, or the changes could not be saved.
-    bool CheckOnDirtyProject();
+    bool maybeSaveChanges();
 
-    const QString &CurJobFileName() const;
-    bool DirtyProject() const;
+    const QString &jobFileName() const;
+    bool isJobChanged() const;
     const MainActions &actions() const { return m_actions; }
     const RecentFiles &recentFiles() const { return m_recentFiles; }
     jobdocument::JobDocument &document() const { return *m_document; }
     estimator::JobSectionModel &jobModel() const;
 
     // Report commands.
-    bool PrintEstimate();
-    void ShowPrintPreview();
-    bool ExportPdf(); // true when the file was written
-    bool ExportCsv(); // true when the file was written
-    void ShowPrintOptions();
-    void ShowPrinterSetup();
-    void ShowMixYourOwn();
-    void ShowHelpContents();
+    bool printEstimate();
+    void showPrintPreview();
+    bool exportPdf(); // true when the file was written
+    bool exportCsv(); // true when the file was written
+    void showPrintOptions();
+    void showPrinterSetup();
+    void showMixYourOwn();
+    void showHelpContents();
     const printing::CurrentPrinter &currentPrinter() const { return m_currentPrinter; }
     // Whether the print server listed a printer when last asked (on printing).
-    bool WasPrinterAvailable() const { return m_reports.wasPrinterAvailable(); }
+    bool printerAvailable() const { return m_reports.wasPrinterAvailable(); }
 
     // Runs the command of a toolbar button by its key; an unknown key does nothing.
     void dispatchToolbarKey(const QString &key);
@@ -104,7 +104,7 @@ private:
     estimator::SectionEntryPanel *m_panel = nullptr;
     estimator::JobSectionList *m_list = nullptr;
     estimator::JobTotalsPanel *m_totals = nullptr;
-    QLabel *m_jobFileLabel = nullptr; // lblP: holds CurJobFileName, invisible
+    QLabel *m_jobFileLabel = nullptr; // lblP: holds jobFileName, invisible
     RecentFiles m_recentFiles;
     int m_splashFlag = 0;
     printing::PrinterBinding m_printerBinding;

@@ -46,7 +46,7 @@ QString RecentFiles::caption(int position) const
     return u'&' + QString(accessCharacter(position)) + u"  " + name;
 }
 
-void RecentFiles::AddFileTo_MRUL(const QString &path)
+void RecentFiles::addFile(const QString &path)
 {
     // Trimmed before the test: a path of spaces would otherwise become a blank shown entry.
     const QString top = path.trimmed();
@@ -72,13 +72,13 @@ void RecentFiles::remove(int position)
         m_paths[position].clear();
 }
 
-void RecentFiles::LoadRecentFiles(const settings::SettingsStore &store)
+void RecentFiles::load(const settings::SettingsStore &store)
 {
     for (int i = Places - 1; i >= 0; --i)
-        AddFileTo_MRUL(store.read(settings::recentFile(i)));
+        addFile(store.read(settings::recentFile(i)));
 }
 
-bool RecentFiles::SaveRecentFiles(const settings::SettingsStore &store) const
+bool RecentFiles::save(const settings::SettingsStore &store) const
 {
     bool allWritten = true;
     for (int i = 0; i < Places; ++i) {

@@ -33,14 +33,14 @@ public:
 
     // Puts `path` (trimmed) at the top. A path equal to the top one, letter case and all,
     // changes nothing; an equal path further down moves up rather than appearing twice.
-    void AddFileTo_MRUL(const QString &path);
+    void addFile(const QString &path);
     // Empties one place (a file that is gone); the others keep their places until the next add.
     void remove(int position);
 
     // Section "Recents", keys "0000" to "0020", oldest first so each lands back in its place.
-    void LoadRecentFiles(const settings::SettingsStore &store);
+    void load(const settings::SettingsStore &store);
     // A single space for an empty place. False when a value could not be written.
-    bool SaveRecentFiles(const settings::SettingsStore &store) const;
+    bool save(const settings::SettingsStore &store) const;
 
 private:
     std::array<QString, Places> m_paths;

@@ -55,7 +55,7 @@ private Q_SLOTS:
         QCOMPARE(combine.folder, jobs);
     }
 
-    void checkOnDirtyProject_data()
+    void maybeSaveChanges_data()
     {
         QTest::addColumn<bool>("dirty");
         QTest::addColumn<int>("answer");
@@ -69,7 +69,7 @@ private Q_SLOTS:
         QTest::newRow("Yes saves, then goes on") << true << int(Answer::Yes) << false << true << true << true;
     }
 
-    void checkOnDirtyProject()
+    void maybeSaveChanges()
     {
         QFETCH(bool, dirty);
         QFETCH(int, answer);
@@ -80,7 +80,7 @@ private Q_SLOTS:
         ScriptedPrompts prompts;
         prompts.answers.push_back(Answer(answer));
         bool saveCalled = false;
-        QCOMPARE(documentcommands::CheckOnDirtyProject(dirty, prompts, nullptr, [&] { saveCalled = true; }), stop);
+        QCOMPARE(documentcommands::maybeSaveChanges(dirty, prompts, nullptr, [&] { saveCalled = true; }), stop);
         QCOMPARE(dirty, dirtyAfter); // after Yes the save itself clears it
         QCOMPARE(saveCalled, saved);
         QCOMPARE(prompts.asked.size(), asked ? 1 : 0);
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         RecentFiles recents;
-        recents.AddFileTo_MRUL(path);
+        recents.addFile(path);
         ScriptedPrompts prompts;
         QCOMPARE(documentcommands::takeRecentFileToOpen(recents, 0, prompts, nullptr), path);
         QVERIFY(prompts.asked.isEmpty());
@@ -122,8 +122,8 @@ private Q_SLOTS:
         QFETCH(bool, copied);
         const QString gone = u"/nowhere/Gone.cej"_s;
         RecentFiles recents;
-        recents.AddFileTo_MRUL(gone);
-        recents.AddFileTo_MRUL(u"/nowhere/Other.cej"_s); // Gone is now second
+        recents.addFile(gone);
+        recents.addFile(u"/nowhere/Other.cej"_s); // Gone is now second
         ScriptedPrompts prompts;
         prompts.answers.push_back(Answer(answer));
 

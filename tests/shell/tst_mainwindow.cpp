@@ -315,7 +315,7 @@ private Q_SLOTS:
         const auto &row = model().row(0);
         QCOMPARE(row.cells[estimator::DimensionsColumn], QStringLiteral("10x10x4"));
         QCOMPARE(row.cells[estimator::TotalCubicFeetColumn], QStringLiteral("           35.0000"));
-        QVERIFY(m_window->DirtyProject());
+        QVERIFY(m_window->isJobChanged());
         QVERIFY(action("mnuEdits(2)")->isEnabled());
         QVERIFY(action("mnuFiles(5)")->isEnabled());
         QVERIFY(!action("mnuEdits(1)")->isEnabled());
@@ -360,8 +360,8 @@ private Q_SLOTS:
         enterSlab("second");
         action("mnuEdits(0)")->trigger();
         m_prompts.fileNames = {jobPath("moves.cej")};
-        QVERIFY(m_window->SaveJobFileAs());
-        QVERIFY(!m_window->DirtyProject());
+        QVERIFY(m_window->saveJobFileAs());
+        QVERIFY(!m_window->isJobChanged());
 
         clickRow(1);
         child<QPushButton>("cmdMU")->click();
@@ -371,7 +371,7 @@ private Q_SLOTS:
         QCOMPARE(model().row(0).description(), QStringLiteral("second"));
         action("mnuEdits(5)")->trigger();
         QCOMPARE(model().row(1).description(), QStringLiteral("second"));
-        QVERIFY(!m_window->DirtyProject());
+        QVERIFY(!m_window->isJobChanged());
     }
 
     void editingAQuantity()
@@ -404,7 +404,7 @@ private Q_SLOTS:
         type("txtWidth", QStringLiteral("7"));
         child<QRadioButton>("optIOF(0)")->click();
         selectRow(0);
-        child<estimator::JobSectionList>("JobSectionList")->LoadSectionIntoPanel();
+        child<estimator::JobSectionList>("JobSectionList")->loadSectionIntoPanel();
         QCOMPARE(child<QTabBar>("tbsType")->currentIndex(), 1);
         QCOMPARE(text("txtWidth"), QStringLiteral("0"));
         QVERIFY(child<QRadioButton>("optIOF(1)")->isChecked());
@@ -426,7 +426,7 @@ private Q_SLOTS:
         QCOMPARE(m_prompts.fileDialogs.last().folder, m_settings->jobsFolder());
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Garage.cej - Slabrook"));
         QVERIFY(action("mnuFiles(2)")->isEnabled());
-        QVERIFY(!m_window->DirtyProject());
+        QVERIFY(!m_window->isJobChanged());
         QCOMPARE(action("mnuMRUL(0)")->text(), QStringLiteral("&1  Garage.cej"));
         QVERIFY(action("mnuMRUL(0)")->isVisible());
 
@@ -444,7 +444,7 @@ private Q_SLOTS:
         m_prompts.fileNames = {garage};
         action("mnuFiles(1)")->trigger();
         QCOMPARE(model().rowCount(), 1);
-        QVERIFY(!m_window->DirtyProject());
+        QVERIFY(!m_window->isJobChanged());
         QCOMPARE(model().row(0).wasteTag, QStringLiteral("5"));
 
         // Combine appends, keeps the title and marks the job changed, without a question.
@@ -453,13 +453,13 @@ private Q_SLOTS:
         action("mnuFiles(9)")->trigger();
         QCOMPARE(int(m_prompts.asked.size()), asked);
         QCOMPARE(model().rowCount(), 2);
-        QVERIFY(m_window->DirtyProject());
+        QVERIFY(m_window->isJobChanged());
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Garage.cej - Slabrook"));
 
         // Ctrl+S saves to the same file now.
         action("mnuFiles(2)")->trigger();
-        QVERIFY(!m_window->DirtyProject());
-        QCOMPARE(jobfiles::ReadJobFile(garage).rows.size(), 2);
+        QVERIFY(!m_window->isJobChanged());
+        QCOMPARE(jobfiles::readJobFile(garage).rows.size(), 2);
     }
 
     void aFailedSaveKeepsTheJobChanged()
@@ -471,8 +471,8 @@ private Q_SLOTS:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         m_prompts.fileNames = {jobPath("blocker/job.cej")};
-        QVERIFY(!m_window->SaveJobFileAs());
-        QVERIFY(m_window->DirtyProject());
+        QVERIFY(!m_window->saveJobFileAs());
+        QVERIFY(m_window->isJobChanged());
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Slabrook"));
         QVERIFY(m_prompts.asked.last().text.contains(QStringLiteral("job.cej")));
 
@@ -499,20 +499,20 @@ private Q_SLOTS:
         enterSlab();
         action("mnuEdits(0)")->trigger();
         const QString damaged = jobPath("Damaged.cej");
-        QVERIFY(jobfiles::WriteJobFile(damaged, model().rows()));
+        QVERIFY(jobfiles::writeJobFile(damaged, model().rows()));
         QByteArray bytes = fileBytes(damaged);
         bytes.insert(2, '\0');
         QFile file(damaged);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        QVERIFY(!m_window->OpenJobFile(damaged, false));
+        QVERIFY(!m_window->openJobFile(damaged, false));
         QCOMPARE(model().rowCount(), 1);
 
         // No, then no name in Save As: the file is left as it was.
         m_prompts.answers = {Answer::No};
         const int dialogs = int(m_prompts.fileDialogs.size());
-        QVERIFY(!m_window->SaveJobFile());
+        QVERIFY(!m_window->saveJobFile());
         QCOMPARE(m_prompts.asked.last().title, QStringLiteral("Save"));
         QCOMPARE(m_prompts.asked.last().text,
                  QStringLiteral("The job was read only in part from %1; saving would replace the file with what was "
@@ -522,18 +522,18 @@ private Q_SLOTS:
         QCOMPARE(int(m_prompts.fileDialogs.size()), dialogs + 1);
         QCOMPARE(m_prompts.fileDialogs.last().title, QStringLiteral("Save As"));
         QCOMPARE(fileBytes(damaged), bytes);
-        QVERIFY(m_window->DirtyProject());
+        QVERIFY(m_window->isJobChanged());
 
         // Yes writes over it, and the next Save asks nothing.
         m_prompts.answers = {Answer::Yes};
-        QVERIFY(m_window->SaveJobFile());
+        QVERIFY(m_window->saveJobFile());
         QVERIFY(!fileBytes(damaged).contains('\0'));
-        QVERIFY(!m_window->DirtyProject());
+        QVERIFY(!m_window->isJobChanged());
         const int asked = int(m_prompts.asked.size());
         action("mnuEdits(0)")->trigger();
-        QVERIFY(m_window->SaveJobFile());
+        QVERIFY(m_window->saveJobFile());
         QCOMPARE(int(m_prompts.asked.size()), asked);
-        QCOMPARE(jobfiles::ReadJobFile(damaged).rows.size(), 2);
+        QCOMPARE(jobfiles::readJobFile(damaged).rows.size(), 2);
     }
 
     void savingOverAFileChangedOnDisk_data()
@@ -559,18 +559,18 @@ private Q_SLOTS:
         const QString job = jobPath("Shared.cej");
         const QString other = jobPath("Mine.cej");
         m_prompts.fileNames = {job};
-        QVERIFY(m_window->SaveJobFileAs());
+        QVERIFY(m_window->saveJobFileAs());
         // Another program empties it (or deletes it) while the job gains a row.
         if (deleted)
             QVERIFY(QFile::remove(job));
         else
-            QVERIFY(jobfiles::WriteJobFile(job, {}));
+            QVERIFY(jobfiles::writeJobFile(job, {}));
         action("mnuEdits(0)")->trigger();
 
         const int asked = int(m_prompts.asked.size());
         m_prompts.answers = {answer};
         m_prompts.fileNames = {other};
-        QCOMPARE(m_window->SaveJobFile(), rowsInFile == 2 || rowsInOther == 2);
+        QCOMPARE(m_window->saveJobFile(), rowsInFile == 2 || rowsInOther == 2);
         if (deleted) {
             QCOMPARE(int(m_prompts.asked.size()), asked);
         } else {
@@ -580,17 +580,17 @@ private Q_SLOTS:
             QCOMPARE(m_prompts.asked.last().buttons, platform::Prompts::Buttons::YesNoCancel);
             QCOMPARE(m_prompts.asked.last().defaultAnswer, Answer::Cancel);
         }
-        QCOMPARE(jobfiles::ReadJobFile(job).rows.size(), rowsInFile);
+        QCOMPARE(jobfiles::readJobFile(job).rows.size(), rowsInFile);
         QCOMPARE(QFile::exists(other), rowsInOther >= 0);
         if (rowsInOther >= 0)
-            QCOMPARE(jobfiles::ReadJobFile(other).rows.size(), rowsInOther);
-        QCOMPARE(m_window->DirtyProject(), rowsInFile != 2 && rowsInOther != 2);
+            QCOMPARE(jobfiles::readJobFile(other).rows.size(), rowsInOther);
+        QCOMPARE(m_window->isJobChanged(), rowsInFile != 2 && rowsInOther != 2);
     }
 
     void aRecentFileThatIsGone()
     {
         const QString gone = jobPath("Gone.cej");
-        QVERIFY(jobfiles::WriteJobFile(gone, {}));
+        QVERIFY(jobfiles::writeJobFile(gone, {}));
         m_prompts.fileNames = {gone};
         action("mnuFiles(1)")->trigger();
         QVERIFY(action("mnuMRUL(0)")->isVisible());
@@ -601,7 +601,7 @@ private Q_SLOTS:
         QCOMPARE(m_prompts.clipboard, gone);
         QVERIFY(!action("mnuMRUL(0)")->isVisible());
         QVERIFY(m_window->close());
-        QCOMPARE(m_settings->ReadIniValue(QStringLiteral("Recents"), QStringLiteral("0000"), QStringLiteral("x")),
+        QCOMPARE(m_settings->readValue(QStringLiteral("Recents"), QStringLiteral("0000"), QStringLiteral("x")),
                  QString());
     }
 
@@ -615,19 +615,19 @@ private Q_SLOTS:
 
     void printingWithoutAPrinter()
     {
-        QVERIFY(!m_window->WasPrinterAvailable());
-        QVERIFY(!m_window->PrintEstimate()); // empty list: a beep
+        QVERIFY(!m_window->printerAvailable());
+        QVERIFY(!m_window->printEstimate()); // empty list: a beep
         QCOMPARE(m_prompts.beeps, 1);
 
         enterSlab();
         action("mnuEdits(0)")->trigger();
         m_prompts.fileNames = {jobPath("print.cej")};
-        QVERIFY(m_window->SaveJobFileAs());
+        QVERIFY(m_window->saveJobFileAs());
         const QList<estimator::JobSectionRow> before = model().rows();
         m_window->dispatchToolbarKey(QStringLiteral("PRINT"));
         QCOMPARE(m_prompts.asked.last().title, QStringLiteral("No printer could be found!"));
         QCOMPARE(model().rows(), before);
-        QVERIFY(!m_window->DirtyProject());
+        QVERIFY(!m_window->isJobChanged());
     }
 
     void mixYourOwnOpensModalOverTheWindow()
@@ -666,20 +666,20 @@ private Q_SLOTS:
         action("mnuEdits(0)")->trigger();
         action("mnuEdits(0)")->trigger();
         m_prompts.fileNames = {jobPath("undo.cej")};
-        QVERIFY(m_window->SaveJobFileAs());
+        QVERIFY(m_window->saveJobFileAs());
 
         clickRow(0);
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         action("mnuEdits(1)")->trigger();
         QCOMPARE(action("mnuUndo")->text(), QStringLiteral("&Undo Remove Row"));
-        QVERIFY(m_window->DirtyProject());
+        QVERIFY(m_window->isJobChanged());
 
         // Ctrl+Z takes the step back; the job is the saved one again.
         list()->setFocus();
         QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(model().rowCount(), 2);
         QCOMPARE(text("txtTJCF"), QStringLiteral("70.0000"));
-        QVERIFY(!m_window->DirtyProject());
+        QVERIFY(!m_window->isJobChanged());
         QCOMPARE(action("mnuRedo")->text(), QStringLiteral("&Redo Remove Row"));
         QVERIFY(action("mnuEdits(2)")->isEnabled());
 
@@ -737,17 +737,17 @@ private Q_SLOTS:
         QCOMPARE(m_prompts.clipboard.split(u'\n', Qt::SkipEmptyParts).size(), 4);
 
         m_prompts.fileNames = {jobPath("Garage.csv")};
-        QVERIFY(m_window->ExportCsv());
+        QVERIFY(m_window->exportCsv());
         QCOMPARE(m_prompts.fileDialogs.last().title, QStringLiteral("Export CSV"));
         QCOMPARE(m_prompts.fileDialogs.last().fileName, QStringLiteral("JobTitle.csv"));
         QCOMPARE(m_prompts.fileDialogs.last().folder, m_settings->jobsFolder());
         QFile csv(jobPath("Garage.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QCOMPARE(csv.readAll().count("\r\n"), 1 + 3 + 4);
-        QVERIFY(m_window->DirtyProject()); // an export is no save
+        QVERIFY(m_window->isJobChanged()); // an export is no save
 
         m_prompts.fileNames = {jobPath("no such folder/Garage.csv")};
-        QVERIFY(!m_window->ExportCsv());
+        QVERIFY(!m_window->exportCsv());
         QVERIFY(m_prompts.asked.last().text.contains(QStringLiteral("Garage.csv")));
     }
 
@@ -772,7 +772,7 @@ private Q_SLOTS:
         QCOMPARE(pages, 1);
 
         m_prompts.fileNames = {jobPath("estimate.pdf")};
-        QVERIFY(m_window->ExportPdf());
+        QVERIFY(m_window->exportPdf());
         QCOMPARE(m_prompts.fileDialogs.last().title, QStringLiteral("Export PDF"));
         QCOMPARE(m_prompts.fileDialogs.last().fileName, QStringLiteral("JobTitle.pdf"));
         QFile pdf(jobPath("estimate.pdf"));
@@ -782,7 +782,7 @@ private Q_SLOTS:
         // No printer at all: the question offers the PDF file instead.
         m_prompts.answers = {Answer::Yes};
         m_prompts.fileNames = {jobPath("instead.pdf")};
-        QVERIFY(!m_window->PrintEstimate());
+        QVERIFY(!m_window->printEstimate());
         QVERIFY(m_prompts.asked.last().text.contains(QStringLiteral("PDF")));
         QVERIFY(QFileInfo::exists(jobPath("instead.pdf")));
         QCOMPARE(model().rowCount(), 3);
@@ -832,7 +832,7 @@ private Q_SLOTS:
     void aSettingsFileTooLargeToReadIsSaidOnce()
     {
         m_window.reset();
-        QFile ini(m_settings->ProgramIniFile());
+        QFile ini(m_settings->programIniFile());
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[Tax]\r\nPercent=7\r\n[Junk]\r\nValue=" + QByteArray(2 * 1024 * 1024, 'x') + "\r\n");
         ini.close();
@@ -843,13 +843,13 @@ private Q_SLOTS:
         QVERIFY(m_prompts.asked.first().text.contains(QStringLiteral("slabrook.ini")));
         QCOMPARE(text("txtTax"), QStringLiteral("0")); // the defaults
         QVERIFY(m_window->close());
-        QCOMPARE(QFileInfo(m_settings->ProgramIniFile()).size(), qint64(2 * 1024 * 1024 + 34));
+        QCOMPARE(QFileInfo(m_settings->programIniFile()).size(), qint64(2 * 1024 * 1024 + 34));
     }
 
     void aSettingsFileThatIsAFolderIsSaidOnce()
     {
         m_window.reset();
-        QVERIFY(QDir().mkpath(m_settings->ProgramIniFile()));
+        QVERIFY(QDir().mkpath(m_settings->programIniFile()));
         m_prompts = ScriptedPrompts();
         openWindow();
         QCOMPARE(m_prompts.asked.size(), 1);
@@ -931,7 +931,7 @@ private Q_SLOTS:
         m_prompts.answers = {Answer::No};
         action("mnuFiles(0)")->trigger();
         QCOMPARE(model().rowCount(), 0);
-        QVERIFY(!m_window->DirtyProject());
+        QVERIFY(!m_window->isJobChanged());
         QCOMPARE(text("txtLength"), QStringLiteral("10"));
         QCOMPARE(text("txtTJCF"), QString());
         QVERIFY(!action("mnuEdits(2)")->isEnabled());

@@ -23,7 +23,7 @@ RecentFiles withJobs(int first, int last)
 {
     RecentFiles recents;
     for (int n = first; n <= last; ++n)
-        recents.AddFileTo_MRUL(job(n));
+        recents.addFile(job(n));
     return recents;
 }
 
@@ -82,7 +82,7 @@ private Q_SLOTS:
     void firstFileShowsWithItsCaption()
     {
         RecentFiles recents;
-        recents.AddFileTo_MRUL(u"  /home/ann/Jobs/Garage.cej  "_s);
+        recents.addFile(u"  /home/ann/Jobs/Garage.cej  "_s);
         QCOMPARE(recents.path(0), u"/home/ann/Jobs/Garage.cej"_s);
         QCOMPARE(shownCaptions(recents), QStringList{u"&1  Garage.cej"_s});
     }
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         RecentFiles recents;
         for (const QString &path : added)
-            recents.AddFileTo_MRUL(path);
+            recents.addFile(path);
         QCOMPARE(paths(recents), expected);
     }
 
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(!recents.isShown(20));
         QCOMPARE(recents.caption(20), QString());
 
-        recents.AddFileTo_MRUL(job(22)); // the one in the hidden place is dropped
+        recents.addFile(job(22)); // the one in the hidden place is dropped
         QCOMPARE(recents.path(20), job(2));
         QVERIFY(!paths(recents).contains(job(1)));
     }
@@ -140,7 +140,7 @@ private Q_SLOTS:
     void hiddenPlaceKeptWhenAShownPathMovesUp()
     {
         RecentFiles recents = withJobs(1, 21);
-        recents.AddFileTo_MRUL(job(10));
+        recents.addFile(job(10));
         QCOMPARE(recents.path(0), job(10));
         QCOMPARE(recents.path(20), job(1));
         QCOMPARE(paths(recents).count(job(10)), 1);
@@ -149,7 +149,7 @@ private Q_SLOTS:
     void ampersandInNameIsShownAsItself()
     {
         RecentFiles recents;
-        recents.AddFileTo_MRUL(u"/j/R&D lab.cej"_s);
+        recents.addFile(u"/j/R&D lab.cej"_s);
         QCOMPARE(recents.caption(0), u"&1  R&&D lab.cej"_s);
     }
 
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(paths(recents), (QStringList{job(4), QString(), job(2), job(1)}));
         QCOMPARE(shownCaptions(recents), (QStringList{u"&1  job4.cej"_s, u"&3  job2.cej"_s, u"&4  job1.cej"_s}));
 
-        recents.AddFileTo_MRUL(job(5)); // the gap closes
+        recents.addFile(job(5)); // the gap closes
         QCOMPARE(paths(recents), (QStringList{job(5), job(4), job(2), job(1)}));
         QCOMPARE(recents.caption(2), u"&3  job2.cej"_s);
     }
@@ -169,19 +169,19 @@ private Q_SLOTS:
     {
         RecentFiles recents = withJobs(1, 3); // 3 2 1
         recents.remove(1);
-        recents.AddFileTo_MRUL(job(1));
+        recents.addFile(job(1));
         QCOMPARE(paths(recents), (QStringList{job(1), job(3)}));
     }
 
     void savedAndLoadedInTheSameOrder()
     {
         const RecentFiles saved = withJobs(1, 21);
-        QVERIFY(saved.SaveRecentFiles(store()));
-        QCOMPARE(store().ReadIniValue(u"Recents"_s, u"0000"_s, QString()), job(21));
-        QCOMPARE(store().ReadIniValue(u"Recents"_s, u"0020"_s, QString()), job(1));
+        QVERIFY(saved.save(store()));
+        QCOMPARE(store().readValue(u"Recents"_s, u"0000"_s, QString()), job(21));
+        QCOMPARE(store().readValue(u"Recents"_s, u"0020"_s, QString()), job(1));
 
         RecentFiles loaded;
-        loaded.LoadRecentFiles(store());
+        loaded.load(store());
         QCOMPARE(paths(loaded), paths(saved));
     }
 
@@ -189,7 +189,7 @@ private Q_SLOTS:
     {
         RecentFiles recents = withJobs(1, 3); // 3 2 1
         recents.remove(0);
-        QVERIFY(recents.SaveRecentFiles(store()));
+        QVERIFY(recents.save(store()));
         QFile file(iniPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray ini = file.readAll();
@@ -197,14 +197,14 @@ private Q_SLOTS:
         QVERIFY2(ini.contains("0020= \r\n"), ini.constData());
 
         RecentFiles loaded;
-        loaded.LoadRecentFiles(store());
+        loaded.load(store());
         QCOMPARE(paths(loaded), (QStringList{job(2), job(1)}));
     }
 
     void unwritableSettingsFileReportsFailure()
     {
         const settings::SettingsStore nowhere(m_dir.path(), m_dir.filePath(u"missing/folder/slabrook.ini"_s));
-        QVERIFY(!withJobs(1, 2).SaveRecentFiles(nowhere));
+        QVERIFY(!withJobs(1, 2).save(nowhere));
     }
 };
 

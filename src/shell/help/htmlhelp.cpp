@@ -12,13 +12,13 @@
 
 namespace shell::help {
 
-QHash<QString, QPointer<HelpWindow>> &cHTMHelp::openWindows()
+QHash<QString, QPointer<HelpWindow>> &HtmlHelp::openWindows()
 {
     static QHash<QString, QPointer<HelpWindow>> windows;
     return windows;
 }
 
-QList<HelpWindow *> cHTMHelp::windows()
+QList<HelpWindow *> HtmlHelp::windows()
 {
     QList<HelpWindow *> result;
     for (const auto &window : std::as_const(openWindows())) {
@@ -28,11 +28,11 @@ QList<HelpWindow *> cHTMHelp::windows()
     return result;
 }
 
-HelpWindow *cHTMHelp::ShowHTMLHlp(QWidget *, const QString &NewFile, const QString &WindowPane, int ContextID,
-                                  HelpCommand HHID, const QString &strgSearcString)
+HelpWindow *HtmlHelp::show(QWidget *, const QString &collectionFile, const QString &windowName, int contextId,
+                           HelpCommand command, const QString &searchText)
 {
     auto &windows = openWindows();
-    if (ContextID == 0 && HHID == HelpCommand::CloseAll) {
+    if (contextId == 0 && command == HelpCommand::CloseAll) {
         for (const auto &window : std::as_const(windows)) {
             if (window)
                 window->close();
@@ -42,13 +42,13 @@ HelpWindow *cHTMHelp::ShowHTMLHlp(QWidget *, const QString &NewFile, const QStri
     }
 
     // A named window of the file, as "file>window".
-    QString key = NewFile.trimmed();
-    if (!WindowPane.trimmed().isEmpty())
-        key += u'>' + WindowPane.trimmed();
+    QString key = collectionFile.trimmed();
+    if (!windowName.trimmed().isEmpty())
+        key += u'>' + windowName.trimmed();
 
     QPointer<HelpWindow> &window = windows[key];
     if (!window) {
-        auto *created = new HelpWindow(NewFile.trimmed());
+        auto *created = new HelpWindow(collectionFile.trimmed());
         if (!created->isUsable()) {
             delete created;
             windows.remove(key);
@@ -57,13 +57,13 @@ HelpWindow *cHTMHelp::ShowHTMLHlp(QWidget *, const QString &NewFile, const QStri
         window = created;
     }
 
-    if (ContextID == 0 && HHID == HelpCommand::Contents)
+    if (contextId == 0 && command == HelpCommand::Contents)
         window->showContents();
-    else if (ContextID == 0 && HHID == HelpCommand::Index)
+    else if (contextId == 0 && command == HelpCommand::Index)
         window->showIndex();
-    else if (ContextID == 0 && HHID == HelpCommand::Search)
-        window->search(strgSearcString);
-    else if (const QUrl topic = helpTopicUrl(ContextID); topic.isValid())
+    else if (contextId == 0 && command == HelpCommand::Search)
+        window->search(searchText);
+    else if (const QUrl topic = helpTopicUrl(contextId); topic.isValid())
         window->showPage(topic);
     else
         window->showContents();
@@ -81,11 +81,11 @@ QString programHelpCollection()
     return preparedHelpCollection(installed, cache.isEmpty() ? QString() : cache + u"/help");
 }
 
-HelpWindow *ShowHelpWindow(QWidget *parent, platform::Prompts &prompts, int contextId, HelpCommand command,
+HelpWindow *showHelpWindow(QWidget *parent, platform::Prompts &prompts, int contextId, HelpCommand command,
                            const QString &searchText, const QString &collectionFile)
 {
     HelpWindow *window =
-        cHTMHelp::ShowHTMLHlp(parent, collectionFile, QStringLiteral("TVOMain"), contextId, command, searchText);
+        HtmlHelp::show(parent, collectionFile, QStringLiteral("TVOMain"), contextId, command, searchText);
     if (!window && command != HelpCommand::CloseAll) {
         prompts.tell(parent, QStringLiteral("Slabrook Help"),
                      u"The help files could not be opened.\n\nThey belong in: "

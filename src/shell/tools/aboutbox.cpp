@@ -87,7 +87,7 @@ void AboutBox::placePicture()
     m_picture->setContentsMargins(m_pictureLeft, m_pictureTop, 0, 0);
 }
 
-void AboutBox::ShowSplashScreen(const QIcon &icon, int modal)
+void AboutBox::showSplashScreen(const QIcon &icon, int modal)
 {
     if (!icon.isNull())
         m_picture->setPixmap(icon.pixmap(64, 64));
@@ -108,11 +108,11 @@ void configureAboutBox(AboutBox &box, const ProgramVersion &version)
     box.setBGPTop(0);
 }
 
-void ShowAboutBox(QWidget *mainWindow, const QIcon &icon, const ProgramVersion &version)
+void showAboutBox(QWidget *mainWindow, const QIcon &icon, const ProgramVersion &version)
 {
     AboutBox box(mainWindow);
     configureAboutBox(box, version);
-    box.ShowSplashScreen(icon, 1);
+    box.showSplashScreen(icon, 1);
 }
 
 } // namespace shell::tools

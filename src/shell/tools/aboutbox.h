@@ -29,7 +29,7 @@ public:
     void setBGPTop(int top);
 
     // Shows the window; `modal` non-zero waits until the user closes it.
-    void ShowSplashScreen(const QIcon &icon, int modal);
+    void showSplashScreen(const QIcon &icon, int modal);
 
 private:
     void placePicture();
@@ -46,6 +46,6 @@ private:
 void configureAboutBox(AboutBox &box, const ProgramVersion &version = ProgramVersion::current());
 
 // Help > About: shows the About window modal over the main window.
-void ShowAboutBox(QWidget *mainWindow, const QIcon &icon, const ProgramVersion &version = ProgramVersion::current());
+void showAboutBox(QWidget *mainWindow, const QIcon &icon, const ProgramVersion &version = ProgramVersion::current());
 
 } // namespace shell::tools

@@ -56,7 +56,7 @@ QString calculatorCommandFallback(const QStringList &searchPaths)
 QString readCalculatorCommand(const settings::SettingsStore &store, const QStringList &searchPaths)
 {
     const auto &key = settings::CalculatorCommand;
-    const QString stored = store.ReadIniValue(key.section, key.key, QString()).trimmed();
+    const QString stored = store.readValue(key.section, key.key, QString()).trimmed();
     // An empty setting is "none chosen", so a calculator installed later is still found.
     return stored.isEmpty() ? calculatorCommandFallback(searchPaths) : stored;
 }
@@ -87,7 +87,7 @@ QString noCalculatorText()
                           "Open the Settings window now to choose a calculator program?");
 }
 
-bool RunCalculator(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
+bool runCalculator(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
                    const QStringList &searchPaths, const SettingsOpener &openSettings)
 {
     using platform::Prompts;
@@ -102,7 +102,7 @@ bool RunCalculator(QWidget *parent, const settings::SettingsStore &store, platfo
         } else {
             bool ok = false;
             const int splash = store.read(settings::SplashOnOff).trimmed().toInt(&ok);
-            ShowSettingsWindow(parent, store, prompts, ok ? splash : 0);
+            showSettingsWindow(parent, store, prompts, ok ? splash : 0);
         }
         return false;
     }

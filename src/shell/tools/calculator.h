@@ -50,7 +50,7 @@ using SettingsOpener = std::function<void()>;
 // Tools > Calculator: starts the configured calculator; a failure is shown as a warning. With no
 // calculator configured or installed it says so and offers the Settings window (Yes opens it).
 // True when the calculator was started.
-bool RunCalculator(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
+bool runCalculator(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
                    const QStringList &searchPaths = {}, const SettingsOpener &openSettings = {});
 
 } // namespace shell::tools

@@ -107,7 +107,7 @@ void SettingsWindow::load()
 {
     // A stored flag that is not a number leaves the current one; '.' under any regional settings.
     const auto stored = estimator::numtext::parse(
-        m_store.ReadIniValue(settings::SplashOnOff.section, settings::SplashOnOff.key, QString::number(m_splashFlag)),
+        m_store.readValue(settings::SplashOnOff.section, settings::SplashOnOff.key, QString::number(m_splashFlag)),
         estimator::numtext::NumberLocale::inFiles());
     if (stored && std::abs(*stored) < 1e9)
         m_splashFlag = static_cast<int>(std::nearbyint(*stored));
@@ -151,7 +151,7 @@ void SettingsWindow::save()
     accept();
 }
 
-int ShowSettingsWindow(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts, int splashFlag)
+int showSettingsWindow(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts, int splashFlag)
 {
     SettingsWindow window(store, prompts, splashFlag, parent);
     window.exec();

@@ -50,6 +50,6 @@ private:
 
 // Options > Settings: shows the window modal over `parent` and returns the splash flag as the
 // user left it (the caller keeps it and stores it at shut-down).
-int ShowSettingsWindow(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts, int splashFlag);
+int showSettingsWindow(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts, int splashFlag);
 
 } // namespace shell::tools

@@ -90,7 +90,7 @@ void SplashScreen::setVersional(const QString &version)
     m_version->setText(version);
 }
 
-void SplashScreen::ShowSplashScreen(const QIcon &icon, int modal)
+void SplashScreen::showSplashScreen(const QIcon &icon, int modal)
 {
     if (!icon.isNull())
         m_picture->setPixmap(icon.pixmap(64, 64));
@@ -109,13 +109,13 @@ void SplashScreen::ShowSplashScreen(const QIcon &icon, int modal)
     QTimer::singleShot(m_milliseconds, this, &QWidget::close);
 }
 
-void SplashScreen::DisplayProgressThis(const QString &text, int percent)
+void SplashScreen::showProgress(const QString &text, int percent)
 {
     m_progressText->setText(text);
     m_progress->setValue(qBound(0, percent, 100));
 }
 
-QPointer<SplashScreen> ShowStartupSplash(QWidget *mainWindow, const QIcon &icon, const ProgramVersion &version)
+QPointer<SplashScreen> showStartupSplash(QWidget *mainWindow, const QIcon &icon, const ProgramVersion &version)
 {
     auto *splash = new SplashScreen;
     splash->setMainWindow(mainWindow);
@@ -125,7 +125,7 @@ QPointer<SplashScreen> ShowStartupSplash(QWidget *mainWindow, const QIcon &icon,
     splash->setStatusForeColor(128);
     splash->setStatus(QStringLiteral("Loading Program Settings"));
     splash->setVersional(u"Version " + version.text());
-    splash->ShowSplashScreen(icon, 0);
+    splash->showSplashScreen(icon, 0);
     return splash;
 }
 

@@ -16,7 +16,7 @@ class QProgressBar;
 namespace shell::tools {
 
 // The start-up window: title, alias, version, a status line and the loading progress.
-// It closes itself SplashMilliseconds after ShowSplashScreen, whatever the start-up is doing.
+// It closes itself SplashMilliseconds after showSplashScreen, whatever the start-up is doing.
 class SplashScreen : public QWidget
 {
     Q_OBJECT
@@ -34,9 +34,9 @@ public:
     void setVersional(const QString &version);
 
     // Shows the window and returns at once; `modal` non-zero blocks input to other windows meanwhile.
-    void ShowSplashScreen(const QIcon &icon, int modal);
+    void showSplashScreen(const QIcon &icon, int modal);
     // "Loading....", 40 shows the text and 40 % progress.
-    void DisplayProgressThis(const QString &text, int percent);
+    void showProgress(const QString &text, int percent);
 
     static QColor colorFromBgr(int bgr);
 
@@ -54,7 +54,7 @@ private:
 
 // The start-up's splash: "Slabrook", "Alias  ~  TVO", dark red "Loading Program Settings" and the
 // version, shown for 2000 ms. The pointer goes null once the window has closed itself.
-QPointer<SplashScreen> ShowStartupSplash(QWidget *mainWindow, const QIcon &icon,
+QPointer<SplashScreen> showStartupSplash(QWidget *mainWindow, const QIcon &icon,
                                          const ProgramVersion &version = ProgramVersion::current());
 
 } // namespace shell::tools

@@ -46,7 +46,7 @@ QString noUpdateServerText(const QString &settingsFile)
            + u"=https://updates.example.com";
 }
 
-UpdateResult RunUpdateCheck(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
+UpdateResult runUpdateCheck(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
                             const ProgramVersion &running, const UrlOpener &openUrl)
 {
     using platform::Prompts;
@@ -54,7 +54,7 @@ UpdateResult RunUpdateCheck(QWidget *parent, const settings::SettingsStore &stor
     if (!isUpdateServerConfigured(server)) {
         UpdateResult result;
         result.outcome = UpdateResult::Outcome::NotConfigured;
-        prompts.tell(parent, CheckTitle, noUpdateServerText(store.ProgramIniFile()), Prompts::Icon::Information);
+        prompts.tell(parent, CheckTitle, noUpdateServerText(store.programIniFile()), Prompts::Icon::Information);
         return result;
     }
     const auto addresses = updateAddresses(server);
@@ -119,7 +119,7 @@ QString updateMenuCaption(int major, int minor, int revision)
            + QString::number(revision) + u"] available now)";
 }
 
-void TellUpdateVersionAvailable(QWidget *parent, platform::Prompts &prompts, const QString &executableName,
+void tellUpdateVersionAvailable(QWidget *parent, platform::Prompts &prompts, const QString &executableName,
                                 qint64 newVersionNumber)
 {
     prompts.tell(parent, QStringLiteral("New program version available"),
@@ -150,7 +150,7 @@ bool UpdateChecker::start(const QString &executableName, const ProgramVersion &r
             result.outcome = UpdateResult::Outcome::NotConfigured;
         }
         QMetaObject::invokeMethod(this, [this, result] {
-            Q_EMIT CheckForUpdate(result);
+            Q_EMIT finished(result);
             deleteLater();
         }, Qt::QueuedConnection);
         return false;
@@ -159,10 +159,10 @@ bool UpdateChecker::start(const QString &executableName, const ProgramVersion &r
     connect(m_updater, &WebUpdater::finished, this, [this, executableName](const UpdateResult &result) {
         // A failed background look stays quiet: the user did not ask for it.
         if (result.outcome == UpdateResult::Outcome::NewerAvailable) {
-            Q_EMIT UpdatedVersionMMR(result.latest.major, result.latest.minor, result.latest.revision);
-            Q_EMIT UpdateVersionAvailable(executableName, result.latest.number());
+            Q_EMIT versionRead(result.latest.major, result.latest.minor, result.latest.revision);
+            Q_EMIT updateAvailable(executableName, result.latest.number());
         }
-        Q_EMIT CheckForUpdate(result);
+        Q_EMIT finished(result);
         deleteLater();
     });
     m_updater->lookForNewerVersion(addresses->information, running);

@@ -32,7 +32,7 @@ QString noUpdateServerText(const QString &settingsFile);
 // as the installer's address: Yes opens it in the browser and then closes `parent`'s window
 // through its normal close (which may ask to save, and may be cancelled); No copies the address.
 // Failures show "ERROR: <number>\r\n<description>".
-UpdateResult RunUpdateCheck(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
+UpdateResult runUpdateCheck(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
                             const ProgramVersion &running = ProgramVersion::current(),
                             const UrlOpener &openUrl = desktopUrlOpener());
 
@@ -44,12 +44,12 @@ QString updateErrorText(int number, const QString &description);
 QString updateMenuCaption(int major, int minor, int revision);
 
 // The "New program version available" message.
-void TellUpdateVersionAvailable(QWidget *parent, platform::Prompts &prompts, const QString &executableName,
+void tellUpdateVersionAvailable(QWidget *parent, platform::Prompts &prompts, const QString &executableName,
                                 qint64 newVersionNumber);
 
 // The start-up's look for a newer version. It only looks when the user has turned
 // Update/AutoCheck on and a server is configured, works in the background, and deletes itself
-// when done. Each look ends with CheckForUpdate carrying its outcome.
+// when done. Each look ends with finished carrying its outcome.
 class UpdateChecker : public QObject
 {
     Q_OBJECT
@@ -61,10 +61,10 @@ public:
     bool start(const QString &executableName, const ProgramVersion &running = ProgramVersion::current());
 
 Q_SIGNALS:
-    void UpdatedVersionMMR(int major, int minor, int revision);
-    void UpdateVersionAvailable(const QString &executableName, qint64 newVersionNumber);
+    void versionRead(int major, int minor, int revision);
+    void updateAvailable(const QString &executableName, qint64 newVersionNumber);
     // Every look that was asked for (Update/AutoCheck on) ends with this, whatever came of it.
-    void CheckForUpdate(const shell::tools::UpdateResult &result);
+    void finished(const shell::tools::UpdateResult &result);
 
 private:
     settings::SettingsStore m_store;

@@ -45,7 +45,7 @@ private Q_SLOTS:
                  QStringLiteral("Thank you for finding this application to be a valued addition to your software."));
         QCOMPARE(box.parentWidget(), &mainWindow);
 
-        box.ShowSplashScreen(someIcon(), 0);
+        box.showSplashScreen(someIcon(), 0);
         QVERIFY(box.isVisible());
         QVERIFY(box.findChild<QLabel *>(QStringLiteral("imgIcon"))->isVisible());
         QTest::mouseClick(box.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
@@ -71,7 +71,7 @@ private Q_SLOTS:
 
     void startupSplashShowsProgressAndClosesItself()
     {
-        QPointer<SplashScreen> splash = ShowStartupSplash(nullptr, someIcon(), {2, 1, 3});
+        QPointer<SplashScreen> splash = showStartupSplash(nullptr, someIcon(), {2, 1, 3});
         QVERIFY(splash);
         QVERIFY(splash->isVisible());
         QCOMPARE(labelText(*splash, "lblTitle"), QStringLiteral("Slabrook"));
@@ -83,7 +83,7 @@ private Q_SLOTS:
 
         auto *progress = splash->findChild<QProgressBar *>(QStringLiteral("prgLoading"));
         for (int step : {5, 10, 20, 30, 40, 50, 60, 100}) {
-            splash->DisplayProgressThis(QStringLiteral("Loading...."), step);
+            splash->showProgress(QStringLiteral("Loading...."), step);
             QCOMPARE(progress->value(), step);
         }
         QCOMPARE(labelText(*splash, "lblProgress"), QStringLiteral("Loading...."));

@@ -80,7 +80,7 @@ private Q_SLOTS:
         QVERIFY(s.write(settings::CalculatorCommand, QString(u"  \"" + program + u"\" --mode \"two words\" ;rm  ")));
 
         ScriptedPrompts prompts;
-        QVERIFY(tools::RunCalculator(nullptr, s, prompts));
+        QVERIFY(tools::runCalculator(nullptr, s, prompts));
         QVERIFY(prompts.asked.isEmpty());
         QTRY_VERIFY(QFile::exists(out) && QFileInfo(out).size() > 0);
         QFile file(out);
@@ -108,7 +108,7 @@ private Q_SLOTS:
         QVERIFY(s.write(settings::CalculatorCommand, command));
 
         ScriptedPrompts prompts;
-        QVERIFY(!tools::RunCalculator(nullptr, s, prompts));
+        QVERIFY(!tools::runCalculator(nullptr, s, prompts));
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked[0].icon, platform::Prompts::Icon::Warning);
         const QStringList lines = prompts.asked[0].text.split(QStringLiteral("\r\n"));
@@ -140,14 +140,14 @@ private Q_SLOTS:
         const auto s = store();
         if (stored != u"-")
             QVERIFY(s.write(settings::CalculatorCommand, stored));
-        const QByteArray settingsBefore = readFile(s.ProgramIniFile());
+        const QByteArray settingsBefore = readFile(s.programIniFile());
 
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", "");
         ScriptedPrompts prompts;
         prompts.answers.push_back(answer);
         int openings = 0;
-        const bool started = tools::RunCalculator(nullptr, s, prompts, {}, [&] { ++openings; });
+        const bool started = tools::runCalculator(nullptr, s, prompts, {}, [&] { ++openings; });
         qputenv("PATH", path);
 
         QVERIFY(!started);
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QCOMPARE(prompts.asked[0].buttons, platform::Prompts::Buttons::YesNo);
         QVERIFY(!prompts.asked[0].text.contains(u"calc.exe"));
         QCOMPARE(openings, opened ? 1 : 0);
-        QCOMPARE(readFile(s.ProgramIniFile()), settingsBefore); // the setting stays as it was
+        QCOMPARE(readFile(s.programIniFile()), settingsBefore); // the setting stays as it was
     }
 };
 

@@ -38,7 +38,7 @@ class HelpWindowTest : public QObject
     static HelpWindow *openAt(HelpCommand command, int context = 0, const QString &search = QString())
     {
         ScriptedPrompts prompts;
-        HelpWindow *window = ShowHelpWindow(nullptr, prompts, context, command, search);
+        HelpWindow *window = showHelpWindow(nullptr, prompts, context, command, search);
         if (!prompts.asked.isEmpty())
             qWarning("%s", qPrintable(prompts.asked.constFirst().text));
         return window;
@@ -86,14 +86,14 @@ private Q_SLOTS:
     {
         // Help's first opening shows the getting-started page; the tests below see later openings.
         QVERIFY(openAt(HelpCommand::Contents));
-        cHTMHelp::ShowHTMLHlp(nullptr, QString(), QString(), 0, HelpCommand::CloseAll, QString());
-        QTRY_VERIFY(cHTMHelp::windows().isEmpty());
+        HtmlHelp::show(nullptr, QString(), QString(), 0, HelpCommand::CloseAll, QString());
+        QTRY_VERIFY(HtmlHelp::windows().isEmpty());
     }
 
     void cleanup()
     {
-        cHTMHelp::ShowHTMLHlp(nullptr, QString(), QString(), 0, HelpCommand::CloseAll, QString());
-        QTRY_VERIFY(cHTMHelp::windows().isEmpty());
+        HtmlHelp::show(nullptr, QString(), QString(), 0, HelpCommand::CloseAll, QString());
+        QTRY_VERIFY(HtmlHelp::windows().isEmpty());
     }
 
     void contentsOpenInTheWindowTVOMain()
@@ -114,7 +114,7 @@ private Q_SLOTS:
         // The same window serves the next command.
         QCOMPARE(openAt(HelpCommand::Index), window);
         QCOMPARE(window->currentTab(), int(HelpWindow::IndexTab));
-        QCOMPARE(cHTMHelp::windows().size(), 1);
+        QCOMPARE(HtmlHelp::windows().size(), 1);
     }
 
     void firstOpeningShowsGettingStartedOnce()
@@ -124,14 +124,14 @@ private Q_SLOTS:
             preparedHelpCollection(installedHelpCollection(QCoreApplication::applicationDirPath()), cache.path());
         QVERIFY(collection.startsWith(cache.path()));
         ScriptedPrompts prompts;
-        HelpWindow *window = ShowHelpWindow(nullptr, prompts, 0, HelpCommand::Contents, {}, collection);
+        HelpWindow *window = showHelpWindow(nullptr, prompts, 0, HelpCommand::Contents, {}, collection);
         QVERIFY(window);
         QCOMPARE(pageOf(window->browser().source()), QStringLiteral("gettingstarted.html"));
         QCOMPARE(window->currentTab(), int(HelpWindow::ContentsTab));
-        cHTMHelp::ShowHTMLHlp(nullptr, QString(), QString(), 0, HelpCommand::CloseAll, QString());
-        QTRY_VERIFY(cHTMHelp::windows().isEmpty());
+        HtmlHelp::show(nullptr, QString(), QString(), 0, HelpCommand::CloseAll, QString());
+        QTRY_VERIFY(HtmlHelp::windows().isEmpty());
 
-        window = ShowHelpWindow(nullptr, prompts, 0, HelpCommand::Contents, {}, collection);
+        window = showHelpWindow(nullptr, prompts, 0, HelpCommand::Contents, {}, collection);
         QVERIFY(window);
         QCOMPARE(window->browser().source(), helpContentsUrl());
         QVERIFY(prompts.asked.isEmpty());
@@ -353,10 +353,10 @@ private Q_SLOTS:
     {
         QPointer<HelpWindow> first = openAt(HelpCommand::Contents);
         QPointer<HelpWindow> other =
-            cHTMHelp::ShowHTMLHlp(nullptr, programHelpCollection(), QStringLiteral("Other"), 0, HelpCommand::Contents, {});
+            HtmlHelp::show(nullptr, programHelpCollection(), QStringLiteral("Other"), 0, HelpCommand::Contents, {});
         QVERIFY(first && other && first != other);
-        QCOMPARE(cHTMHelp::windows().size(), 2);
-        QVERIFY(!cHTMHelp::ShowHTMLHlp(nullptr, QString(), QString(), 0, HelpCommand::CloseAll, QString()));
+        QCOMPARE(HtmlHelp::windows().size(), 2);
+        QVERIFY(!HtmlHelp::show(nullptr, QString(), QString(), 0, HelpCommand::CloseAll, QString()));
         QTRY_VERIFY(first.isNull() && other.isNull());
     }
 
@@ -378,10 +378,10 @@ private Q_SLOTS:
     {
         QTemporaryDir empty;
         ScriptedPrompts prompts;
-        QVERIFY(!ShowHelpWindow(nullptr, prompts, 0, HelpCommand::Contents, {}, empty.filePath(QStringLiteral("none.qhc"))));
+        QVERIFY(!showHelpWindow(nullptr, prompts, 0, HelpCommand::Contents, {}, empty.filePath(QStringLiteral("none.qhc"))));
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked[0].icon, platform::Prompts::Icon::Warning);
-        QVERIFY(cHTMHelp::windows().isEmpty());
+        QVERIFY(HtmlHelp::windows().isEmpty());
     }
 
     void everyTopicAndLinkLeadsToAPage()

@@ -106,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(child<QComboBox>(window, "cboWaste")->currentText(), selected);
         QTest::mouseClick(child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
         QCOMPARE(window.result(), int(QDialog::Accepted));
-        QCOMPARE(s.ReadIniValue(QStringLiteral("Waste"), QStringLiteral("Percent"), QStringLiteral("missing")),
+        QCOMPARE(s.readValue(QStringLiteral("Waste"), QStringLiteral("Percent"), QStringLiteral("missing")),
                  writtenByOk);
     }
 
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 1);
         window.close(); // the close box: nothing is written, the flag stays as clicked
         QCOMPARE(window.splashFlag(), ticked ? 0 : 1);
-        QCOMPARE(s.ReadIniValue(QStringLiteral("Splash"), QStringLiteral("OnOff"), QStringLiteral("missing")),
+        QCOMPARE(s.readValue(QStringLiteral("Splash"), QStringLiteral("OnOff"), QStringLiteral("missing")),
                  stored.isEmpty() ? QStringLiteral("missing") : stored);
     }
 
@@ -208,7 +208,7 @@ private Q_SLOTS:
         auto *child = new QWidget(&mainWindow);
         ScriptedPrompts prompts;
         prompts.answers.push_back(platform::Prompts::Answer::Yes);
-        QVERIFY(!tools::RunCalculator(child, store(), prompts, {}, [settingsAction] { settingsAction->trigger(); }));
+        QVERIFY(!tools::runCalculator(child, store(), prompts, {}, [settingsAction] { settingsAction->trigger(); }));
         qputenv("PATH", path);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(triggered.size(), 1);

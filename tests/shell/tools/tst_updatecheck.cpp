@@ -173,7 +173,7 @@ private Q_SLOTS:
             QVERIFY(s.write(settings::UpdateServer, server));
         ScriptedPrompts prompts;
         bool opened = false;
-        const auto result = RunUpdateCheck(nullptr, s, prompts, {2, 1, 3}, [&](const QUrl &) { return opened = true; });
+        const auto result = runUpdateCheck(nullptr, s, prompts, {2, 1, 3}, [&](const QUrl &) { return opened = true; });
         // The check waits for its answer, so a request, had one been made, has reached the proxy.
         QNetworkProxy::setApplicationProxy(QNetworkProxy());
 
@@ -182,8 +182,8 @@ private Q_SLOTS:
         QCOMPARE(prompts.busyCount, 0);
         QCOMPARE(prompts.asked.size(), 1);
         const QString text = prompts.asked[0].text;
-        QCOMPARE(text, noUpdateServerText(s.ProgramIniFile()));
-        QVERIFY(text.contains(s.ProgramIniFile()));
+        QCOMPARE(text, noUpdateServerText(s.programIniFile()));
+        QVERIFY(text.contains(s.programIniFile()));
         QVERIFY(text.contains(u"[Update]"));
         QVERIFY(text.contains(u"key Server"));
         QVERIFY(!text.startsWith(u"ERROR"));
@@ -218,7 +218,7 @@ private Q_SLOTS:
         ScriptedPrompts prompts;
         prompts.answers.push_back(answer);
         QList<QUrl> openedUrls;
-        const auto result = RunUpdateCheck(nullptr, s, prompts, {2, 1, 3}, [&](const QUrl &url) {
+        const auto result = runUpdateCheck(nullptr, s, prompts, {2, 1, 3}, [&](const QUrl &url) {
             openedUrls << url;
             return browserWorks;
         });
@@ -268,7 +268,7 @@ private Q_SLOTS:
         window.show();
         ScriptedPrompts prompts;
         prompts.answers.push_back(answer);
-        const auto result = RunUpdateCheck(child, s, prompts, {2, 1, 3}, [&](const QUrl &) { return browserWorks; });
+        const auto result = runUpdateCheck(child, s, prompts, {2, 1, 3}, [&](const QUrl &) { return browserWorks; });
         QCOMPARE(result.closeProgram, closeRequests == 1);
         QCOMPARE(window.closeRequests, closeRequests);
         QCOMPARE(window.isVisible(), closeRequests == 0 || refuseClose);
@@ -292,7 +292,7 @@ private Q_SLOTS:
         QVERIFY(s.write(settings::UpdateServer, web.address()));
         ScriptedPrompts prompts;
         bool opened = false;
-        const auto result = RunUpdateCheck(nullptr, s, prompts, {2, 1, 3}, [&](const QUrl &) { return opened = true; });
+        const auto result = runUpdateCheck(nullptr, s, prompts, {2, 1, 3}, [&](const QUrl &) { return opened = true; });
         QCOMPARE(result.outcome, UpdateResult::Outcome::UpToDate);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked[0].icon, platform::Prompts::Icon::Information);
@@ -324,7 +324,7 @@ private Q_SLOTS:
         const auto s = store();
         QVERIFY(s.write(settings::UpdateServer, server == u"*" ? web.address() : server));
         ScriptedPrompts prompts;
-        const auto result = RunUpdateCheck(nullptr, s, prompts, {2, 1, 3}, [](const QUrl &) { return false; });
+        const auto result = runUpdateCheck(nullptr, s, prompts, {2, 1, 3}, [](const QUrl &) { return false; });
         QCOMPARE(result.outcome, UpdateResult::Outcome::Failed);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked[0].icon, platform::Prompts::Icon::Warning);
@@ -345,7 +345,7 @@ private Q_SLOTS:
         const auto s = store();
         QVERIFY(s.write(settings::UpdateServer, QString(u"http://127.0.0.1:" + QString::number(port))));
         ScriptedPrompts prompts;
-        const auto result = RunUpdateCheck(nullptr, s, prompts, {2, 1, 3}, [](const QUrl &) { return false; });
+        const auto result = runUpdateCheck(nullptr, s, prompts, {2, 1, 3}, [](const QUrl &) { return false; });
         QCOMPARE(result.outcome, UpdateResult::Outcome::Failed);
         QVERIFY(prompts.asked[0].text.startsWith(u"ERROR: 1\r\n")); // connection refused
     }
@@ -356,7 +356,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("server"); // "*" for the local server
         QTest::addColumn<QByteArray>("information");
         QTest::addColumn<bool>("raised");
-        QTest::addColumn<int>("outcome"); // of CheckForUpdate; -1 when it is not raised
+        QTest::addColumn<int>("outcome"); // of finished; -1 when it is not raised
         QTest::newRow("off by default") << "" << "*" << QByteArray("Version=2.2.0") << false << -1;
         QTest::newRow("on, newer version") << "1" << "*" << QByteArray("Version=2.2.0") << true
                                            << int(UpdateResult::Outcome::NewerAvailable);
@@ -384,9 +384,9 @@ private Q_SLOTS:
 
         QObject owner;
         QPointer<UpdateChecker> checker = new UpdateChecker(s, &owner);
-        QSignalSpy caption(checker.data(), &UpdateChecker::UpdatedVersionMMR);
-        QSignalSpy available(checker.data(), &UpdateChecker::UpdateVersionAvailable);
-        QSignalSpy checked(checker.data(), &UpdateChecker::CheckForUpdate);
+        QSignalSpy caption(checker.data(), &UpdateChecker::versionRead);
+        QSignalSpy available(checker.data(), &UpdateChecker::updateAvailable);
+        QSignalSpy checked(checker.data(), &UpdateChecker::finished);
         QCOMPARE(checker->start(QStringLiteral("slabrook"), {2, 1, 3}), !autoCheck.isEmpty() && server == u"*");
         QTRY_VERIFY(checker.isNull()); // it releases itself when done
         QCOMPARE(web.requested.size(), !autoCheck.isEmpty() && server == u"*" ? 1 : 0);
@@ -405,7 +405,7 @@ private Q_SLOTS:
     {
         QCOMPARE(updateMenuCaption(2, 2, 0), QStringLiteral("Check For Update (Version [2.2.0] available now)"));
         ScriptedPrompts prompts;
-        TellUpdateVersionAvailable(nullptr, prompts, QStringLiteral("slabrook"), 200020000);
+        tellUpdateVersionAvailable(nullptr, prompts, QStringLiteral("slabrook"), 200020000);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked[0].title, QStringLiteral("New program version available"));
         QCOMPARE(prompts.asked[0].icon, platform::Prompts::Icon::Information);
