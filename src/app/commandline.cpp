@@ -77,7 +77,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     } else if (first == u"--export-pdf" || first == u"--export-csv") {
         if (arguments.size() != 3)
             return failure(QStringLiteral("%1 takes an output file and a job file: %1 OUT FILE.cej").arg(first));
-        line.action = first == u"--export-pdf" ? CommandLine::Action::ExportPdf : CommandLine::Action::ExportCsv;
+        line.action = first == u"--export-pdf" ? CommandLine::Action::exportPdf : CommandLine::Action::exportCsv;
         line.outputFile = arguments.at(1);
         line.jobFile = arguments.at(2);
         return line;
@@ -145,7 +145,7 @@ QString usageText()
 
 void printSectionFigures(const estimator::SectionInputs &section, QTextStream &out)
 {
-    for (const QString &figure : estimator::CalculateSection(section))
+    for (const QString &figure : estimator::calculateSection(section))
         out << figure << u'\n';
 }
 

@@ -30,8 +30,8 @@ estimator::EstimateReportSetup reportSetup(const jobdocument::JobDocument &job, 
 {
     estimator::EstimateReportSetup setup;
     setup.summary = estimator::estimateSummary(job.totals(), job.inputs());
-    setup.curJobFileName = job.fileName();
-    setup.programIniFile = store.ProgramIniFile();
+    setup.jobFileName = job.fileName();
+    setup.programIniFile = store.programIniFile();
     setup.columnWidths = QList<int>(estimator::DefaultJobColumnWidths.begin(), estimator::DefaultJobColumnWidths.end());
     setup.pixelsPerInch = estimator::DefaultPixelsPerInch;
     return setup;
@@ -40,8 +40,8 @@ estimator::EstimateReportSetup reportSetup(const jobdocument::JobDocument &job, 
 printing::CurrentPrinter storedPrinter(const settings::SettingsStore &store)
 {
     printing::CurrentPrinter printer;
-    const printing::PrinterBinding binding(store.ProgramIniFile(), QCoreApplication::applicationDirPath());
-    binding.RecallPrinterChoice(settings::ProgramSection, printer);
+    const printing::PrinterBinding binding(store.programIniFile(), QCoreApplication::applicationDirPath());
+    binding.recallPrinterChoice(settings::ProgramSection, printer);
     return printer;
 }
 
@@ -90,8 +90,8 @@ int exportJobPdf(const QString &jobFile, const QString &pdfFile, const settings:
 {
     return withJob(jobFile, store, err, [&](jobdocument::JobDocument &job) {
         printing::PrintOptions options;
-        options.LoadPrintOptions(store);
-        return printing::exportPdf(pdfFile, estimator::EstimateReportTitle(job.fileName()),
+        options.load(store);
+        return printing::exportPdf(pdfFile, estimator::estimateReportTitle(job.fileName()),
                                    printing::pageSetupFor(storedPrinter(store)),
                                    estimator::estimateRenderer(job.model(), reportSetup(job, store), options));
     });
@@ -109,9 +109,9 @@ int printJob(const QString &jobFile, const QString &printerName, const settings:
         if (check.outcome != printing::PrinterCheck::Outcome::Ready)
             return check.message();
         printing::PrintOptions options;
-        options.LoadPrintOptions(store);
+        options.load(store);
         const std::unique_ptr<printing::CupsPrintSurface> surface =
-            printing::openPrinterSurface(printer, estimator::EstimateReportTitle(job.fileName()));
+            printing::openPrinterSurface(printer, estimator::estimateReportTitle(job.fileName()));
         if (!estimator::estimateRenderer(job.model(), reportSetup(job, store), options)(*surface))
             return surface->lastError().isEmpty() ? QStringLiteral("The report could not be printed.") : surface->lastError();
         if (!surface->warning().isEmpty())

@@ -28,14 +28,14 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     const app::CommandLine line = app::parseCommandLine(arguments);
 
-    if (line.action == app::CommandLine::Action::ExportPdf || line.action == app::CommandLine::Action::Print) {
+    if (line.action == app::CommandLine::Action::exportPdf || line.action == app::CommandLine::Action::Print) {
         // Reports need fonts, so a GUI application, but never a display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication gui(argc, argv);
         QTextStream err(stderr);
-        const settings::SettingsStore store = settings::SettingsStore::ResolveDataFolder();
-        if (line.action == app::CommandLine::Action::ExportPdf)
+        const settings::SettingsStore store = settings::SettingsStore::resolveDataFolder();
+        if (line.action == app::CommandLine::Action::exportPdf)
             return app::exportJobPdf(line.jobFile, line.outputFile, store, err);
         return app::printJob(line.jobFile, line.printerName, store, err);
     }
@@ -49,14 +49,14 @@ int main(int argc, char *argv[])
             app::printSectionFigures(line.section, out);
             return 0;
         case app::CommandLine::Action::Summary: {
-            const settings::SettingsStore store = settings::SettingsStore::ResolveDataFolder();
+            const settings::SettingsStore store = settings::SettingsStore::resolveDataFolder();
             const int code = app::printJobSummary(line.jobFile, store, out, err);
             out.flush();
             return code;
         }
-        case app::CommandLine::Action::ExportCsv:
+        case app::CommandLine::Action::exportCsv:
             return app::exportJobCsv(line.jobFile, line.outputFile,
-                                     settings::SettingsStore::ResolveDataFolder(), err);
+                                     settings::SettingsStore::resolveDataFolder(), err);
         case app::CommandLine::Action::Help:
             out << app::usageText();
             return 0;
@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
     for (int size : {16, 32, 48, 128})
         icon.addFile(QStringLiteral(":/icons/slabrook-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
-    settings::SettingsStore settings = settings::SettingsStore::ResolveDataFolder();
+    settings::SettingsStore settings = settings::SettingsStore::resolveDataFolder();
     platform::WidgetPrompts prompts;
     shell::MainWindow window(settings, prompts);
 
@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
     // us; a user who cancels keeps the session, otherwise the window closes without asking.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &manager) {
         if (manager.allowsInteraction()) {
-            const bool stop = window.CheckOnDirtyProject();
+            const bool stop = window.maybeSaveChanges();
             manager.release();
             if (stop) {
                 manager.cancel();
@@ -98,6 +98,6 @@ int main(int argc, char *argv[])
 
     window.show();
     if (!line.jobFile.isEmpty())
-        window.OpenJobFile(QFileInfo(line.jobFile).absoluteFilePath(), false);
+        window.openJobFile(QFileInfo(line.jobFile).absoluteFilePath(), false);
     return application.exec();
 }

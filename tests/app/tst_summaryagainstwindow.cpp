@@ -86,7 +86,7 @@ private Q_SLOTS:
 
         ScriptedPrompts prompts;
         shell::MainWindow window(store, prompts);
-        window.OpenJobFile(job, false);
+        window.openJobFile(job, false);
 
         const QStringList lines = printed.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 16);

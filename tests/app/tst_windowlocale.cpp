@@ -179,7 +179,7 @@ private Q_SLOTS:
         m_dir = std::make_unique<QTemporaryDir>();
         // Where the program itself looks when XDG_DATA_HOME is the temporary folder.
         m_settings = std::make_unique<settings::SettingsStore>(
-            settings::SettingsStore::ResolveDataFolder(QString(), QStringLiteral("slabrook"), m_dir->path(), QString()));
+            settings::SettingsStore::resolveDataFolder(QString(), QStringLiteral("slabrook"), m_dir->path(), QString()));
         m_prompts = ScriptedPrompts();
         m_window = std::make_unique<shell::MainWindow>(*m_settings, m_prompts);
     }
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(readAll(job), kStepJob);
 
         // Opened again, the row shows this desktop's separator and recomputes from it.
-        m_window->OpenJobFile(job, false);
+        m_window->openJobFile(job, false);
         const estimator::JobSectionModel &rows = m_window->jobModel();
         QCOMPARE(rows.rowCount(), 1);
         QCOMPARE(rows.row(0).cells[estimator::DimensionsColumn], u"12x"_s + QString::fromLatin1(m_desktop->oneAndAHalf) + u"x6");
