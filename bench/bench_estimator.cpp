@@ -15,7 +15,7 @@ static void CalculateOneSection(benchmark::State &state)
     const SectionInputs slab{FootSlab, 0, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("10"),
                              QStringLiteral("4"), QStringLiteral("5")};
     for (auto _ : state)
-        benchmark::DoNotOptimize(CalculateSection(slab));
+        benchmark::DoNotOptimize(calculateSection(slab));
 }
 BENCHMARK(CalculateOneSection);
 
@@ -25,7 +25,7 @@ static void CalculateOneSectionWithLocaleLookup(benchmark::State &state)
     const SectionInputs column{ColumnPillar, 1, QStringLiteral("4"), QStringLiteral("10"), QStringLiteral("0"),
                                QStringLiteral("1.5"), QStringLiteral("5")};
     for (auto _ : state)
-        benchmark::DoNotOptimize(CalculateSection(column, numtext::NumberLocale::current()));
+        benchmark::DoNotOptimize(calculateSection(column, numtext::NumberLocale::current()));
 }
 BENCHMARK(CalculateOneSectionWithLocaleLookup);
 
@@ -58,12 +58,12 @@ static void JobTotalsOverRows(benchmark::State &state)
     slab.width = QStringLiteral("10");
     slab.height = QStringLiteral("4");
     slab.waste = QStringLiteral("5");
-    slab.figures = CalculateSection({FootSlab, 0, slab.quantity, slab.length, slab.width, slab.height, slab.waste});
+    slab.figures = calculateSection({FootSlab, 0, slab.quantity, slab.length, slab.width, slab.height, slab.waste});
     const QList<JobSectionRow> rows(state.range(0), rowFromPanel(slab));
     const JobTotalsInputs inputs{QStringLiteral("8"), QStringLiteral("3"), QStringLiteral("9"), QStringLiteral("120"),
                                  {QStringLiteral("3.50"), QStringLiteral("4.25"), QStringLiteral("5.10"), QStringLiteral("5.75")}};
     for (auto _ : state)
-        benchmark::DoNotOptimize(RecalculateJobTotals(rows, inputs, {}));
+        benchmark::DoNotOptimize(recalculateJobTotals(rows, inputs, {}));
 }
 BENCHMARK(JobTotalsOverRows)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -27,7 +27,7 @@ struct PricedJob
     {
         const auto nl = numtext::NumberLocale::current();
         rows = manyJobRows(kRows, nl);
-        totals = RecalculateJobTotals(rows, inputs, {}, nl);
+        totals = recalculateJobTotals(rows, inputs, {}, nl);
     }
 };
 

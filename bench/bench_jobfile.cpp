@@ -25,7 +25,7 @@ void SaveJobFile100k(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.cej"));
     for (auto _ : state) {
-        if (!jobfiles::WriteJobFile(path, rows, nl).ok)
+        if (!jobfiles::writeJobFile(path, rows, nl).ok)
             state.SkipWithError("save failed");
     }
     state.SetItemsProcessed(state.iterations() * kRows);
@@ -37,12 +37,12 @@ void OpenJobFile100k(benchmark::State &state)
     const auto nl = numtext::NumberLocale::current();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.cej"));
-    if (!jobfiles::WriteJobFile(path, manyJobRows(kRows, nl), nl).ok) {
+    if (!jobfiles::writeJobFile(path, manyJobRows(kRows, nl), nl).ok) {
         state.SkipWithError("could not write the file to open");
         return;
     }
     for (auto _ : state) {
-        const jobfiles::JobFileRead read = jobfiles::ReadJobFile(path, nl);
+        const jobfiles::JobFileRead read = jobfiles::readJobFile(path, nl);
         if (read.rows.size() != kRows)
             state.SkipWithError("wrong row count");
         benchmark::DoNotOptimize(read.rows.data());

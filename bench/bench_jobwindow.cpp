@@ -104,7 +104,7 @@ QString bigJobFile(const ShownWindow &window)
 {
     const auto nl = estimator::numtext::NumberLocale::current();
     const QString path = window.filePath(QStringLiteral("big.cej"));
-    return jobfiles::WriteJobFile(path, manyJobRows(kFileRows, nl), nl).ok ? path : QString();
+    return jobfiles::writeJobFile(path, manyJobRows(kFileRows, nl), nl).ok ? path : QString();
 }
 
 // Opening replaces the job each time; the list lays out and paints before the clock stops.
@@ -117,7 +117,7 @@ void OpenJobFile100k(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        if (!window->OpenJobFile(path, false))
+        if (!window->openJobFile(path, false))
             state.SkipWithError("open failed");
         QApplication::processEvents();
     }
@@ -131,13 +131,13 @@ void SaveJobFile100k(benchmark::State &state)
 {
     ShownWindow window;
     const QString path = bigJobFile(window);
-    if (path.isEmpty() || !window->OpenJobFile(path, false)) {
+    if (path.isEmpty() || !window->openJobFile(path, false)) {
         state.SkipWithError("could not write and open the job file");
         return;
     }
     QApplication::processEvents();
     for (auto _ : state) {
-        if (!window->SaveJobFile())
+        if (!window->saveJobFile())
             state.SkipWithError("save failed");
         QApplication::processEvents();
     }

@@ -63,7 +63,7 @@ void BM_RescaleMixtures(benchmark::State &state)
     model.setRows(manyRows(int(state.range(0))));
     int yards = 1;
     for (auto _ : state) {
-        model.RescaleMixtures(yards);
+        model.rescaleMixtures(yards);
         yards = yards % 10000 + 1;
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

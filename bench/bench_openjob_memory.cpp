@@ -17,7 +17,7 @@ int main(int argc, char **argv)
         out << "usage: bench_openjob_memory JOBFILE\n";
         return 2;
     }
-    const jobfiles::JobFileRead read = jobfiles::ReadJobFile(QString::fromLocal8Bit(argv[1]));
+    const jobfiles::JobFileRead read = jobfiles::readJobFile(QString::fromLocal8Bit(argv[1]));
     out << read.rows.size() << " rows" << (read.error.isEmpty() ? QString() : u"; " + read.error) << '\n';
     return 0;
 }

@@ -39,7 +39,7 @@ struct LargeEstimate
     explicit LargeEstimate(int rows)
     {
         model.setRows(job(rows));
-        setup.curJobFileName = QStringLiteral("Large.cej");
+        setup.jobFileName = QStringLiteral("Large.cej");
         setup.programIniFile = dir.filePath(QStringLiteral("slabrook.ini"));
         setup.columnWidths = {150, 60, 90, 100, 100, 80, 80, 80, 80};
         options.grid = 1;
@@ -101,7 +101,7 @@ void BM_EstimatePdfExport(benchmark::State &state)
     const LargeEstimate estimate(int(state.range(0)));
     const QString path = estimate.dir.filePath(QStringLiteral("Large.pdf"));
     for (auto _ : state) {
-        const QString error = printing::exportPdf(path, estimator::EstimateReportTitle(estimate.setup.curJobFileName),
+        const QString error = printing::exportPdf(path, estimator::estimateReportTitle(estimate.setup.jobFileName),
                                                   printing::PageSetup{}, estimate.render());
         if (!error.isEmpty())
             state.SkipWithError(qPrintable(error));

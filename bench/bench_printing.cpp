@@ -53,7 +53,7 @@ void BM_EstimateReportToPdf(benchmark::State &state)
     estimator::JobSectionModel model;
     model.setRows(job(int(state.range(0))));
     estimator::EstimateReportSetup setup;
-    setup.curJobFileName = QStringLiteral("Large.cej");
+    setup.jobFileName = QStringLiteral("Large.cej");
     setup.wasPrinterAvailable = true;
     setup.programIniFile = dir.filePath(QStringLiteral("slabrook.ini"));
     setup.columnWidths = {150, 60, 90, 100, 100, 80, 80, 80, 80};
@@ -63,7 +63,7 @@ void BM_EstimateReportToPdf(benchmark::State &state)
     for (auto _ : state) {
         printing::PdfFileSurface surface(dir.filePath(QStringLiteral("report.pdf")), printing::PageSetup{});
         setup.surface = &surface;
-        benchmark::DoNotOptimize(estimator::PrintEstimate(model, setup, printing::CurrentPrinter{}, options, prompts));
+        benchmark::DoNotOptimize(estimator::printEstimate(model, setup, printing::CurrentPrinter{}, options, prompts));
         state.counters["pages"] = surface.pageCount();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
