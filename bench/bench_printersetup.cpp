@@ -5,7 +5,7 @@
 // names query, and a recall end to end (settings file, printer list, the printer's defaults).
 // Printers come from PPD files so the figures do not depend on a print server; with CUPS_SERVER
 // set (for instance to the test fixture's socket) the same queries also run against it.
-#include "printersetup/clsprintersetup.h"
+#include "printersetup/printersetup.h"
 #include "printersetup/printerqueries.h"
 
 #include "platform/cups/cupsprinters.h"
@@ -59,7 +59,7 @@ void BM_GetPaperNames(benchmark::State &state)
         QList<qint16> numbers;
         QStringList names;
         benchmark::DoNotOptimize(
-            printersetup::clsPaperNames(service).GetPaperNames(QStringLiteral("Laser"), QString(), numbers, names));
+            printersetup::PaperNameQuery(service).paperNames(QStringLiteral("Laser"), QString(), numbers, names));
     }
 }
 BENCHMARK(BM_GetPaperNames)->Unit(benchmark::kMicrosecond);
@@ -76,8 +76,8 @@ void recallLoop(benchmark::State &state, MakeService makeService, const QString 
         qint16 index = 0, color = 0, copies = 0;
         qint32 bin = 0, paper = 0, orientation = 0, duplex = 0, quality = 0;
         const auto service = makeService(); // one per component, as the library creates them
-        printersetup::clsPrinterSetup setup(*service, prompts);
-        if (setup.RecallProgramPrinter(index, bin, paper, color, copies, orientation, duplex, quality,
+        printersetup::PrinterSetup setup(*service, prompts);
+        if (setup.recallProgramPrinter(index, bin, paper, color, copies, orientation, duplex, quality,
                                        QStringLiteral("Slabrook"), ini)
             < 0) {
             state.SkipWithError("the printer was not found");
@@ -101,7 +101,7 @@ void BM_CupsPaperNames(benchmark::State &state)
         QList<qint16> numbers;
         QStringList names;
         const auto fresh = printersetup::makeCupsPrinterService();
-        benchmark::DoNotOptimize(printersetup::clsPaperNames(*fresh).GetPaperNames(queue, QString(), numbers, names));
+        benchmark::DoNotOptimize(printersetup::PaperNameQuery(*fresh).paperNames(queue, QString(), numbers, names));
     }
 }
 

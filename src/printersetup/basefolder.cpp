@@ -23,7 +23,7 @@ QString baseFolderFor(const QString &xdgDataHome, const QString &home, const QSt
     return company.isEmpty() ? QDir::cleanPath(libraryFolder) : company;
 }
 
-QString BaseFolder()
+QString baseFolder()
 {
     if (g_baseFolder.isEmpty()) {
         g_baseFolder = baseFolderFor(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME"),

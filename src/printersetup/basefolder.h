@@ -13,7 +13,7 @@ QString baseFolderFor(const QString &xdgDataHome, const QString &home, const QSt
 
 // The base folder of this process, worked out once while a component lives; makes sure that
 // base/qtrnpsd/Data exists each time it is worked out.
-QString BaseFolder();
+QString baseFolder();
 // Forgets the worked-out folder (a component does this when it is destroyed).
 void clearBaseFolder();
 

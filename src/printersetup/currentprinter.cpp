@@ -14,7 +14,7 @@ QString g_currentPrinter; // empty: the system's default printer
 
 QString libraryCurrentPrinter(PrinterService &service)
 {
-    return g_currentPrinter.isEmpty() ? GetDefaultPrinterName(service) : g_currentPrinter;
+    return g_currentPrinter.isEmpty() ? defaultPrinterName(service) : g_currentPrinter;
 }
 
 void setLibraryCurrentPrinter(const QString &printer)

@@ -64,7 +64,7 @@ bool PrinterChoice::load(const QString &section, const QString &file)
 {
     m_section = section;
     m_file = file;
-    m_defaultPrinterName = GetDefaultPrinterName(m_service);
+    m_defaultPrinterName = defaultPrinterName(m_service);
     const QString storedName = stored(keys::PrinterName, QString());
     int storedIndex = -1;
     m_printers = m_service.printers().value_or(QList<Printer>());
@@ -96,7 +96,7 @@ bool PrinterChoice::load(const QString &section, const QString &file)
 
 QString PrinterChoice::stored(const QString &key, const QString &fallback) const
 {
-    return ReadPrinterSetting(m_section, key, fallback, m_file);
+    return readPrinterSetting(m_section, key, fallback, m_file);
 }
 
 // The stored values over the printer's defaults. A stored paper, source or resolution that the
@@ -159,7 +159,7 @@ void PrinterChoice::selectPrinter(int entry)
     m_selected = *found;
 
     // A printer that cannot be asked keeps the working values it had.
-    ReadPrinterDefaults(m_service, m_selected->name, m_values);
+    readPrinterDefaults(m_service, m_selected->name, m_values);
     m_values.orientation = m_values.orientation == 2 ? 2 : 1;
     offerSources();
     offerPapers();
@@ -173,7 +173,7 @@ void PrinterChoice::offerSources()
 {
     QList<qint16> numbers;
     QStringList names;
-    if (clsPaperBins(m_service).GetPaperBins(m_selected->name, m_selected->port, numbers, names) > 0) {
+    if (PaperBinQuery(m_service).paperBins(m_selected->name, m_selected->port, numbers, names) > 0) {
         fillCoded(m_sourceEntries, numbers, names);
         m_sourceEntry = indexOfNumber(m_sourceEntries, m_values.paperBin);
     }
@@ -183,7 +183,7 @@ void PrinterChoice::offerPapers()
 {
     QList<qint16> numbers;
     QStringList names;
-    if (clsPaperNames(m_service).GetPaperNames(m_selected->name, m_selected->port, numbers, names) > 0) {
+    if (PaperNameQuery(m_service).paperNames(m_selected->name, m_selected->port, numbers, names) > 0) {
         fillCoded(m_paperEntries, numbers, names);
         m_paperEntry = indexOfNumber(m_paperEntries, m_values.paperSize);
     }
@@ -194,7 +194,7 @@ void PrinterChoice::offerQuality()
     QList<PrinterResolution> resolutions;
     if (m_values.printQuality >= -4 && m_values.printQuality <= -1) {
         m_quality.levels = true;
-    } else if (GetPrinterResolutions(m_service, m_selected->name, m_selected->port, resolutions) > 0) {
+    } else if (printerResolutions(m_service, m_selected->name, m_selected->port, resolutions) > 0) {
         m_quality.resolutionList = true;
         m_quality.dpiLabel = true;
         m_resolutionEntry = 0; // a list with entries always shows one
@@ -216,7 +216,7 @@ void PrinterChoice::offerDuplexAndCopies()
 {
     const bool knownDuplex = m_values.duplex >= 1 && m_values.duplex <= 3;
     m_duplex = m_values.duplexSupported && knownDuplex ? m_values.duplex : 1;
-    m_maxCopies = std::max(1, GetMaxCopies(m_service, m_selected->name, m_selected->port));
+    m_maxCopies = std::max(1, printerMaxCopies(m_service, m_selected->name, m_selected->port));
     if (m_values.copies == 0)
         m_values.copies = 1;
     setCopies(m_values.copies);
@@ -343,7 +343,7 @@ bool PrinterChoice::store()
 {
     bool written = true;
     for (const auto &[key, value] : settingsToStore())
-        written &= WritePrinterSetting(m_section, key, value, m_file);
+        written &= writePrinterSetting(m_section, key, value, m_file);
     if (written && m_selected)
         setLibraryCurrentPrinter(m_selected->name);
     return written;

@@ -18,7 +18,7 @@ qint16 codedChoices(const std::optional<Capabilities> &caps, QList<platform::cup
     names.clear();
     for (const auto &choice : choices) {
         numbers.append(qint16(choice.code));
-        names.append(CutAtNul(choice.name));
+        names.append(cutAtNul(choice.name));
     }
     return qint16(choices.size());
 }
@@ -42,22 +42,22 @@ void applyDeviceMode(const platform::cups::DeviceMode &mode, PrinterDefaults &de
     defaults.duplex = defaults.duplexSupported && mode.duplex >= 1 && mode.duplex <= 3 ? mode.duplex : 1;
 }
 
-qint16 clsPaperNames::GetPaperNames(const QString &sPrnDN, const QString &, QList<qint16> &PaperNumbers,
-                                    QStringList &PaperNames)
+qint16 PaperNameQuery::paperNames(const QString &deviceName, const QString &, QList<qint16> &numbers,
+                                  QStringList &names)
 {
-    return codedChoices(m_service.capabilities(sPrnDN), &Capabilities::papers, PaperNumbers, PaperNames);
+    return codedChoices(m_service.capabilities(deviceName), &Capabilities::papers, numbers, names);
 }
 
-qint16 clsPaperBins::GetPaperBins(const QString &sPrnDN, const QString &, QList<qint16> &BinNumbers,
-                                  QStringList &BinNames)
+qint16 PaperBinQuery::paperBins(const QString &deviceName, const QString &, QList<qint16> &numbers,
+                                QStringList &names)
 {
-    return codedChoices(m_service.capabilities(sPrnDN), &Capabilities::bins, BinNumbers, BinNames);
+    return codedChoices(m_service.capabilities(deviceName), &Capabilities::bins, numbers, names);
 }
 
-qint16 GetPrinterResolutions(PrinterService &service, const QString &sPrnDN, const QString &,
-                             QList<PrinterResolution> &resolutions)
+qint16 printerResolutions(PrinterService &service, const QString &deviceName, const QString &,
+                          QList<PrinterResolution> &resolutions)
 {
-    const auto caps = service.capabilities(sPrnDN);
+    const auto caps = service.capabilities(deviceName);
     if (!caps || caps->resolutions.isEmpty())
         return -1;
     resolutions.clear();
@@ -66,12 +66,12 @@ qint16 GetPrinterResolutions(PrinterService &service, const QString &sPrnDN, con
     return qint16(resolutions.size());
 }
 
-qint32 GetMaxCopies(PrinterService &service, const QString &sPrnDN, const QString &)
+qint32 printerMaxCopies(PrinterService &service, const QString &deviceName, const QString &)
 {
-    return std::max(0, service.maxCopies(sPrnDN));
+    return std::max(0, service.maxCopies(deviceName));
 }
 
-bool ReadPrinterDefaults(PrinterService &service, const QString &printerName, PrinterDefaults &defaults)
+bool readPrinterDefaults(PrinterService &service, const QString &printerName, PrinterDefaults &defaults)
 {
     const auto caps = service.capabilities(printerName);
     if (!caps)
@@ -80,17 +80,17 @@ bool ReadPrinterDefaults(PrinterService &service, const QString &printerName, Pr
     return true;
 }
 
-QString GetDefaultPrinterName(PrinterService &service)
+QString defaultPrinterName(PrinterService &service)
 {
     return service.defaultPrinterName();
 }
 
-bool ShowPrinterProperties(PrinterService &service, const QString &printerName, QWidget *owner)
+bool showPrinterProperties(PrinterService &service, const QString &printerName, QWidget *owner)
 {
     return !printerName.isEmpty() && service.showProperties(printerName, owner);
 }
 
-QString CutAtNul(const QString &text)
+QString cutAtNul(const QString &text)
 {
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     return nul >= 0 ? text.left(nul) : text.trimmed();

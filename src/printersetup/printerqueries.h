@@ -40,40 +40,40 @@ struct PrinterDefaults
 void applyDeviceMode(const platform::cups::DeviceMode &mode, PrinterDefaults &defaults);
 
 // The arrays hold paper i (counted from 1) at position i - 1.
-class clsPaperNames
+class PaperNameQuery
 {
 public:
-    explicit clsPaperNames(PrinterService &service) : m_service(service) {}
+    explicit PaperNameQuery(PrinterService &service) : m_service(service) {}
     // The number of papers; 0 when the printer reports none and -1 when it cannot be asked,
     // leaving both arrays as they were in either case.
-    qint16 GetPaperNames(const QString &sPrnDN, const QString &sPrnPrt, QList<qint16> &PaperNumbers,
-                         QStringList &PaperNames);
+    qint16 paperNames(const QString &deviceName, const QString &port, QList<qint16> &numbers,
+                      QStringList &names);
 
 private:
     PrinterService &m_service;
 };
 
-class clsPaperBins
+class PaperBinQuery
 {
 public:
-    explicit clsPaperBins(PrinterService &service) : m_service(service) {}
-    qint16 GetPaperBins(const QString &sPrnDN, const QString &sPrnPrt, QList<qint16> &BinNumbers,
-                        QStringList &BinNames);
+    explicit PaperBinQuery(PrinterService &service) : m_service(service) {}
+    qint16 paperBins(const QString &deviceName, const QString &port, QList<qint16> &numbers,
+                     QStringList &names);
 
 private:
     PrinterService &m_service;
 };
 
 // The number of resolutions; -1 when the printer reports none or cannot be asked.
-qint16 GetPrinterResolutions(PrinterService &service, const QString &sPrnDN, const QString &sPrnPrt,
-                             QList<PrinterResolution> &resolutions);
+qint16 printerResolutions(PrinterService &service, const QString &deviceName, const QString &port,
+                          QList<PrinterResolution> &resolutions);
 // 0 when it cannot be asked.
-qint32 GetMaxCopies(PrinterService &service, const QString &sPrnDN, const QString &sPrnPrt);
-bool ReadPrinterDefaults(PrinterService &service, const QString &printerName, PrinterDefaults &defaults);
-QString GetDefaultPrinterName(PrinterService &service);
-bool ShowPrinterProperties(PrinterService &service, const QString &printerName, QWidget *owner);
+qint32 printerMaxCopies(PrinterService &service, const QString &deviceName, const QString &port);
+bool readPrinterDefaults(PrinterService &service, const QString &printerName, PrinterDefaults &defaults);
+QString defaultPrinterName(PrinterService &service);
+bool showPrinterProperties(PrinterService &service, const QString &printerName, QWidget *owner);
 
 // The text before its first NUL; a text without one, trimmed.
-QString CutAtNul(const QString &text);
+QString cutAtNul(const QString &text);
 
 } // namespace printersetup

@@ -20,13 +20,13 @@ SettingsTarget settingsTarget(const QString &section, const QString &file, const
             file.isEmpty() ? baseFolder + u'/' + kDefaultFileName : file};
 }
 
-QString ReadPrinterSetting(const QString &section, const QString &key, const QString &fallback,
+QString readPrinterSetting(const QString &section, const QString &key, const QString &fallback,
                            const QString &file)
 {
-    return CutAtNul(platform::readProfileString(file, section, key, fallback));
+    return cutAtNul(platform::readProfileString(file, section, key, fallback));
 }
 
-bool WritePrinterSetting(const QString &section, const QString &key, const std::optional<QString> &value,
+bool writePrinterSetting(const QString &section, const QString &key, const std::optional<QString> &value,
                          const QString &file)
 {
     if (!value)

@@ -35,10 +35,10 @@ struct SettingsTarget
 SettingsTarget settingsTarget(const QString &section, const QString &file, const QString &baseFolder);
 
 // The stored value cut at its first NUL; `fallback` when the file or the key is missing.
-QString ReadPrinterSetting(const QString &section, const QString &key, const QString &fallback,
+QString readPrinterSetting(const QString &section, const QString &key, const QString &fallback,
                            const QString &file);
 // Writes the value; a missing value (nullopt, not an empty text) removes the key.
-bool WritePrinterSetting(const QString &section, const QString &key, const std::optional<QString> &value,
+bool writePrinterSetting(const QString &section, const QString &key, const std::optional<QString> &value,
                          const QString &file);
 
 // A stored number converted to an integer in [min, max], rounding halves to even as the

@@ -5,7 +5,7 @@
 // No exception crosses into the caller.
 #include "qtrnpsd.h"
 
-#include "clsprintersetup.h"
+#include "printersetup.h"
 #include "hostapplication.h"
 #include "librarytranslation.h"
 #include "printerservice.h"
@@ -20,7 +20,7 @@ struct qtrnpsd_component
 {
     std::unique_ptr<printersetup::PrinterService> service = printersetup::makeCupsPrinterService();
     platform::WidgetPrompts prompts;
-    printersetup::clsPrinterSetup setup{*service, prompts};
+    printersetup::PrinterSetup setup{*service, prompts};
 };
 
 namespace {
@@ -32,7 +32,7 @@ QString fromCaller(const char *text)
 
 const QByteArray &plugNameVersion()
 {
-    static const QByteArray text = printersetup::clsPrinterSetup::PlugNameVersion().toUtf8();
+    static const QByteArray text = printersetup::PrinterSetup::plugNameVersion().toUtf8();
     return text;
 }
 
@@ -74,7 +74,7 @@ int qtrnpsd_ShowPrinterSelectDialog(qtrnpsd_component *component, const char *sS
             return 0;
         }
         printersetup::installLibraryTranslation();
-        const bool confirmed = component->setup.ShowPrinterSelectDialog(fromCaller(sSecName), fromCaller(sIniFilePathName));
+        const bool confirmed = component->setup.showPrinterSelectDialog(fromCaller(sSecName), fromCaller(sIniFilePathName));
         printersetup::dialogClosed();
         return confirmed ? 1 : 0;
     } catch (...) {
@@ -92,7 +92,7 @@ int16_t qtrnpsd_RecallProgramPrinter(qtrnpsd_component *component, int16_t *l_Pr
         || !l_Printer_Copies || !l_Printer_Orientation || !l_Printer_Duplex || !l_Printer_PrintQuality)
         return -1;
     try {
-        return component->setup.RecallProgramPrinter(*l_Printer_Index, *l_Printer_Bin, *l_Printer_Paper,
+        return component->setup.recallProgramPrinter(*l_Printer_Index, *l_Printer_Bin, *l_Printer_Paper,
                                                      *l_Printer_ColorMode, *l_Printer_Copies, *l_Printer_Orientation,
                                                      *l_Printer_Duplex, *l_Printer_PrintQuality,
                                                      fromCaller(sSecName), fromCaller(sIniFilePathName));

@@ -32,7 +32,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(CutAtNul(text), expected);
+        QCOMPARE(cutAtNul(text), expected);
     }
 
     void shouldReadDefaultsByTheRecordRules_data()
@@ -96,10 +96,10 @@ private Q_SLOTS:
         service.add(QStringLiteral("Laser")) = laserCapabilities();
         QList<qint16> numbers;
         QStringList names;
-        QCOMPARE(clsPaperNames(service).GetPaperNames(QStringLiteral("Laser"), QString(), numbers, names), 3);
+        QCOMPARE(PaperNameQuery(service).paperNames(QStringLiteral("Laser"), QString(), numbers, names), 3);
         QCOMPARE(numbers, (QList<qint16>{1, 9, 256}));
         QCOMPARE(names, (QStringList{QStringLiteral("Letter"), QStringLiteral("A4"), QStringLiteral("Odd Card")}));
-        QCOMPARE(clsPaperBins(service).GetPaperBins(QStringLiteral("Laser"), QString(), numbers, names), 2);
+        QCOMPARE(PaperBinQuery(service).paperBins(QStringLiteral("Laser"), QString(), numbers, names), 2);
         QCOMPARE(numbers, (QList<qint16>{1, 2}));
         QCOMPARE(names.last(), QStringLiteral("Lower Tray"));
     }
@@ -110,18 +110,18 @@ private Q_SLOTS:
         service.add(QStringLiteral("Plain")) = plainCapabilities();
         QList<qint16> numbers{42};
         QStringList names{QStringLiteral("old")};
-        QCOMPARE(clsPaperBins(service).GetPaperBins(QStringLiteral("Plain"), QString(), numbers, names), 0);
-        QCOMPARE(clsPaperNames(service).GetPaperNames(QStringLiteral("Unknown"), QString(), numbers, names), -1);
+        QCOMPARE(PaperBinQuery(service).paperBins(QStringLiteral("Plain"), QString(), numbers, names), 0);
+        QCOMPARE(PaperNameQuery(service).paperNames(QStringLiteral("Unknown"), QString(), numbers, names), -1);
         QCOMPARE(numbers, QList<qint16>{42});
         QCOMPARE(names, QStringList{QStringLiteral("old")});
 
         QList<PrinterResolution> resolutions;
-        QCOMPARE(GetPrinterResolutions(service, QStringLiteral("Plain"), QString(), resolutions), -1);
-        QCOMPARE(GetPrinterResolutions(service, QStringLiteral("Unknown"), QString(), resolutions), -1);
-        QCOMPARE(GetMaxCopies(service, QStringLiteral("Plain"), QString()), 0);
+        QCOMPARE(printerResolutions(service, QStringLiteral("Plain"), QString(), resolutions), -1);
+        QCOMPARE(printerResolutions(service, QStringLiteral("Unknown"), QString(), resolutions), -1);
+        QCOMPARE(printerMaxCopies(service, QStringLiteral("Plain"), QString()), 0);
         PrinterDefaults defaults;
-        QVERIFY(!ReadPrinterDefaults(service, QStringLiteral("Unknown"), defaults));
-        QVERIFY(!ShowPrinterProperties(service, QString(), nullptr));
+        QVERIFY(!readPrinterDefaults(service, QStringLiteral("Unknown"), defaults));
+        QVERIFY(!showPrinterProperties(service, QString(), nullptr));
     }
 
     void shouldListResolutionsAndDefaults()
@@ -130,11 +130,11 @@ private Q_SLOTS:
         service.add(QStringLiteral("Laser")) = laserCapabilities();
         service.copiesMaximum.insert(QStringLiteral("Laser"), 99);
         QList<PrinterResolution> resolutions;
-        QCOMPARE(GetPrinterResolutions(service, QStringLiteral("Laser"), QString(), resolutions), 3);
+        QCOMPARE(printerResolutions(service, QStringLiteral("Laser"), QString(), resolutions), 3);
         QCOMPARE(resolutions.at(2).x, 1200);
-        QCOMPARE(GetMaxCopies(service, QStringLiteral("Laser"), QString()), 99);
+        QCOMPARE(printerMaxCopies(service, QStringLiteral("Laser"), QString()), 99);
         PrinterDefaults defaults;
-        QVERIFY(ReadPrinterDefaults(service, QStringLiteral("Laser"), defaults));
+        QVERIFY(readPrinterDefaults(service, QStringLiteral("Laser"), defaults));
         QCOMPARE(defaults.paperBin, 1);
         QCOMPARE(defaults.colorMode, 2);
         QVERIFY(defaults.duplexSupported);

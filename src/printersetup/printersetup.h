@@ -8,7 +8,7 @@
 namespace printersetup {
 
 class PrinterService;
-class frmPrinterSetup;
+class PrinterSetupDialog;
 }
 
 namespace platform {
@@ -19,36 +19,36 @@ namespace printersetup {
 
 // The library's component: shows the printer setup dialog for a caller's settings file and
 // section, and recalls the choice stored there. Created for one call and released after it.
-class clsPrinterSetup
+class PrinterSetup
 {
 public:
-    clsPrinterSetup(PrinterService &service, platform::Prompts &prompts);
-    virtual ~clsPrinterSetup();
-    clsPrinterSetup(const clsPrinterSetup &) = delete;
-    clsPrinterSetup &operator=(const clsPrinterSetup &) = delete;
+    PrinterSetup(PrinterService &service, platform::Prompts &prompts);
+    virtual ~PrinterSetup();
+    PrinterSetup(const PrinterSetup &) = delete;
+    PrinterSetup &operator=(const PrinterSetup &) = delete;
 
     // "qtrnpsd", a tab, and the library's version.
-    static QString PlugNameVersion();
+    static QString plugNameVersion();
 
     // True when the user confirmed a choice with OK.
-    bool ShowPrinterSelectDialog(QString sSecName, QString sIniFilePathName);
+    bool showPrinterSelectDialog(QString section, QString iniFile);
 
     // The stored printer's position in the system's printer list, or -1 when none is installed
     // under the stored name. Outputs are written only when the printer is found, and an output
     // whose stored text is not a number keeps the caller's value.
-    qint16 RecallProgramPrinter(qint16 &l_Printer_Index, qint32 &l_Printer_Bin, qint32 &l_Printer_Paper,
-                                qint16 &l_Printer_ColorMode, qint16 &l_Printer_Copies,
-                                qint32 &l_Printer_Orientation, qint32 &l_Printer_Duplex,
-                                qint32 &l_Printer_PrintQuality, QString sSecName, QString sIniFilePathName);
+    qint16 recallProgramPrinter(qint16 &printerIndex, qint32 &paperBin, qint32 &paperSize,
+                                qint16 &colorMode, qint16 &copies,
+                                qint32 &orientation, qint32 &duplex,
+                                qint32 &printQuality, QString section, QString iniFile);
 
 protected:
     // Shows the dialog modally; tests replace this to answer it.
-    virtual void runDialog(frmPrinterSetup &dialog);
+    virtual void runDialog(PrinterSetupDialog &dialog);
 
 private:
     PrinterService &m_service;
     platform::Prompts &m_prompts;
-    frmPrinterSetup *m_dialog = nullptr; // while ShowPrinterSelectDialog runs
+    PrinterSetupDialog *m_dialog = nullptr; // while showPrinterSelectDialog runs
 };
 
 } // namespace printersetup

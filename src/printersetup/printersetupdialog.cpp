@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frmprintersetup.h"
+#include "printersetupdialog.h"
 
 #include "pictures.h"
 
@@ -33,7 +33,7 @@ const QStringList kNoPrinterLines{
 
 } // namespace
 
-frmPrinterSetup::frmPrinterSetup(PrinterService &service, platform::Prompts &prompts, QWidget *parent)
+PrinterSetupDialog::PrinterSetupDialog(PrinterService &service, platform::Prompts &prompts, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_service(service)
     , m_prompts(prompts)
@@ -51,12 +51,12 @@ frmPrinterSetup::frmPrinterSetup(PrinterService &service, platform::Prompts &pro
     setFixedSize(sizeHint());
 }
 
-frmPrinterSetup::~frmPrinterSetup() = default;
+PrinterSetupDialog::~PrinterSetupDialog() = default;
 
-void frmPrinterSetup::connectControls()
+void PrinterSetupDialog::connectControls()
 {
-    connect(cboPrinters, &QComboBox::activated, this, &frmPrinterSetup::printerSelected);
-    connect(cmdPrintProperties, &QPushButton::clicked, this, &frmPrinterSetup::showProperties);
+    connect(cboPrinters, &QComboBox::activated, this, &PrinterSetupDialog::printerSelected);
+    connect(cmdPrintProperties, &QPushButton::clicked, this, &PrinterSetupDialog::showProperties);
     for (int i = 0; i < 2; ++i) {
         connect(optOrien[i], &QRadioButton::clicked, this, [this, i] {
             m_choice.setOrientation(i + 1);
@@ -76,17 +76,17 @@ void frmPrinterSetup::connectControls()
     connect(cboResolutions, &QComboBox::activated, this, [this](int entry) { m_choice.chooseResolution(entry); });
     connect(cboBinName, &QComboBox::activated, this, [this](int entry) { m_choice.chooseSource(entry); });
     connect(cboPaperNames, &QComboBox::activated, this, [this](int entry) { m_choice.choosePaper(entry); });
-    connect(txtCopies, &QLineEdit::textChanged, this, &frmPrinterSetup::copiesTextChanged);
+    connect(txtCopies, &QLineEdit::textChanged, this, &PrinterSetupDialog::copiesTextChanged);
     connect(updCopies, &QSpinBox::valueChanged, this, [this](int value) {
         m_choice.setCopies(value);
         if (PrinterChoice::copiesInText(txtCopies->text()) != value)
             txtCopies->setText(QString::number(value));
     });
-    connect(cmdOK, &QPushButton::clicked, this, &frmPrinterSetup::confirm);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmPrinterSetup::cancel);
+    connect(cmdOK, &QPushButton::clicked, this, &PrinterSetupDialog::confirm);
+    connect(cmdCancel, &QPushButton::clicked, this, &PrinterSetupDialog::cancel);
 }
 
-void frmPrinterSetup::Load()
+void PrinterSetupDialog::load()
 {
     m_selectionMade = false;
     const bool installed = m_choice.load(m_sectionName, m_iniFile);
@@ -101,13 +101,13 @@ void frmPrinterSetup::Load()
     showChoice();
 }
 
-void frmPrinterSetup::printerSelected(int entry)
+void PrinterSetupDialog::printerSelected(int entry)
 {
     m_choice.selectPrinter(entry);
     showChoice();
 }
 
-void frmPrinterSetup::showChoice()
+void PrinterSetupDialog::showChoice()
 {
     cboPrinters->setCurrentIndex(m_choice.printerEntry());
     auto fill = [](QComboBox *list, const QList<ChoiceEntry> &entries, int current) {
@@ -127,7 +127,7 @@ void frmPrinterSetup::showChoice()
     showColor();
 }
 
-void frmPrinterSetup::showPrinter()
+void PrinterSetupDialog::showPrinter()
 {
     const auto &printer = m_choice.selectedPrinter();
     if (!printer)
@@ -138,7 +138,7 @@ void frmPrinterSetup::showPrinter()
     fraPrntr[0]->setTitle(QStringLiteral("Printer "));
 }
 
-void frmPrinterSetup::showOrientation()
+void PrinterSetupDialog::showOrientation()
 {
     const bool landscape = m_choice.orientation() == 2;
     optOrien[landscape ? 1 : 0]->setChecked(true);
@@ -146,7 +146,7 @@ void frmPrinterSetup::showOrientation()
     showDuplex(); // the preview turns with the page
 }
 
-void frmPrinterSetup::showDuplex()
+void PrinterSetupDialog::showDuplex()
 {
     const bool offered = m_choice.duplexOffered();
     optDuplex[m_choice.duplex() - 1]->setChecked(true);
@@ -160,7 +160,7 @@ void frmPrinterSetup::showDuplex()
         imgPrinterDuplex->clear();
 }
 
-void frmPrinterSetup::showCopies()
+void PrinterSetupDialog::showCopies()
 {
     const int copies = m_choice.copies(); // read first: a lower maximum moves the up-down's value
     const QString maxText = QStringLiteral("Max[") + QString::number(m_choice.maxCopies()) + u']';
@@ -172,7 +172,7 @@ void frmPrinterSetup::showCopies()
     updCopies->setValue(copies);
 }
 
-void frmPrinterSetup::showQuality()
+void PrinterSetupDialog::showQuality()
 {
     const QualityOffer &offer = m_choice.qualityOffer();
     for (int level = 1; level <= 4; ++level) {
@@ -194,13 +194,13 @@ void frmPrinterSetup::showQuality()
     lbldpi->setEnabled(offer.dpiLabel);
 }
 
-void frmPrinterSetup::showColor()
+void PrinterSetupDialog::showColor()
 {
     optColor[0]->setEnabled(m_choice.colorOffered());
     optColor[m_choice.grayscale() ? 1 : 0]->setChecked(true);
 }
 
-void frmPrinterSetup::showNoPrinter()
+void PrinterSetupDialog::showNoPrinter()
 {
     m_noPrinter = true;
     imgNoP->show();
@@ -212,12 +212,12 @@ void frmPrinterSetup::showNoPrinter()
     update();
 }
 
-QStringList frmPrinterSetup::noPrinterMessage() const
+QStringList PrinterSetupDialog::noPrinterMessage() const
 {
     return m_noPrinter ? kNoPrinterLines : QStringList();
 }
 
-void frmPrinterSetup::paintEvent(QPaintEvent *event)
+void PrinterSetupDialog::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     if (!m_noPrinter)
@@ -236,19 +236,19 @@ void frmPrinterSetup::paintEvent(QPaintEvent *event)
     }
 }
 
-void frmPrinterSetup::qualityClicked(int level)
+void PrinterSetupDialog::qualityClicked(int level)
 {
     m_choice.chooseQualityLevel(level);
 }
 
-void frmPrinterSetup::copiesTextChanged()
+void PrinterSetupDialog::copiesTextChanged()
 {
     if (const auto corrected = m_choice.correctedCopiesText(txtCopies->text()))
         txtCopies->setText(*corrected);
     updCopies->setValue(PrinterChoice::copiesInText(txtCopies->text()));
 }
 
-bool frmPrinterSetup::eventFilter(QObject *watched, QEvent *event)
+bool PrinterSetupDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtCopies && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -269,13 +269,13 @@ bool frmPrinterSetup::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmPrinterSetup::showProperties()
+void PrinterSetupDialog::showProperties()
 {
     const auto &printer = m_choice.selectedPrinter();
     if (!printer)
         return;
     const QString name = printer->name;
-    if (ShowPrinterProperties(m_service, name, this)) {
+    if (showPrinterProperties(m_service, name, this)) {
         m_choice.reselectPrinter();
         showChoice();
         return;
@@ -285,7 +285,7 @@ void frmPrinterSetup::showProperties()
                    platform::Prompts::Icon::Warning);
 }
 
-void frmPrinterSetup::confirm()
+void PrinterSetupDialog::confirm()
 {
     cmdCancel->setEnabled(false);
     cmdOK->setEnabled(false);
@@ -302,7 +302,7 @@ void frmPrinterSetup::confirm()
     accept();
 }
 
-void frmPrinterSetup::cancel()
+void PrinterSetupDialog::cancel()
 {
     m_selectionMade = false;
     cmdCancel->setEnabled(false);
@@ -310,7 +310,7 @@ void frmPrinterSetup::cancel()
     reject();
 }
 
-void frmPrinterSetup::done(int result)
+void PrinterSetupDialog::done(int result)
 {
     cboPrinters->clear();
     cboPaperNames->clear();

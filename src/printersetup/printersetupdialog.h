@@ -26,24 +26,24 @@ namespace printersetup {
 
 // The printer setup dialog: shows what its PrinterChoice offers for the selected printer
 // (papers, sources, orientation, duplex, copies, quality and colour), hands the user's changes
-// to it, and has it store the choice on OK. The component sets the section and file, calls Load()
-// and shows it; PrinterSelectionMade() tells afterwards whether OK was pressed.
-class frmPrinterSetup : public QDialog
+// to it, and has it store the choice on OK. The component sets the section and file, calls load()
+// and shows it; selectionMade() tells afterwards whether OK was pressed.
+class PrinterSetupDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmPrinterSetup(PrinterService &service, platform::Prompts &prompts, QWidget *parent = nullptr);
-    ~frmPrinterSetup() override;
+    PrinterSetupDialog(PrinterService &service, platform::Prompts &prompts, QWidget *parent = nullptr);
+    ~PrinterSetupDialog() override;
 
-    QString ProgramSectionName() const { return m_sectionName; }
-    void setProgramSectionName(const QString &section) { m_sectionName = section; }
-    QString ProgramIniFileNamePath() const { return m_iniFile; }
-    void setProgramIniFileNamePath(const QString &file) { m_iniFile = file; }
-    bool PrinterSelectionMade() const { return m_selectionMade; }
+    QString sectionName() const { return m_sectionName; }
+    void setSectionName(const QString &section) { m_sectionName = section; }
+    QString iniFile() const { return m_iniFile; }
+    void setIniFile(const QString &file) { m_iniFile = file; }
+    bool selectionMade() const { return m_selectionMade; }
 
     // Fills the printer list and selects the stored printer (or the library's current one).
-    void Load();
+    void load();
 
     const PrinterDefaults &workingValues() const { return m_choice.values(); }
     qint32 maxCopies() const { return m_choice.maxCopies(); }

@@ -6,9 +6,9 @@
 
 #include "platform/profilefile.h"
 #include "printersetup/basefolder.h"
-#include "printersetup/clsprintersetup.h"
+#include "printersetup/printersetup.h"
 #include "printersetup/currentprinter.h"
-#include "printersetup/frmprintersetup.h"
+#include "printersetup/printersetupdialog.h"
 #include "printersetup/printersettings.h"
 
 #include <QComboBox>
@@ -29,26 +29,26 @@ namespace {
 const QString kSection = QStringLiteral("Slabrook");
 
 // A component whose dialog is answered by a test instead of a modal loop.
-class AnsweredPrinterSetup : public clsPrinterSetup
+class AnsweredPrinterSetup : public PrinterSetup
 {
 public:
-    using clsPrinterSetup::clsPrinterSetup;
-    std::function<void(frmPrinterSetup &)> answer;
+    using PrinterSetup::PrinterSetup;
+    std::function<void(PrinterSetupDialog &)> answer;
     QString shownSection;
     QString shownFile;
 
 protected:
-    void runDialog(frmPrinterSetup &dialog) override
+    void runDialog(PrinterSetupDialog &dialog) override
     {
-        shownSection = dialog.ProgramSectionName();
-        shownFile = dialog.ProgramIniFileNamePath();
+        shownSection = dialog.sectionName();
+        shownFile = dialog.iniFile();
         answer(dialog);
     }
 };
 
 } // namespace
 
-class TestFrmPrinterSetup : public QObject
+class TestPrinterSetupDialog : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +57,7 @@ private:
     QString m_ini;
     FakePrinterService m_service;
     ScriptedPrompts m_prompts;
-    std::unique_ptr<frmPrinterSetup> m_dialog;
+    std::unique_ptr<PrinterSetupDialog> m_dialog;
 
     template<typename T>
     T *child(const QString &name) const
@@ -79,12 +79,12 @@ private:
     {
         return platform::readProfileString(m_ini, kSection, key, QStringLiteral("<missing>"));
     }
-    frmPrinterSetup &load()
+    PrinterSetupDialog &load()
     {
-        m_dialog = std::make_unique<frmPrinterSetup>(m_service, m_prompts);
-        m_dialog->setProgramSectionName(kSection);
-        m_dialog->setProgramIniFileNamePath(m_ini);
-        m_dialog->Load();
+        m_dialog = std::make_unique<PrinterSetupDialog>(m_service, m_prompts);
+        m_dialog->setSectionName(kSection);
+        m_dialog->setIniFile(m_ini);
+        m_dialog->load();
         m_dialog->show(); // laid out, so that clicks land where the user's would
         return *m_dialog;
     }
@@ -113,7 +113,7 @@ private Q_SLOTS:
     void shouldStartWithTheDesignedControls()
     {
         m_service.installed.clear();
-        frmPrinterSetup dialog(m_service, m_prompts);
+        PrinterSetupDialog dialog(m_service, m_prompts);
         m_dialog.reset(); // look the fresh dialog over before any load
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Printer Setup"));
         QVERIFY(dialog.findChild<QRadioButton *>(QStringLiteral("optOrien(0)"))->isChecked());
@@ -133,7 +133,7 @@ private Q_SLOTS:
     void shouldShowTheNoPrinterStateWhenNoneIsInstalled()
     {
         m_service.installed.clear();
-        frmPrinterSetup &dialog = load();
+        PrinterSetupDialog &dialog = load();
         dialog.show();
         const QStringList lines = dialog.noPrinterMessage();
         QCOMPARE(lines.size(), 7);
@@ -147,13 +147,13 @@ private Q_SLOTS:
         QVERIFY(child<QLabel>(QStringLiteral("imgNoP"))->isVisible());
         QVERIFY(!child<QPushButton>(QStringLiteral("cmdOK"))->isEnabled());
         QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdCancel")), Qt::LeftButton);
-        QVERIFY(!dialog.PrinterSelectionMade());
+        QVERIFY(!dialog.selectionMade());
         QVERIFY(!QFile::exists(m_ini));
     }
 
     void shouldSelectTheCurrentPrinterWithItsOwnDefaultsWhenNothingIsStored()
     {
-        frmPrinterSetup &dialog = load();
+        PrinterSetupDialog &dialog = load();
         QCOMPARE(child<QComboBox>(QStringLiteral("cboPrinters"))->currentText(), QStringLiteral("Plain"));
         QCOMPARE(child<QLabel>(QStringLiteral("lblPdum(0)"))->text(), QStringLiteral("Default Printer; Ready"));
         QCOMPARE(child<QLabel>(QStringLiteral("lblPdum(1)"))->text(), QStringLiteral("Plain"));
@@ -196,7 +196,7 @@ private Q_SLOTS:
         store(keys::PrinterOrientation, QStringLiteral("2"));
         store(keys::PrinterDuplex, QStringLiteral("3"));
         store(keys::PrinterPrintQuality, QStringLiteral("1200"));
-        frmPrinterSetup &dialog = load();
+        PrinterSetupDialog &dialog = load();
         QCOMPARE(libraryCurrentPrinter(m_service), QStringLiteral("Laser"));
         QCOMPARE(child<QComboBox>(QStringLiteral("cboBinName"))->currentText(), QStringLiteral("Lower Tray"));
         QCOMPARE(child<QComboBox>(QStringLiteral("cboPaperNames"))->currentText(), QStringLiteral("Odd Card"));
@@ -214,7 +214,7 @@ private Q_SLOTS:
     {
         store(keys::PrinterName, QStringLiteral("Laser"));
         store(keys::PrinterPrintQuality, QStringLiteral("-3"));
-        frmPrinterSetup &dialog = load();
+        PrinterSetupDialog &dialog = load();
         QVERIFY(option("optQ", 3)->isChecked());
         QVERIFY(!option("optQ", 3)->isHidden());
         QVERIFY(!child<QLabel>(QStringLiteral("imgPQ(4)"))->isHidden());
@@ -240,19 +240,19 @@ private Q_SLOTS:
     {
         store(keys::PrinterName, QStringLiteral("Plain"));
         store(keys::PrinterDuplex, QStringLiteral("2"));
-        frmPrinterSetup &dialog = load();
+        PrinterSetupDialog &dialog = load();
         QVERIFY(!child<QGroupBox>(QStringLiteral("fraPrntr(3)"))->isEnabled());
         QVERIFY(!option("optDuplex", 1)->isEnabled());
         QVERIFY(!child<QLabel>(QStringLiteral("lblNot"))->isHidden());
         QVERIFY(child<QLabel>(QStringLiteral("imgPrinterDuplex"))->pixmap().isNull());
         QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdOK")), Qt::LeftButton);
-        QVERIFY(dialog.PrinterSelectionMade());
+        QVERIFY(dialog.selectionMade());
         QCOMPARE(stored(keys::PrinterDuplex), QStringLiteral("<missing>"));
     }
 
     void shouldShowTheFixedResolutionOfAPrinterWithoutLevelsOrResolutions()
     {
-        frmPrinterSetup &dialog = load(); // Plain: 300 dpi, nothing to choose
+        PrinterSetupDialog &dialog = load(); // Plain: 300 dpi, nothing to choose
         auto *fixed = child<QLabel>(QStringLiteral("lblQ"));
         QVERIFY(!fixed->isHidden());
         QCOMPARE(fixed->text(), QStringLiteral("300x300"));
@@ -344,7 +344,7 @@ private Q_SLOTS:
 
     void shouldWriteTheChoiceOnOk()
     {
-        frmPrinterSetup &dialog = load();
+        PrinterSetupDialog &dialog = load();
         selectPrinter(QStringLiteral("Laser"));
         auto *bins = child<QComboBox>(QStringLiteral("cboBinName"));
         bins->setCurrentIndex(bins->findText(QStringLiteral("Lower Tray")));
@@ -358,7 +358,7 @@ private Q_SLOTS:
         Q_EMIT resolutions->activated(0);
         QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdOK")), Qt::LeftButton);
 
-        QVERIFY(dialog.PrinterSelectionMade());
+        QVERIFY(dialog.selectionMade());
         QCOMPARE(libraryCurrentPrinter(m_service), QStringLiteral("Laser"));
         QFile file(m_ini);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -371,10 +371,10 @@ private Q_SLOTS:
 
     void shouldWriteNothingOnCancel()
     {
-        frmPrinterSetup &dialog = load();
+        PrinterSetupDialog &dialog = load();
         selectPrinter(QStringLiteral("Laser"));
         QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdCancel")), Qt::LeftButton);
-        QVERIFY(!dialog.PrinterSelectionMade());
+        QVERIFY(!dialog.selectionMade());
         QVERIFY(!QFile::exists(m_ini));
         QCOMPARE(libraryCurrentPrinter(m_service), QStringLiteral("Plain"));
     }
@@ -382,9 +382,9 @@ private Q_SLOTS:
     void shouldSayWhenTheChoiceCannotBeSaved()
     {
         m_ini = m_dir.filePath(QStringLiteral("no-such-folder/slabrook.ini"));
-        frmPrinterSetup &dialog = load();
+        PrinterSetupDialog &dialog = load();
         QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdOK")), Qt::LeftButton);
-        QVERIFY(!dialog.PrinterSelectionMade());
+        QVERIFY(!dialog.selectionMade());
         QCOMPARE(m_prompts.asked.size(), 1);
         QVERIFY(m_prompts.asked.at(0).text.contains(m_ini));
     }
@@ -413,7 +413,7 @@ private Q_SLOTS:
 
     void shouldShowTheLargerMaximumWhileTheUpDownHasFocus()
     {
-        frmPrinterSetup &dialog = load();
+        PrinterSetupDialog &dialog = load();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         child<QSpinBox>(QStringLiteral("updCopies"))->setFocus();
@@ -425,23 +425,23 @@ private Q_SLOTS:
     void shouldShowTheDialogOnTheDefaultSectionAndFile()
     {
         AnsweredPrinterSetup setup(m_service, m_prompts);
-        setup.answer = [](frmPrinterSetup &dialog) {
+        setup.answer = [](PrinterSetupDialog &dialog) {
             QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
         };
-        QVERIFY(setup.ShowPrinterSelectDialog(QString(), QString()));
-        const QString file = BaseFolder() + QStringLiteral("/printing.ini");
+        QVERIFY(setup.showPrinterSelectDialog(QString(), QString()));
+        const QString file = baseFolder() + QStringLiteral("/printing.ini");
         QCOMPARE(setup.shownSection, QStringLiteral("default_section"));
         QCOMPARE(setup.shownFile, file);
         QCOMPARE(platform::readProfileString(file, u"default_section", keys::PrinterName, QString()),
                  QStringLiteral("Plain"));
         QFile::remove(file);
 
-        setup.answer = [](frmPrinterSetup &dialog) { dialog.reject(); };
-        QVERIFY(!setup.ShowPrinterSelectDialog(kSection, m_ini));
+        setup.answer = [](PrinterSetupDialog &dialog) { dialog.reject(); };
+        QVERIFY(!setup.showPrinterSelectDialog(kSection, m_ini));
         QCOMPARE(setup.shownFile, m_ini);
         QVERIFY(!QFile::exists(m_ini));
     }
 };
 
-QTEST_MAIN(TestFrmPrinterSetup)
-#include "tst_frmprintersetup.moc"
+QTEST_MAIN(TestPrinterSetupDialog)
+#include "tst_printersetupdialog.moc"

@@ -6,7 +6,7 @@
 
 #include "platform/profilefile.h"
 #include "printersetup/basefolder.h"
-#include "printersetup/clsprintersetup.h"
+#include "printersetup/printersetup.h"
 #include "printersetup/currentprinter.h"
 #include "printersetup/printersettings.h"
 
@@ -35,7 +35,7 @@ struct Recalled
 
 } // namespace
 
-class TestClsPrinterSetup : public QObject
+class TestPrinterSetup : public QObject
 {
     Q_OBJECT
 
@@ -53,8 +53,8 @@ private:
     Recalled recall(const QString &section = QStringLiteral("Slabrook"))
     {
         Recalled r;
-        clsPrinterSetup setup(m_service, m_prompts);
-        r.result = setup.RecallProgramPrinter(r.index, r.bin, r.paper, r.colorMode, r.copies, r.orientation,
+        PrinterSetup setup(m_service, m_prompts);
+        r.result = setup.recallProgramPrinter(r.index, r.bin, r.paper, r.colorMode, r.copies, r.orientation,
                                               r.duplex, r.quality, section, m_ini);
         return r;
     }
@@ -73,7 +73,7 @@ private Q_SLOTS:
 
     void shouldNameItselfAndItsVersion()
     {
-        QCOMPARE(clsPrinterSetup::PlugNameVersion(), QStringLiteral("qtrnpsd\t1.0.0"));
+        QCOMPARE(PrinterSetup::plugNameVersion(), QStringLiteral("qtrnpsd\t1.0.0"));
     }
 
     void shouldRecallEveryStoredValueOfAnInstalledPrinter()
@@ -200,9 +200,9 @@ private Q_SLOTS:
         const QString name = QStringLiteral("\u041F\u0435\u0447\u0430\u0442\u044C");
         m_service.add(name) = laserCapabilities();
         const QString section = QStringLiteral("Slabrook");
-        QVERIFY(WritePrinterSetting(section, keys::PrinterName, name, m_ini));
-        QVERIFY(WritePrinterSetting(section, keys::PrinterCopies, QStringLiteral("4"), m_ini));
-        QCOMPARE(ReadPrinterSetting(section, keys::PrinterName, QString(), m_ini), name);
+        QVERIFY(writePrinterSetting(section, keys::PrinterName, name, m_ini));
+        QVERIFY(writePrinterSetting(section, keys::PrinterCopies, QStringLiteral("4"), m_ini));
+        QCOMPARE(readPrinterSetting(section, keys::PrinterName, QString(), m_ini), name);
         const Recalled r = recall(section);
         QCOMPARE(r.result, 2);
         QCOMPARE(r.copies, 4);
@@ -218,13 +218,13 @@ private Q_SLOTS:
 
     void shouldUseTheDefaultSectionAndFile()
     {
-        const QString base = BaseFolder();
+        const QString base = baseFolder();
         const QString file = base + QStringLiteral("/printing.ini");
         QVERIFY(platform::writeProfileString(file, QStringLiteral("default_section"), keys::PrinterName,
                                              QStringLiteral("Laser")));
         Recalled r;
-        clsPrinterSetup setup(m_service, m_prompts);
-        QCOMPARE(setup.RecallProgramPrinter(r.index, r.bin, r.paper, r.colorMode, r.copies, r.orientation,
+        PrinterSetup setup(m_service, m_prompts);
+        QCOMPARE(setup.recallProgramPrinter(r.index, r.bin, r.paper, r.colorMode, r.copies, r.orientation,
                                             r.duplex, r.quality, QString(), QString()),
                  1);
         QFile::remove(file);
@@ -257,14 +257,14 @@ private Q_SLOTS:
         const QString expected = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Fernhollow Software");
         QDir(expected).removeRecursively();
         {
-            clsPrinterSetup setup(m_service, m_prompts);
-            QCOMPARE(BaseFolder(), expected);
+            PrinterSetup setup(m_service, m_prompts);
+            QCOMPARE(baseFolder(), expected);
             QVERIFY(QFileInfo(expected + QStringLiteral("/qtrnpsd/Data")).isDir());
             QDir(expected).removeRecursively();
-            QCOMPARE(BaseFolder(), expected); // kept while the component lives
+            QCOMPARE(baseFolder(), expected); // kept while the component lives
             QVERIFY(!QFileInfo::exists(expected));
         }
-        QCOMPARE(BaseFolder(), expected);
+        QCOMPARE(baseFolder(), expected);
         QVERIFY(QFileInfo(expected + QStringLiteral("/qtrnpsd/Data")).isDir());
     }
 
@@ -281,11 +281,11 @@ private Q_SLOTS:
     void shouldRemoveAKeyForAMissingValueButWriteAnEmptyOne()
     {
         store(keys::PrinterDuplex, QStringLiteral("2"));
-        QVERIFY(WritePrinterSetting(QStringLiteral("Slabrook"), keys::PrinterDuplex, std::nullopt, m_ini));
-        QCOMPARE(ReadPrinterSetting(QStringLiteral("Slabrook"), keys::PrinterDuplex, QStringLiteral("none"), m_ini),
+        QVERIFY(writePrinterSetting(QStringLiteral("Slabrook"), keys::PrinterDuplex, std::nullopt, m_ini));
+        QCOMPARE(readPrinterSetting(QStringLiteral("Slabrook"), keys::PrinterDuplex, QStringLiteral("none"), m_ini),
                  QStringLiteral("none"));
-        QVERIFY(WritePrinterSetting(QStringLiteral("Slabrook"), keys::PrinterDuplex, QString(), m_ini));
-        QCOMPARE(ReadPrinterSetting(QStringLiteral("Slabrook"), keys::PrinterDuplex, QStringLiteral("none"), m_ini),
+        QVERIFY(writePrinterSetting(QStringLiteral("Slabrook"), keys::PrinterDuplex, QString(), m_ini));
+        QCOMPARE(readPrinterSetting(QStringLiteral("Slabrook"), keys::PrinterDuplex, QStringLiteral("none"), m_ini),
                  QString());
     }
 
@@ -316,5 +316,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestClsPrinterSetup)
-#include "tst_clsprintersetup.moc"
+QTEST_MAIN(TestPrinterSetup)
+#include "tst_printersetup.moc"

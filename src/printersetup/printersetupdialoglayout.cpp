@@ -3,7 +3,7 @@
 
 // The printer setup dialog's controls as designed, before any printer is shown.
 
-#include "frmprintersetup.h"
+#include "printersetupdialog.h"
 
 #include "pictures.h"
 
@@ -35,7 +35,7 @@ QString indexed(const char *name, int index)
 
 } // namespace
 
-void frmPrinterSetup::buildControls()
+void PrinterSetupDialog::buildControls()
 {
     for (int i = 0; i < 7; ++i)
         fraPrntr[i] = named(new QGroupBox(this), indexed("fraPrntr", i));
@@ -57,7 +57,7 @@ void frmPrinterSetup::buildControls()
     connectControls();
 }
 
-void frmPrinterSetup::buildPrinterFrame()
+void PrinterSetupDialog::buildPrinterFrame()
 {
     cboPrinters = named(new QComboBox, QStringLiteral("cboPrinters"));
     cmdPrintProperties = named(new QPushButton(QStringLiteral("&Properties...")), QStringLiteral("cmdPrintProperties"));
@@ -77,7 +77,7 @@ void frmPrinterSetup::buildPrinterFrame()
     lblDum[0]->setBuddy(cboPrinters);
 }
 
-void frmPrinterSetup::buildPaperFrame()
+void PrinterSetupDialog::buildPaperFrame()
 {
     cboPaperNames = named(new QComboBox, QStringLiteral("cboPaperNames"));
     cboBinName = named(new QComboBox, QStringLiteral("cboBinName"));
@@ -92,7 +92,7 @@ void frmPrinterSetup::buildPaperFrame()
     paperGrid->addWidget(cboBinName, 1, 1);
 }
 
-void frmPrinterSetup::buildOrientationFrame()
+void PrinterSetupDialog::buildOrientationFrame()
 {
     auto *orientationLayout = new QHBoxLayout(fraPrntr[2]);
     auto *orientationOptions = new QVBoxLayout;
@@ -107,7 +107,7 @@ void frmPrinterSetup::buildOrientationFrame()
     orientationLayout->addWidget(imgPrinterOrien);
 }
 
-void frmPrinterSetup::buildDuplexFrame()
+void PrinterSetupDialog::buildDuplexFrame()
 {
     auto *duplexLayout = new QHBoxLayout(fraPrntr[3]);
     auto *duplexOptions = new QVBoxLayout;
@@ -134,7 +134,7 @@ void frmPrinterSetup::buildDuplexFrame()
     }
 }
 
-void frmPrinterSetup::buildCopiesFrame()
+void PrinterSetupDialog::buildCopiesFrame()
 {
     auto *copiesLayout = new QHBoxLayout(fraPrntr[4]);
     txtCopies = named(new QLineEdit(QStringLiteral("1")), QStringLiteral("txtCopies"));
@@ -158,7 +158,7 @@ void frmPrinterSetup::buildCopiesFrame()
     copiesLayout->addWidget(maxLabels);
 }
 
-void frmPrinterSetup::buildQualityFrame()
+void PrinterSetupDialog::buildQualityFrame()
 {
     auto *qualityLayout = new QGridLayout(fraPrntr[5]);
     const std::array<QString, 5> qualityTexts{QString(), QStringLiteral("Draft"), QStringLiteral("Low"),
@@ -193,7 +193,7 @@ void frmPrinterSetup::buildQualityFrame()
     lbldpi->show();
 }
 
-void frmPrinterSetup::buildColorFrame()
+void PrinterSetupDialog::buildColorFrame()
 {
     auto *colorLayout = new QVBoxLayout(fraPrntr[6]);
     optColor[0] = named(new QRadioButton(QStringLiteral("Color")), indexed("optColor", 0));
@@ -203,7 +203,7 @@ void frmPrinterSetup::buildColorFrame()
     colorLayout->addWidget(optColor[1]);
 }
 
-void frmPrinterSetup::layOutFrames()
+void PrinterSetupDialog::layOutFrames()
 {
     cmdOK = named(new QPushButton(QStringLiteral("&OK")), QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
