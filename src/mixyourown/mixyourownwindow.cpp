@@ -10,6 +10,7 @@
 #include "settings/settingsstore.h"
 #include "yardranges.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>

@@ -11,15 +11,11 @@
 
 #include <QDialog>
 
-#include <array>
 #include <functional>
 #include <memory>
 
 class QAbstractItemModel;
-class QAction;
-class QActionGroup;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QSlider;
 class QTreeView;
