@@ -1,4 +1,1609 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
+<context>
+    <name>app</name>
+    <message>
+        <source>--calculate takes 7 arguments: SHAPE OPTION QUANTITY LENGTH WIDTH HEIGHT WASTE (got %1)</source>
+        <translation>--calculate lleva 7 argumentos: SHAPE OPTION QUANTITY LENGTH WIDTH HEIGHT WASTE (se dieron %1)</translation>
+    </message>
+    <message>
+        <source>unknown shape &quot;%1&quot;: use 1 (slab), 2 (block) or 3 (column)</source>
+        <translation>forma desconocida &quot;%1&quot;: use 1 (slab: losa), 2 (block: bloque) o 3 (column: columna)</translation>
+    </message>
+    <message>
+        <source>unknown size option &quot;%1&quot;: use 0 (inches, 8-inch block) or 1 (feet, 12-inch block)</source>
+        <translation>opción de medida desconocida &quot;%1&quot;: use 0 (inches: pulgadas, bloque de 8 pulgadas) o 1 (feet: pies, bloque de 12 pulgadas)</translation>
+    </message>
+    <message>
+        <source>--summary takes one job file</source>
+        <translation>--summary lleva un archivo de trabajo</translation>
+    </message>
+    <message>
+        <source>%1 takes an output file and a job file: %1 OUT FILE.cej</source>
+        <translation>%1 lleva un archivo de salida y un archivo de trabajo: %1 OUT FILE.cej</translation>
+    </message>
+    <message>
+        <source>--print takes a job file, with --printer NAME before it for a named printer</source>
+        <translation>--print lleva un archivo de trabajo, con --printer NAME antes para elegir la impresora por su nombre</translation>
+    </message>
+    <message>
+        <source>--printer needs the name of a printer</source>
+        <translation>--printer necesita el nombre de una impresora</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opción desconocida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 takes no further arguments</source>
+        <translation>%1 no lleva más argumentos</translation>
+    </message>
+    <message>
+        <source>Usage: slabrook [JOBFILE | OPTION]
+Estimate concrete for footings, slabs, block walls and columns.
+
+With no option the program&apos;s window opens, showing JOBFILE (.cej) when one is given.
+
+  --calculate SHAPE OPTION QUANTITY LENGTH WIDTH HEIGHT WASTE
+        print the eight figures of one section, one a line: preliminary cubic
+        feet and yards, total cubic feet and yards with waste, and the bags of
+        40, 60, 80 and 90 lb.
+        SHAPE   1 or slab (footing or slab), 2 or block (block fill),
+                3 or column (round column or pillar)
+        OPTION  0: height in inches (8-inch block), 1: in feet (12-inch block)
+        LENGTH and WIDTH in feet; HEIGHT is the thickness, the wall height
+        or the diameter; WASTE in percent. Texts are read as typed in the window.
+  --summary JOBFILE
+        print the job totals the window shows for JOBFILE with the stored prices,
+        tax and truck limits: one line per box, its name, a tab and its text
+        (txtTJCF, txtTJCY, txtTrucks, txtYC, txtB40 to txtB90, txtTP40 to txtTP90,
+        then the bag weights as txtB40.ToolTipText to txtB90.ToolTipText).
+        Exit code 1 when the file could not be read whole.
+  --export-pdf OUT.pdf JOBFILE
+        write the estimate report of JOBFILE to OUT.pdf, as File &gt; Export PDF
+        does, with the stored print options, printer paper and prices.
+  --export-csv OUT.csv JOBFILE
+        write the job&apos;s rows and summary figures to OUT.csv (UTF-8, plain numbers).
+  --print [--printer NAME] JOBFILE
+        print the estimate report of JOBFILE on the stored printer choice, or on
+        the printer NAME. Exit code 1 when the job cannot be read, the output
+        cannot be written or there is no such printer.
+  --help       show this help
+  --version    show the version
+
+Example: slabrook --calculate slab 0 1 10 10 4 5
+</source>
+        <translation>Uso: slabrook [JOBFILE | OPTION]
+Estima el concreto para zapatas, losas, muros de bloque y columnas.
+
+Sin opción se abre la ventana del programa, con JOBFILE (.cej) si se da uno.
+
+  --calculate SHAPE OPTION QUANTITY LENGTH WIDTH HEIGHT WASTE
+        imprime las ocho cifras de una sección, una por línea: pies y yardas
+        cúbicas preliminares, pies y yardas cúbicas totales con el desperdicio,
+        y las bolsas de 40, 60, 80 y 90 lb.
+        SHAPE   1 o slab (zapata o losa), 2 o block (relleno de bloque),
+                3 o column (columna redonda o pilar)
+        OPTION  0: alto en pulgadas (bloque de 8 pulgadas), 1: en pies (bloque de 12 pulgadas)
+        LENGTH y WIDTH (largo y ancho) en pies; HEIGHT es el grosor, el alto del
+        muro o el diámetro; WASTE (desperdicio) en porcentaje. Los textos se leen
+        como se escriben en la ventana.
+  --summary JOBFILE
+        imprime los totales del trabajo que la ventana muestra para JOBFILE con los
+        precios, el impuesto y los límites del camión guardados: una línea por
+        casilla, su nombre, un tabulador y su texto
+        (txtTJCF, txtTJCY, txtTrucks, txtYC, txtB40 a txtB90, txtTP40 a txtTP90,
+        luego los pesos de las bolsas como txtB40.ToolTipText a txtB90.ToolTipText).
+        Código de salida 1 si el archivo no se pudo leer entero.
+  --export-pdf OUT.pdf JOBFILE
+        escribe el informe de estimado de JOBFILE en OUT.pdf, como lo hace
+        Archivo &gt; Exportar PDF, con las opciones de impresión, el papel y los
+        precios guardados.
+  --export-csv OUT.csv JOBFILE
+        escribe las filas del trabajo y las cifras del resumen en OUT.csv
+        (UTF-8, números simples).
+  --print [--printer NAME] JOBFILE
+        imprime el informe de estimado de JOBFILE en la impresora guardada, o en
+        la impresora NAME. Código de salida 1 si el trabajo no se puede leer, la
+        salida no se puede escribir o no existe esa impresora.
+  --help       muestra esta ayuda
+  --version    muestra la versión
+
+Ejemplo: slabrook --calculate slab 0 1 10 10 4 5
+</translation>
+    </message>
+    <message>
+        <source>The figures are those of the sections read before that.</source>
+        <translation>Las cifras son las de las secciones leídas antes de eso.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>No se pudo imprimir el informe.</translation>
+    </message>
+    <message>
+        <source>Try &apos;slabrook --help&apos;.</source>
+        <translation>Pruebe &apos;slabrook --help&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>estimator</name>
+    <message>
+        <source>Estimated Weights</source>
+        <translation>Pesos estimados</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <extracomment>The report&apos;s row of bag counts, below the job&apos;s rows</extracomment>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Estimated cost per bag</source>
+        <translation>Costo estimado por bolsa</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>Costo total</translation>
+    </message>
+    <message>
+        <source>%1 - Concrete Estimate Report</source>
+        <translation>%1 - Informe de estimado de concreto</translation>
+    </message>
+    <message>
+        <source>No printer could be found!</source>
+        <translation>¡No se encontró ninguna impresora!</translation>
+    </message>
+    <message>
+        <source>No printer could be found!
+Please install a printer to continue.</source>
+        <translation>¡No se encontró ninguna impresora!
+Instale una impresora para continuar.</translation>
+    </message>
+</context>
+<context>
+    <name>estimator::JobSectionList</name>
+    <message>
+        <source>Job sections</source>
+        <translation>Secciones del trabajo</translation>
+    </message>
+    <message>
+        <source>Move selected row up</source>
+        <translation>Subir la fila seleccionada</translation>
+    </message>
+    <message>
+        <source>Move selected row down</source>
+        <translation>Bajar la fila seleccionada</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Remove all?</source>
+        <translation>¿Quitar todo?</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to remove all from list?</source>
+        <translation>¿Confirma que quiere quitar todo de la lista?</translation>
+    </message>
+    <message>
+        <source>Edit Quantity of:
+%1
+%2</source>
+        <translation>Cambiar la cantidad de:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>Cambiar cantidad</translation>
+    </message>
+</context>
+<context>
+    <name>estimator::JobSectionModel</name>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>Total Cubic Feet</source>
+        <translation>Total de pies cúbicos</translation>
+    </message>
+    <message>
+        <source>Total Cubic Yards</source>
+        <translation>Total de yardas cúbicas</translation>
+    </message>
+</context>
+<context>
+    <name>estimator::JobTotalsPanel</name>
+    <message>
+        <source>Tax percent on the dollar</source>
+        <translation>Porcentaje de impuesto por dólar</translation>
+    </message>
+    <message>
+        <source>Total Job Cubic Feet</source>
+        <translation>Total de pies cúbicos del trabajo</translation>
+    </message>
+    <message>
+        <source>Total Job Cubic Yards</source>
+        <translation>Total de yardas cúbicas del trabajo</translation>
+    </message>
+    <message>
+        <source>Tax % ot $</source>
+        <extracomment>Tax percent on the dollar (&quot;ot&quot; stands for &quot;on the&quot;)</extracomment>
+        <translation>% de impuesto sobre $</translation>
+    </message>
+    <message>
+        <source>Truck Minimum - MaximumYardage</source>
+        <translation>Yardas mínimas - máximas por camión</translation>
+    </message>
+    <message>
+        <source>Trucks</source>
+        <translation>Camiones</translation>
+    </message>
+    <message>
+        <source>Truck Cost Per Yard</source>
+        <translation>Costo del camión por yarda</translation>
+    </message>
+    <message>
+        <source>Estimate Truck Yardage Cost</source>
+        <translation>Costo estimado de las yardas del camión</translation>
+    </message>
+    <message>
+        <source>Individual Cost Per Bag of Concrete</source>
+        <translation>Costo por bolsa de concreto</translation>
+    </message>
+    <message>
+        <source>Total Cost Per Bags of Concrete</source>
+        <translation>Costo total de las bolsas de concreto</translation>
+    </message>
+</context>
+<context>
+    <name>estimator::SectionEntryPanel</name>
+    <message>
+        <source>Height</source>
+        <extracomment>The slab&apos;s thickness, the wall&apos;s height in block fill</extracomment>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pulgadas</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Pies</translation>
+    </message>
+    <message>
+        <source>Height in feet&apos;</source>
+        <translation>Alto en pies&apos;</translation>
+    </message>
+    <message>
+        <source>8&quot; block</source>
+        <translation>bloque de 8&quot;</translation>
+    </message>
+    <message>
+        <source>12&quot; block</source>
+        <translation>bloque de 12&quot;</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diámetro</translation>
+    </message>
+    <message>
+        <source>Foot/Slab</source>
+        <translation>Zapata/Losa</translation>
+    </message>
+    <message>
+        <source>Block Fill</source>
+        <translation>Relleno de bloque</translation>
+    </message>
+    <message>
+        <source>Column/Pillar</source>
+        <translation>Columna/Pilar</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Total Cubic Yards</source>
+        <translation>Total de yardas cúbicas</translation>
+    </message>
+    <message>
+        <source>Length in feet&apos;</source>
+        <translation>Largo en pies&apos;</translation>
+    </message>
+    <message>
+        <source>Width in feet&apos;</source>
+        <translation>Ancho en pies&apos;</translation>
+    </message>
+    <message>
+        <source>Waste %</source>
+        <translation>Desperdicio %</translation>
+    </message>
+    <message>
+        <source>Waste percent</source>
+        <translation>Porcentaje de desperdicio</translation>
+    </message>
+    <message>
+        <source>Preliminary CF</source>
+        <translation>CF preliminar</translation>
+    </message>
+    <message>
+        <source>Preliminary Cubic Feet</source>
+        <translation>Pies cúbicos preliminares</translation>
+    </message>
+    <message>
+        <source>Preliminary CY</source>
+        <translation>CY preliminar</translation>
+    </message>
+    <message>
+        <source>Preliminary Cubic Yards</source>
+        <translation>Yardas cúbicas preliminares</translation>
+    </message>
+    <message>
+        <source>Total CF</source>
+        <translation>CF total</translation>
+    </message>
+    <message>
+        <source>Total Cubic Feet</source>
+        <translation>Total de pies cúbicos</translation>
+    </message>
+    <message>
+        <source>Total CY</source>
+        <translation>CY total</translation>
+    </message>
+</context>
+<context>
+    <name>jobdocument</name>
+    <message>
+        <source>Change Tax</source>
+        <translation>Cambiar impuesto</translation>
+    </message>
+    <message>
+        <source>Change Truck Minimum</source>
+        <translation>Cambiar mínimo del camión</translation>
+    </message>
+    <message>
+        <source>Change Truck Maximum</source>
+        <translation>Cambiar máximo del camión</translation>
+    </message>
+    <message>
+        <source>Change Truck Cost Per Yard</source>
+        <translation>Cambiar costo del camión por yarda</translation>
+    </message>
+    <message>
+        <source>Change #40 lbs Price</source>
+        <translation>Cambiar precio de #40 lbs</translation>
+    </message>
+    <message>
+        <source>Change #60 lbs Price</source>
+        <translation>Cambiar precio de #60 lbs</translation>
+    </message>
+    <message>
+        <source>Change #80 lbs Price</source>
+        <translation>Cambiar precio de #80 lbs</translation>
+    </message>
+    <message>
+        <source>Change #90 lbs Price</source>
+        <translation>Cambiar precio de #90 lbs</translation>
+    </message>
+    <message>
+        <source>The job could not be exported to %1: %2</source>
+        <translation>No se pudo exportar el trabajo a %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>jobdocument::AddSectionEdit</name>
+    <message>
+        <source>Add Section</source>
+        <translation>Agregar sección</translation>
+    </message>
+</context>
+<context>
+    <name>jobdocument::CombineEdit</name>
+    <message>
+        <source>Combine Job File</source>
+        <translation>Combinar archivo de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>jobdocument::JobDocument</name>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>Cambiar cantidad</translation>
+    </message>
+    <message>
+        <source>The job has no file name yet.</source>
+        <translation>El trabajo todavía no tiene nombre de archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>jobdocument::MoveSectionEdit</name>
+    <message>
+        <source>Move Row Up</source>
+        <translation>Subir fila</translation>
+    </message>
+    <message>
+        <source>Move Row Down</source>
+        <translation>Bajar fila</translation>
+    </message>
+</context>
+<context>
+    <name>jobdocument::RemoveAllSectionsEdit</name>
+    <message>
+        <source>Remove All</source>
+        <translation>Quitar todo</translation>
+    </message>
+</context>
+<context>
+    <name>jobdocument::RemoveSectionEdit</name>
+    <message>
+        <source>Remove Row</source>
+        <translation>Quitar fila</translation>
+    </message>
+</context>
+<context>
+    <name>jobfiles</name>
+    <message>
+        <source>The job could not be saved to %1: %2</source>
+        <translation>No se pudo guardar el trabajo en %1: %2</translation>
+    </message>
+    <message>
+        <source>The job file %1 is damaged: %2</source>
+        <translation>El archivo de trabajo %1 está dañado: %2</translation>
+    </message>
+    <message>
+        <source>%1 section was read</source>
+        <translation>se leyó %1 sección</translation>
+    </message>
+    <message>
+        <source>%1 sections were read</source>
+        <translation>se leyeron %1 secciones</translation>
+    </message>
+    <message>
+        <source>; %1 empty record was left out</source>
+        <translation>; se omitió %1 registro vacío</translation>
+    </message>
+    <message>
+        <source>; %1 empty records were left out</source>
+        <translation>; se omitieron %1 registros vacíos</translation>
+    </message>
+    <message>
+        <source>; %1 over-long field was cut short</source>
+        <translation>; se recortó %1 campo demasiado largo</translation>
+    </message>
+    <message>
+        <source>; %1 over-long fields were cut short</source>
+        <translation>; se recortaron %1 campos demasiado largos</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe, a device or a socket)</source>
+        <translation>no es un archivo normal (es una tubería, un dispositivo o un socket)</translation>
+    </message>
+    <message>
+        <source>%1 bytes (%2)</source>
+        <translation>%1 bytes (%2)</translation>
+    </message>
+    <message>
+        <source>The job file %1 could not be opened: %2.</source>
+        <translation>No se pudo abrir el archivo de trabajo %1: %2.</translation>
+    </message>
+    <message>
+        <source>The job file %1 could not be opened: %2</source>
+        <translation>No se pudo abrir el archivo de trabajo %1: %2</translation>
+    </message>
+    <message>
+        <source>The job file %1 was not opened: it is %2, larger than any job the program writes (at most %3).</source>
+        <translation>No se abrió el archivo de trabajo %1: tiene %2, más que cualquier trabajo que el programa escribe (como máximo %3).</translation>
+    </message>
+    <message>
+        <source>The job file %1 could not be read to its end: %2</source>
+        <translation>No se pudo leer el archivo de trabajo %1 hasta el final: %2</translation>
+    </message>
+    <message>
+        <source>The job file %1 is in UTF-16 and is cut off or damaged, so it was not opened.</source>
+        <translation>El archivo de trabajo %1 está en UTF-16 y está cortado o dañado, así que no se abrió.</translation>
+    </message>
+    <message>
+        <source>; %1 NUL byte was dropped</source>
+        <translation>; se descartó %1 byte NUL</translation>
+    </message>
+    <message>
+        <source>; %1 NUL bytes were dropped</source>
+        <translation>; se descartaron %1 bytes NUL</translation>
+    </message>
+</context>
+<context>
+    <name>mixyourown</name>
+    <message>
+        <source>Mix Your Own - Concrete Estimate Report</source>
+        <translation>Haga su propia mezcla - Informe de estimado de concreto</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>mixyourown::MixYourOwnActions</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar co&amp;mo...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Vista previa de impresión...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport PDF...</source>
+        <translation>E&amp;xportar PDF...</translation>
+    </message>
+    <message>
+        <source>Print Options</source>
+        <translation>Opciones de impresión</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup</source>
+        <translation>Configurar im&amp;presora</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Add New Mixture</source>
+        <translation>&amp;Agregar mezcla nueva</translation>
+    </message>
+    <message>
+        <source>Add Si&amp;milar Mixture</source>
+        <translation>Agregar mezcla &amp;parecida</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Ratio Mixture</source>
+        <translation>&amp;Cambiar proporción de la mezcla</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Item</source>
+        <translation>&amp;Borrar elemento</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+</context>
+<context>
+    <name>mixyourown::MixYourOwnSession</name>
+    <message>
+        <source>Mix Your Own Files (*.txt)</source>
+        <translation>Archivos de mezclas propias (*.txt)</translation>
+    </message>
+    <message>
+        <source>Mix Your Own</source>
+        <translation>Haga su propia mezcla</translation>
+    </message>
+    <message>
+        <source>The mixture file could not be read:
+%1
+
+%2
+
+The built-in mixtures are shown instead.</source>
+        <translation>No se pudo leer el archivo de mezclas:
+%1
+
+%2
+
+Se muestran las mezclas incluidas en su lugar.</translation>
+    </message>
+    <message>
+        <source>The file could not be read when it was opened and was left as it was.</source>
+        <translation>El archivo no se pudo leer cuando se abrió y se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>Replace the mixture file?</source>
+        <translation>¿Reemplazar el archivo de mezclas?</translation>
+    </message>
+    <message>
+        <source>The mixture file
+%1
+could not be read when it was opened, so the mixtures shown are not the ones it holds.
+
+Replace it with the mixtures shown? The file as it is now is kept as
+%2</source>
+        <translation>El archivo de mezclas
+%1
+no se pudo leer cuando se abrió, así que las mezclas mostradas no son las que tiene.
+
+¿Reemplazarlo con las mezclas mostradas? El archivo como está ahora se guarda como
+%2</translation>
+    </message>
+    <message>
+        <source>Mixtures not saved</source>
+        <translation>Mezclas no guardadas</translation>
+    </message>
+    <message>
+        <source>The mixtures could not be saved to
+%1
+
+%2</source>
+        <translation>No se pudieron guardar las mezclas en
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Create new mix your own list?</source>
+        <translation>¿Crear una lista nueva de mezclas propias?</translation>
+    </message>
+    <message>
+        <source>This will clear all current mixtures.
+
+Do you want to create a new (mix your own) mixture list?
+
+</source>
+        <translation>Esto borrará todas las mezclas actuales.
+
+¿Quiere crear una lista nueva de mezclas propias?
+
+</translation>
+    </message>
+    <message>
+        <source>Open Mixes File</source>
+        <translation>Abrir archivo de mezclas</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>The mixtures could not be saved to
+%1
+
+%2
+
+Close without saving them?</source>
+        <translation>No se pudieron guardar las mezclas en
+%1
+
+%2
+
+¿Cerrar sin guardarlas?</translation>
+    </message>
+</context>
+<context>
+    <name>mixyourown::MixYourOwnWindow</name>
+    <message>
+        <source>Number of Yards (%1)</source>
+        <translation>Número de yardas (%1)</translation>
+    </message>
+    <message>
+        <source>Mix Your Own</source>
+        <translation>Haga su propia mezcla</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Print Options</source>
+        <translation>Opciones de impresión</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configurar impresora</translation>
+    </message>
+    <message>
+        <source>No printer could be found!</source>
+        <translation>¡No se encontró ninguna impresora!</translation>
+    </message>
+    <message>
+        <source>No printer could be found!
+Please install a printer to continue.</source>
+        <translation>¡No se encontró ninguna impresora!
+Instale una impresora para continuar.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>%1 is not available in this build.</source>
+        <translation>%1 no está disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>mixyourown::MixtureModel</name>
+    <message>
+        <source>Concrete Ratio</source>
+        <translation>Proporción del concreto</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yardas</translation>
+    </message>
+    <message>
+        <source>Cement Type 1 (94 lb bags)</source>
+        <translation>Cemento tipo 1 (bolsas de 94 lb)</translation>
+    </message>
+    <message>
+        <source>Sand (cu yds)</source>
+        <translation>Arena (cu yds)</translation>
+    </message>
+    <message>
+        <source>Stone (cu yds)</source>
+        <translation>Piedra (cu yds)</translation>
+    </message>
+    <message>
+        <source>Est. Water (gal)</source>
+        <translation>Agua est. (gal)</translation>
+    </message>
+    <message>
+        <source>Strength or Use</source>
+        <translation>Resistencia o uso</translation>
+    </message>
+</context>
+<context>
+    <name>mixyourown::RatioEditorDialog</name>
+    <message>
+        <source>Water is aprox. 6 gallons per 1 cu foot of cement
+One (94lb) bag of cement = 1 cu foot of cement</source>
+        <translation>El agua es aprox. 6 galones por 1 pie cúbico de cemento
+Una bolsa de cemento (94lb) = 1 pie cúbico de cemento</translation>
+    </message>
+    <message>
+        <source>Edit Mix Your Own Ratio</source>
+        <translation>Cambiar proporción de su propia mezcla</translation>
+    </message>
+    <message>
+        <source>Add New Mix Your Own Ratio</source>
+        <translation>Agregar nueva proporción de su propia mezcla</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Proporción:</translation>
+    </message>
+    <message>
+        <source>Strength or Use:</source>
+        <translation>Resistencia o uso:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Mix ratio was already found in your custom (mix your own) mixtures</source>
+        <translation>Esa proporción ya está en sus mezclas propias</translation>
+    </message>
+    <message>
+        <source>Can not have ( %1 ) in Description</source>
+        <translation>No puede haber ( %1 ) en la descripción</translation>
+    </message>
+    <message>
+        <source>Gal. Water (Per bag):</source>
+        <translation>Gal. de agua (por bolsa):</translation>
+    </message>
+    <message>
+        <source>94lb Cement (bags):</source>
+        <translation>Cemento 94lb (bolsas):</translation>
+    </message>
+    <message>
+        <source>Sand (cy):</source>
+        <translation>Arena (cy):</translation>
+    </message>
+    <message>
+        <source>Aggregate (cy):</source>
+        <translation>Grava (cy):</translation>
+    </message>
+</context>
+<context>
+    <name>mixyourown::mixturefile</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, a device or a socket).</source>
+        <translation>No es un archivo normal (es una tubería, un dispositivo o un socket).</translation>
+    </message>
+    <message>
+        <source>The mixture file %1 is %2 bytes (%3), larger than any the program writes (at most %4).</source>
+        <translation>El archivo de mezclas %1 tiene %2 bytes (%3), más de lo que el programa escribe (como máximo %4).</translation>
+    </message>
+    <message>
+        <source>It is not text the program can read (UTF-16 or binary).</source>
+        <translation>No es texto que el programa pueda leer (UTF-16 o binario).</translation>
+    </message>
+    <message>
+        <source>The line holding only &quot;@&quot;, which comes before the mixtures, is missing.</source>
+        <translation>Falta la línea que solo tiene &quot;@&quot;, que va antes de las mezclas.</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>The settings file %1 is %2 bytes (%3), larger than any the program writes (at most %4), so it is not read: the defaults are used, and settings are not kept.</source>
+        <translation>El archivo de configuración %1 tiene %2 bytes (%3), más de lo que el programa escribe (como máximo %4), así que no se lee: se usan los valores predeterminados y la configuración no se guarda.</translation>
+    </message>
+</context>
+<context>
+    <name>printing</name>
+    <message>
+        <source>The PDF could not be saved to %1: %2</source>
+        <translation>No se pudo guardar el PDF en %1: %2</translation>
+    </message>
+    <message>
+        <source>the report could not be drawn.</source>
+        <translation>no se pudo dibujar el informe.</translation>
+    </message>
+</context>
+<context>
+    <name>printing::CupsPrintSurface</name>
+    <message>
+        <source>The system&apos;s default printer</source>
+        <translation>La impresora predeterminada del sistema</translation>
+    </message>
+    <message>
+        <source>The printer %1</source>
+        <translation>La impresora %1</translation>
+    </message>
+    <message>
+        <source>%1 could not take the job: %2</source>
+        <translation>%1 no pudo recibir el trabajo: %2</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenida</translation>
+    </message>
+    <message>
+        <source>%1 is stopped; the job waits in its queue: %2</source>
+        <translation>%1 está detenida; el trabajo espera en su cola: %2</translation>
+    </message>
+</context>
+<context>
+    <name>printing::PrintOptionsDialog</name>
+    <message>
+        <source>Must have at least one column selected</source>
+        <translation>Debe elegir al menos una columna</translation>
+    </message>
+    <message>
+        <source>Print Options</source>
+        <translation>Opciones de impresión</translation>
+    </message>
+    <message>
+        <source>Print grid Lines</source>
+        <translation>Imprimir líneas de cuadrícula</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Grid lines</source>
+        <translation>Líneas de cuadrícula</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamaño de letra</translation>
+    </message>
+    <message>
+        <source>Print Columns</source>
+        <translation>Columnas a imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>printing::PrintPreviewDialog</name>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Vista previa de impresión - %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation>Número de página</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>Ajustar al ancho</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Ajustar a la página</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>printing::PrinterCheck</name>
+    <message>
+        <source>No printer could be found!</source>
+        <translation>¡No se encontró ninguna impresora!</translation>
+    </message>
+    <message>
+        <source>No printer could be found! The print service did not answer: %1</source>
+        <translation>¡No se encontró ninguna impresora! El servicio de impresión no respondió: %1</translation>
+    </message>
+    <message>
+        <source>No default printer is set. Choose a printer in Printer Setup.</source>
+        <translation>No hay ninguna impresora predeterminada. Elija una impresora en Configurar impresora.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is no longer installed. Choose another printer in Printer Setup.</source>
+        <translation>La impresora %1 ya no está instalada. Elija otra impresora en Configurar impresora.</translation>
+    </message>
+</context>
+<context>
+    <name>printing::ReportOutput</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>No printer could be found!
+Please install a printer to continue.</source>
+        <translation>¡No se encontró ninguna impresora!
+Instale una impresora para continuar.</translation>
+    </message>
+    <message>
+        <source>
+
+Save the report as a PDF file instead?</source>
+        <translation>
+
+¿Guardar el informe como archivo PDF en su lugar?</translation>
+    </message>
+    <message>
+        <source>No printer could be found!</source>
+        <translation>¡No se encontró ninguna impresora!</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>No se pudo imprimir el informe.</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+</context>
+<context>
+    <name>settings::SettingsStore</name>
+    <message>
+        <source>The settings file
+%1
+is not a regular file (a folder, a pipe or a device), so the program&apos;s settings cannot be read or kept. Remove or rename it to keep settings again.</source>
+        <translation>El archivo de configuración
+%1
+no es un archivo normal (es una carpeta, una tubería o un dispositivo), así que la configuración del programa no se puede leer ni guardar. Quítelo o cámbiele el nombre para volver a guardar la configuración.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The program starts with its default settings and does not change the file.</source>
+        <translation>%1
+
+El programa empieza con su configuración predeterminada y no cambia el archivo.</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+cannot be written (%2), so settings changed while the program runs will not be kept.</source>
+        <translation>No se puede escribir el archivo de configuración
+%1
+(%2), así que los cambios de configuración hechos mientras el programa funciona no se guardarán.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MainActions</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar co&amp;mo...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Vista previa de impresión...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport PDF...</source>
+        <translation>E&amp;xportar PDF...</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Exportar &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Print Options...</source>
+        <translation>Opciones de impresión...</translation>
+    </message>
+    <message>
+        <source>Printer Setup...</source>
+        <translation>Configurar impresora...</translation>
+    </message>
+    <message>
+        <source>Combine job file...</source>
+        <translation>Combinar archivo de trabajo...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Re&amp;move All</source>
+        <translation>Quitar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Move selected row &amp;up</source>
+        <translation>S&amp;ubir la fila seleccionada</translation>
+    </message>
+    <message>
+        <source>Move selected row &amp;down</source>
+        <translation>Ba&amp;jar la fila seleccionada</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Configuración...</translation>
+    </message>
+    <message>
+        <source>&amp;Calculator...</source>
+        <translation>&amp;Calculadora...</translation>
+    </message>
+    <message>
+        <source>Mix Your Own...</source>
+        <translation>Haga su propia mezcla...</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Check For Update...</source>
+        <translation>Buscar actualizaciones...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>Edit Quantity...</source>
+        <translation>Cambiar cantidad...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Options</source>
+        <translation>Opciones de impresión</translation>
+    </message>
+    <message>
+        <source>Combine job file</source>
+        <translation>Combinar archivo de trabajo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Quitar todo</translation>
+    </message>
+    <message>
+        <source>Move selected row up</source>
+        <translation>Subir la fila seleccionada</translation>
+    </message>
+    <message>
+        <source>Move selected row down</source>
+        <translation>Bajar la fila seleccionada</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MainWindow</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Loading....</source>
+        <translation>Cargando....</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::documentcommands</name>
+    <message>
+        <source>The File: </source>
+        <translation>El archivo: </translation>
+    </message>
+    <message>
+        <source>Was not found at this location, the file will now be removed from the list.</source>
+        <translation>No se encontró en este lugar; ahora se quitará de la lista.</translation>
+    </message>
+    <message>
+        <source>Click cancel to copy the path to the clipboard.</source>
+        <translation>Haga clic en Cancelar para copiar la ruta al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Concrete Estimate Job Files (*.cej)</source>
+        <translation>Archivos de trabajo de estimado de concreto (*.cej)</translation>
+    </message>
+    <message>
+        <source>Open Job File</source>
+        <translation>Abrir archivo de trabajo</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Combine Job File</source>
+        <translation>Combinar archivo de trabajo</translation>
+    </message>
+    <message>
+        <source>Save current project changes?</source>
+        <translation>¿Guardar los cambios del trabajo actual?</translation>
+    </message>
+    <message>
+        <source>File Not Found ?</source>
+        <translation>¿Archivo no encontrado?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>The job was read only in part from %1; saving would replace the file with what was read. Save over it?</source>
+        <translation>El trabajo se leyó solo en parte de %1; al guardar se reemplazaría el archivo con lo que se leyó. ¿Guardar encima?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>El archivo cambió en el disco</translation>
+    </message>
+    <message>
+        <source>The job file %1 has been changed by another program since it was opened or last saved.
+
+Yes: overwrite it with this job.
+No: save this job under another name.
+Cancel: do not save.</source>
+        <translation>Otro programa cambió el archivo de trabajo %1 desde que se abrió o se guardó por última vez.
+
+Sí: sobrescribirlo con este trabajo.
+No: guardar este trabajo con otro nombre.
+Cancelar: no guardar.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::help::HelpWindow</name>
+    <message>
+        <source>Slabrook Help</source>
+        <translation>Ayuda de Slabrook</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Type a word to find</source>
+        <translation>Escriba una palabra para buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>Adela&amp;nte</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Inicio</translation>
+    </message>
+</context>
+<context>
+    <name>shell::help::HtmlHelp</name>
+    <message>
+        <source>Slabrook Help</source>
+        <translation>Ayuda de Slabrook</translation>
+    </message>
+    <message>
+        <source>The help files could not be opened.
+
+They belong in: %1</source>
+        <translation>No se pudieron abrir los archivos de ayuda.
+
+Deben estar en: %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::tools::AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Thank you for finding this application to be a valued addition to your software.</source>
+        <translation>Gracias por considerar esta aplicación una valiosa adición a sus programas.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::tools::Calculator</name>
+    <message>
+        <source>No calculator command is set</source>
+        <translation>No hay ningún comando de calculadora</translation>
+    </message>
+    <message>
+        <source>No calculator was found on this computer, and none is chosen in the Settings window.
+
+Open the Settings window now to choose a calculator program?</source>
+        <translation>No se encontró ninguna calculadora en esta computadora y no hay ninguna elegida en la ventana de Configuración.
+
+¿Abrir ahora la ventana de Configuración para elegir un programa de calculadora?</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+</context>
+<context>
+    <name>shell::tools::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Show Splash Screen</source>
+        <translation>Mostrar pantalla de inicio</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Default Waste percent</source>
+        <translation>Porcentaje de desperdicio predeterminado</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>No calculator found: choose one with &quot;...&quot;</source>
+        <translation>No se encontró ninguna calculadora: elija una con &quot;...&quot;</translation>
+    </message>
+    <message>
+        <source>Calculator File</source>
+        <translation>Archivo de la calculadora</translation>
+    </message>
+    <message>
+        <source>Programs (*)</source>
+        <translation>Programas (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be started.</source>
+        <translation>&quot;%1&quot; no es un programa que se pueda iniciar.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::tools::SplashScreen</name>
+    <message>
+        <source>Loading Program Settings</source>
+        <translation>Cargando la configuración del programa</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::tools::UpdateCheck</name>
+    <message>
+        <source>Check For Update</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>No update server is set, so Slabrook cannot look for a newer version.
+
+To set one, put the server&apos;s address in the settings file
+%1
+in the section [%2] under the key %3, for example:
+%3=https://updates.example.com</source>
+        <translation>No hay ningún servidor de actualizaciones, así que Slabrook no puede buscar una versión más nueva.
+
+Para poner uno, escriba la dirección del servidor en el archivo de configuración
+%1
+en la sección [%2] bajo la clave %3, por ejemplo:
+%3=https://updates.example.com</translation>
+    </message>
+    <message>
+        <source>The update server &quot;%1&quot; is not an HTTPS address (setting Update/Server).</source>
+        <translation>El servidor de actualizaciones &quot;%1&quot; no es una dirección HTTPS (ajuste Update/Server).</translation>
+    </message>
+    <message>
+        <source>Slabrook %1 is the latest version.</source>
+        <translation>Slabrook %1 es la versión más reciente.</translation>
+    </message>
+    <message>
+        <source>Slabrook %1 is available (this is %2).
+
+The installer can be downloaded from:
+%3
+
+Open this address in your web browser?
+(No copies the address to the clipboard.)</source>
+        <translation>Slabrook %1 está disponible (esta es la %2).
+
+El instalador se puede descargar de:
+%3
+
+¿Abrir esta dirección en su navegador web?
+(No copia la dirección al portapapeles.)</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The address was copied to the clipboard:
+%1</source>
+        <translation>No se pudo abrir ningún navegador web. La dirección se copió al portapapeles:
+%1</translation>
+    </message>
+    <message>
+        <source>Check For Update (Version [%1.%2.%3] available now)</source>
+        <translation>Buscar actualizaciones (versión [%1.%2.%3] disponible ahora)</translation>
+    </message>
+    <message>
+        <source>New program version available</source>
+        <translation>Nueva versión del programa disponible</translation>
+    </message>
+    <message>
+        <source>%1 version: %2
+
+A newer version of the &apos;%1&apos; is available now online</source>
+        <translation>%1 versión: %2
+
+Ya hay en línea una versión más nueva de &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The update server &quot;%1&quot; is not an HTTPS address.</source>
+        <translation>El servidor de actualizaciones &quot;%1&quot; no es una dirección HTTPS.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::tools::WebUpdater</name>
+    <message>
+        <source>The update information at %1 could not be read.</source>
+        <translation>No se pudo leer la información de actualización en %1.</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 
 #include "commandline.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 namespace app {
@@ -56,27 +57,32 @@ CommandLine parseCommandLine(const QStringList &arguments)
         line.action = CommandLine::Action::Version;
     } else if (first == u"--calculate") {
         if (arguments.size() != 1 + kCalculateArguments)
-            return failure(QStringLiteral("--calculate takes 7 arguments: SHAPE OPTION QUANTITY LENGTH WIDTH HEIGHT WASTE (got %1)")
+            return failure(QCoreApplication::translate("app", "--calculate takes 7 arguments: SHAPE OPTION QUANTITY "
+                                                              "LENGTH WIDTH HEIGHT WASTE (got %1)")
                                .arg(arguments.size() - 1));
         const int shape = shapeCode(arguments.at(1));
         if (shape == 0)
-            return failure(QStringLiteral("unknown shape \"%1\": use 1 (slab), 2 (block) or 3 (column)").arg(arguments.at(1)));
+            return failure(QCoreApplication::translate("app", "unknown shape \"%1\": use 1 (slab), 2 (block) or 3 "
+                                                              "(column)")
+                .arg(arguments.at(1)));
         const int option = sizeOption(arguments.at(2));
         if (option < 0)
-            return failure(QStringLiteral("unknown size option \"%1\": use 0 (inches, 8-inch block) or 1 (feet, 12-inch block)")
+            return failure(QCoreApplication::translate("app", "unknown size option \"%1\": use 0 (inches, 8-inch "
+                                                              "block) or 1 (feet, 12-inch block)")
                                .arg(arguments.at(2)));
         line.action = CommandLine::Action::Calculate;
         line.section = {shape, option, arguments.at(3), arguments.at(4), arguments.at(5),
                         arguments.at(6), arguments.at(7)};
     } else if (first == u"--summary") {
         if (arguments.size() != 2)
-            return failure(QStringLiteral("--summary takes one job file"));
+            return failure(QCoreApplication::translate("app", "--summary takes one job file"));
         line.action = CommandLine::Action::Summary;
         line.jobFile = arguments.at(1);
         return line;
     } else if (first == u"--export-pdf" || first == u"--export-csv") {
         if (arguments.size() != 3)
-            return failure(QStringLiteral("%1 takes an output file and a job file: %1 OUT FILE.cej").arg(first));
+            return failure(QCoreApplication::translate("app", "%1 takes an output file and a job file: %1 OUT FILE.cej")
+                .arg(first));
         line.action = first == u"--export-pdf" ? CommandLine::Action::exportPdf : CommandLine::Action::exportCsv;
         line.outputFile = arguments.at(1);
         line.jobFile = arguments.at(2);
@@ -89,26 +95,26 @@ CommandLine parseCommandLine(const QStringList &arguments)
         } else if (arguments.size() == 2 && !arguments.at(1).startsWith(u"--")) {
             line.jobFile = arguments.at(1);
         } else {
-            return failure(QStringLiteral("--print takes a job file, with --printer NAME before it for a named printer"));
+            return failure(QCoreApplication::translate("app", "--print takes a job file, with --printer NAME before "
+                                                              "it for a named printer"));
         }
         if (line.printerName.trimmed().isEmpty() && arguments.size() == 4)
-            return failure(QStringLiteral("--printer needs the name of a printer"));
+            return failure(QCoreApplication::translate("app", "--printer needs the name of a printer"));
         return line;
     } else if (first.startsWith(u'-')) {
-        return failure(QStringLiteral("unknown option \"%1\"").arg(first));
+        return failure(QCoreApplication::translate("app", "unknown option \"%1\"").arg(first));
     } else {
         // A job file to open, as the file manager passes it.
         line.jobFile = first;
     }
     if (line.action != CommandLine::Action::Calculate && arguments.size() > 1)
-        return failure(QStringLiteral("%1 takes no further arguments").arg(first));
+        return failure(QCoreApplication::translate("app", "%1 takes no further arguments").arg(first));
     return line;
 }
 
 QString usageText()
 {
-    return QStringLiteral(
-        "Usage: slabrook [JOBFILE | OPTION]\n"
+    return QCoreApplication::translate("app", "Usage: slabrook [JOBFILE | OPTION]\n"
         "Estimate concrete for footings, slabs, block walls and columns.\n"
         "\n"
         "With no option the program's window opens, showing JOBFILE (.cej) when one is given.\n"

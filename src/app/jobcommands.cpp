@@ -62,7 +62,9 @@ int withJob(const QString &jobFile, const settings::SettingsStore &store, QTextS
         return 1;
     }
     if (!read.ok()) {
-        err << "slabrook: " << read.error << "\nThe figures are those of the sections read before that.\n";
+        err << "slabrook: " << read.error << u'\n' << QCoreApplication::translate("app", "The figures are those of "
+                                                                                         "the sections read before that.")
+            << u'\n';
         return 1;
     }
     return 0;
@@ -113,7 +115,7 @@ int printJob(const QString &jobFile, const QString &printerName, const settings:
         const std::unique_ptr<printing::CupsPrintSurface> surface =
             printing::openPrinterSurface(printer, estimator::estimateReportTitle(job.fileName()));
         if (!estimator::estimateRenderer(job.model(), reportSetup(job, store), options)(*surface))
-            return surface->lastError().isEmpty() ? QStringLiteral("The report could not be printed.") : surface->lastError();
+            return surface->lastError().isEmpty() ? QCoreApplication::translate("app", "The report could not be printed.") : surface->lastError();
         if (!surface->warning().isEmpty())
             err << "slabrook: " << surface->warning() << u'\n';
         return QString();

@@ -3,6 +3,7 @@
 
 #include "commandline.h"
 #include "jobcommands.h"
+#include "translations.h"
 
 #include "platform/widgetprompts.h"
 #include "shell/mainwindow.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication gui(argc, argv);
+        app::installTranslations(gui);
         QTextStream err(stderr);
         const settings::SettingsStore store = settings::SettingsStore::resolveDataFolder();
         if (line.action == app::CommandLine::Action::exportPdf)
@@ -42,6 +44,7 @@ int main(int argc, char *argv[])
 
     if (line.action != app::CommandLine::Action::ShowWindow) {
         QCoreApplication core(argc, argv); // regional settings, no display needed
+        app::installTranslations(core);
         QTextStream out(stdout);
         QTextStream err(stderr);
         switch (line.action) {
@@ -64,12 +67,15 @@ int main(int argc, char *argv[])
             out << "slabrook " SLABROOK_VERSION "\n";
             return 0;
         default:
-            err << "slabrook: " << line.error << "\nTry 'slabrook --help'.\n";
+            // Parsed again now that the translation is in place: the first parse came before it.
+            err << "slabrook: " << app::parseCommandLine(arguments).error << u'\n'
+                << QCoreApplication::translate("app", "Try 'slabrook --help'.") << u'\n';
             return 2;
         }
     }
 
     QApplication application(argc, argv);
+    app::installTranslations(application);
     QApplication::setApplicationName(QStringLiteral("Slabrook"));
     QApplication::setOrganizationName(QStringLiteral("Fernhollow Software"));
     QApplication::setApplicationVersion(QStringLiteral(SLABROOK_VERSION));

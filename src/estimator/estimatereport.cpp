@@ -12,6 +12,7 @@
 #include "printing/printoptions.h"
 #include "settings/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 
@@ -97,14 +98,15 @@ QList<JobSectionRow> estimateSummaryRows(const EstimateSummary &s, const numtext
 
     rows << summaryRow(blank);
 
-    JobSectionRow weights = summaryRow(QStringLiteral("Estimated Weights"));
+    JobSectionRow weights = summaryRow(QCoreApplication::translate("estimator", "Estimated Weights"));
     for (int b = 0; b < 4; ++b)
         weights.cells[Bags40Column + b] = rightAligned18(patterned(s.bagWeights[b], 1, nl));
     rows << weights;
 
     rows << summaryRow(blank);
 
-    JobSectionRow quantity = summaryRow(QStringLiteral("Quantity"));
+    //: The report's row of bag counts, below the job's rows
+    JobSectionRow quantity = summaryRow(QCoreApplication::translate("estimator", "Quantity"));
     quantity.cells[TotalCubicFeetColumn] = rightAligned18(patterned(s.totalCubicFeet, 4, nl));
     quantity.cells[TotalCubicYardsColumn] = rightAligned18(patterned(s.totalCubicYards, 4, nl));
     for (int b = 0; b < 4; ++b)
@@ -116,12 +118,12 @@ QList<JobSectionRow> estimateSummaryRows(const EstimateSummary &s, const numtext
     spacer.cells[TotalCubicFeetColumn] = blank;
     rows << spacer;
 
-    JobSectionRow prices = summaryRow(QStringLiteral("Estimated cost per bag"));
+    JobSectionRow prices = summaryRow(QCoreApplication::translate("estimator", "Estimated cost per bag"));
     for (int b = 0; b < 4; ++b)
         prices.cells[Bags40Column + b] = rightAligned18(asCurrency(s.bagPrices[b], nl));
     rows << prices;
 
-    JobSectionRow costs = summaryRow(QStringLiteral("Total Cost"));
+    JobSectionRow costs = summaryRow(QCoreApplication::translate("estimator", "Total Cost"));
     for (int c : {QuantityColumn, DimensionsColumn, TotalCubicFeetColumn, TotalCubicYardsColumn})
         costs.cells[c] = QStringLiteral("*");
     for (int b = 0; b < 4; ++b)
@@ -135,7 +137,8 @@ QString estimateReportTitle(const QString &jobFileName)
 {
     // Paths from older installs use backslashes; ours use slashes.
     using platform::paths::fileNamePart;
-    return fileNamePart(fileNamePart(jobFileName, u'/'), u'\\') + u" - Concrete Estimate Report";
+    return QCoreApplication::translate("estimator", "%1 - Concrete Estimate Report")
+        .arg(fileNamePart(fileNamePart(jobFileName, u'/'), u'\\'));
 }
 
 bool printEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::CurrentPrinter &printer,
@@ -146,8 +149,9 @@ bool printEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setu
         return false;
     }
     if (!setup.wasPrinterAvailable) {
-        prompts.tell(setup.parent, QStringLiteral("No printer could be found!"),
-                     QStringLiteral("No printer could be found!\nPlease install a printer to continue."),
+        prompts.tell(setup.parent, QCoreApplication::translate("estimator", "No printer could be found!"),
+                     QCoreApplication::translate("estimator", "No printer could be found!\nPlease install a printer "
+                                                              "to continue."),
                      platform::Prompts::Icon::Warning);
         return false;
     }

@@ -17,14 +17,25 @@ int JobSectionModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : JobColumnCount;
 }
 
+namespace {
+
+// The headings as the sources write them: files keep them, the list shows them translated.
+constexpr std::array<const char *, JobColumnCount> kHeadings = {
+    QT_TRANSLATE_NOOP("estimator::JobSectionModel", "Description"), QT_TRANSLATE_NOOP("estimator::JobSectionModel", "Quantity"),
+    QT_TRANSLATE_NOOP("estimator::JobSectionModel", "Dimensions"), QT_TRANSLATE_NOOP("estimator::JobSectionModel", "Total Cubic Feet"),
+    QT_TRANSLATE_NOOP("estimator::JobSectionModel", "Total Cubic Yards"), "#40 lbs", "#60 lbs", "#80 lbs", "#90 lbs",
+};
+
+} // namespace
+
 QString JobSectionModel::headerText(int column)
 {
-    static const std::array<QString, JobColumnCount> headers = {
-        QStringLiteral("Description"), QStringLiteral("Quantity"), QStringLiteral("Dimensions"),
-        QStringLiteral("Total Cubic Feet"), QStringLiteral("Total Cubic Yards"), QStringLiteral("#40 lbs"),
-        QStringLiteral("#60 lbs"), QStringLiteral("#80 lbs"), QStringLiteral("#90 lbs"),
-    };
-    return column >= 0 && column < JobColumnCount ? headers[column] : QString();
+    return column >= 0 && column < JobColumnCount ? tr(kHeadings[column]) : QString();
+}
+
+QString JobSectionModel::headerSourceText(int column)
+{
+    return column >= 0 && column < JobColumnCount ? QString::fromLatin1(kHeadings[column]) : QString();
 }
 
 Qt::Alignment JobSectionModel::columnAlignment(int column)

@@ -46,6 +46,8 @@ public:
     void clear();
 
     static QString headerText(int column);
+    // The heading in English whatever the desktop's language, for files.
+    static QString headerSourceText(int column);
     static Qt::Alignment columnAlignment(int column);
 
 private:

@@ -122,7 +122,7 @@ estimator::QuantityEdit JobDocument::editQuantity(int index, const QString &answ
     estimator::JobSectionRow row = m_model.row(index);
     const estimator::QuantityEdit result = estimator::editQuantity(row, answer);
     if (result == estimator::QuantityEdit::Changed)
-        m_history.push(new ReplaceSectionEdit(*this, QStringLiteral("Edit Quantity"), index, m_model.row(index), row));
+        m_history.push(new ReplaceSectionEdit(*this, tr("Edit Quantity"), index, m_model.row(index), row));
     return result;
 }
 
@@ -238,7 +238,7 @@ ReadOutcome JobDocument::read(const QString &path, bool combine)
 QString JobDocument::save()
 {
     if (m_fileName.isEmpty())
-        return QStringLiteral("The job has no file name yet.");
+        return tr("The job has no file name yet.");
     return saveAs(m_fileName);
 }
 

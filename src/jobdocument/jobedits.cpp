@@ -3,6 +3,8 @@
 
 #include "jobedits.h"
 
+#include <QCoreApplication>
+
 namespace jobdocument {
 namespace {
 
@@ -10,21 +12,21 @@ QString inputStepName(JobInput which)
 {
     switch (which) {
     case JobInput::Tax:
-        return QStringLiteral("Change Tax");
+        return QCoreApplication::translate("jobdocument", "Change Tax");
     case JobInput::TruckMinimum:
-        return QStringLiteral("Change Truck Minimum");
+        return QCoreApplication::translate("jobdocument", "Change Truck Minimum");
     case JobInput::TruckMaximum:
-        return QStringLiteral("Change Truck Maximum");
+        return QCoreApplication::translate("jobdocument", "Change Truck Maximum");
     case JobInput::TruckCostPerYard:
-        return QStringLiteral("Change Truck Cost Per Yard");
+        return QCoreApplication::translate("jobdocument", "Change Truck Cost Per Yard");
     case JobInput::Price40:
-        return QStringLiteral("Change #40 lbs Price");
+        return QCoreApplication::translate("jobdocument", "Change #40 lbs Price");
     case JobInput::Price60:
-        return QStringLiteral("Change #60 lbs Price");
+        return QCoreApplication::translate("jobdocument", "Change #60 lbs Price");
     case JobInput::Price80:
-        return QStringLiteral("Change #80 lbs Price");
+        return QCoreApplication::translate("jobdocument", "Change #80 lbs Price");
     case JobInput::Price90:
-        return QStringLiteral("Change #90 lbs Price");
+        return QCoreApplication::translate("jobdocument", "Change #90 lbs Price");
     }
     return {};
 }
@@ -37,7 +39,7 @@ JobEdit::JobEdit(JobDocument &document, const QString &text, bool marksChanged)
 }
 
 AddSectionEdit::AddSectionEdit(JobDocument &document, estimator::JobSectionRow row)
-    : JobEdit(document, QStringLiteral("Add Section"), true), m_row(std::move(row))
+    : JobEdit(document, QCoreApplication::translate("jobdocument::AddSectionEdit", "Add Section"), true), m_row(std::move(row))
 {
 }
 
@@ -52,7 +54,7 @@ void AddSectionEdit::undo()
 }
 
 RemoveSectionEdit::RemoveSectionEdit(JobDocument &document, int index, estimator::JobSectionRow row)
-    : JobEdit(document, QStringLiteral("Remove Row"), true), m_index(index), m_row(std::move(row))
+    : JobEdit(document, QCoreApplication::translate("jobdocument::RemoveSectionEdit", "Remove Row"), true), m_index(index), m_row(std::move(row))
 {
 }
 
@@ -67,7 +69,7 @@ void RemoveSectionEdit::undo()
 }
 
 RemoveAllSectionsEdit::RemoveAllSectionsEdit(JobDocument &document, QList<estimator::JobSectionRow> rows)
-    : JobEdit(document, QStringLiteral("Remove All"), true), m_rows(std::move(rows))
+    : JobEdit(document, QCoreApplication::translate("jobdocument::RemoveAllSectionsEdit", "Remove All"), true), m_rows(std::move(rows))
 {
 }
 
@@ -82,7 +84,7 @@ void RemoveAllSectionsEdit::undo()
 }
 
 MoveSectionEdit::MoveSectionEdit(JobDocument &document, int from, int to)
-    : JobEdit(document, to < from ? QStringLiteral("Move Row Up") : QStringLiteral("Move Row Down"), false),
+    : JobEdit(document, to < from ? QCoreApplication::translate("jobdocument::MoveSectionEdit", "Move Row Up") : QCoreApplication::translate("jobdocument::MoveSectionEdit", "Move Row Down"), false),
       m_from(from), m_to(to)
 {
 }
@@ -114,7 +116,7 @@ void ReplaceSectionEdit::undo()
 }
 
 CombineEdit::CombineEdit(JobDocument &document, int rowsBefore, QList<estimator::JobSectionRow> added)
-    : JobEdit(document, QStringLiteral("Combine Job File"), true), m_rowsBefore(rowsBefore), m_added(std::move(added))
+    : JobEdit(document, QCoreApplication::translate("jobdocument::CombineEdit", "Combine Job File"), true), m_rowsBefore(rowsBefore), m_added(std::move(added))
 {
 }
 

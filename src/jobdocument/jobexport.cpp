@@ -9,6 +9,7 @@
 #include "estimator/jobsectionmodel.h"
 #include "platform/atomicfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <QStringList>
@@ -71,7 +72,7 @@ QByteArray jobAsCsv(const QList<JobSectionRow> &rows, const JobTotals &totals, c
     out.reserve((rows.size() + 6) * 100);
     QStringList headings;
     for (int c = 0; c < JobColumnCount; ++c)
-        headings << JobSectionModel::headerText(c);
+        headings << JobSectionModel::headerSourceText(c);
     appendRecord(out, headings);
 
     for (const JobSectionRow &row : rows) {
@@ -128,7 +129,8 @@ QString exportCsv(const JobDocument &job, const QString &path)
     const platform::WriteResult written = platform::writeFileAtomically(path, jobAsCsv(job.rows(), job.totals(), job.inputs()));
     if (written)
         return {};
-    return QStringLiteral("The job could not be exported to %1: %2").arg(QDir::toNativeSeparators(path), written.error);
+    return QCoreApplication::translate("jobdocument", "The job could not be exported to %1: %2")
+        .arg(QDir::toNativeSeparators(path), written.error);
 }
 
 } // namespace jobdocument

@@ -7,6 +7,7 @@
 #include "platform/boundedread.h"
 #include "platform/textencoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,31 +20,32 @@ platform::WriteResult writeJobFile(const QString &path, const QList<estimator::J
 {
     platform::WriteResult result = platform::writeFileAtomically(path, records::encodeRecords(rows, nl));
     if (!result.ok)
-        result.error = QStringLiteral("The job could not be saved to %1: %2").arg(QDir::toNativeSeparators(path), result.error);
+        result.error = QCoreApplication::translate("jobfiles", "The job could not be saved to %1: %2")
+            .arg(QDir::toNativeSeparators(path), result.error);
     return result;
 }
 
 namespace {
 
+// One of two sentences, for one thing or for several, with the count in the desktop's digits.
 QString counted(qsizetype count, const char *one, const char *many)
 {
-    return QStringLiteral("%1 %2").arg(QLocale().toString(qlonglong(count)), QLatin1StringView(count == 1 ? one : many));
+    return QCoreApplication::translate("jobfiles", count == 1 ? one : many).arg(QLocale().toString(qlonglong(count)));
 }
 
 QString damageText(const QString &path, qsizetype sections, const records::Damage &damage)
 {
-    QString text = QStringLiteral("The job file %1 is damaged: %2 %3 read")
-                       .arg(QDir::toNativeSeparators(path), counted(sections, "section", "sections"),
-                            QLatin1StringView(sections == 1 ? "was" : "were"));
+    QString text = QCoreApplication::translate("jobfiles", "The job file %1 is damaged: %2")
+                       .arg(QDir::toNativeSeparators(path),
+                            counted(sections, QT_TRANSLATE_NOOP("jobfiles", "%1 section was read"),
+                                    QT_TRANSLATE_NOOP("jobfiles", "%1 sections were read")));
     if (damage.emptyRecords > 0) {
-        text += QStringLiteral("; %1 %2 left out")
-                    .arg(counted(damage.emptyRecords, "empty record", "empty records"),
-                         QLatin1StringView(damage.emptyRecords == 1 ? "was" : "were"));
+        text += counted(damage.emptyRecords, QT_TRANSLATE_NOOP("jobfiles", "; %1 empty record was left out"),
+                        QT_TRANSLATE_NOOP("jobfiles", "; %1 empty records were left out"));
     }
     if (damage.overlongFields > 0) {
-        text += QStringLiteral("; %1 %2 cut short")
-                    .arg(counted(damage.overlongFields, "over-long field", "over-long fields"),
-                         QLatin1StringView(damage.overlongFields == 1 ? "was" : "were"));
+        text += counted(damage.overlongFields, QT_TRANSLATE_NOOP("jobfiles", "; %1 over-long field was cut short"),
+                        QT_TRANSLATE_NOOP("jobfiles", "; %1 over-long fields were cut short"));
     }
     return text + u'.';
 }
@@ -52,13 +54,14 @@ QString damageText(const QString &path, qsizetype sections, const records::Damag
 QString notAFile(const QFileInfo &info)
 {
     if (info.isDir())
-        return QStringLiteral("it is a folder, not a file");
-    return QStringLiteral("it is not a regular file (a pipe, a device or a socket)");
+        return QCoreApplication::translate("jobfiles", "it is a folder, not a file");
+    return QCoreApplication::translate("jobfiles", "it is not a regular file (a pipe, a device or a socket)");
 }
 
 QString sizeText(qint64 bytes)
 {
-    return QStringLiteral("%1 bytes (%2)").arg(QLocale().toString(bytes), QLocale().formattedDataSize(bytes));
+    return QCoreApplication::translate("jobfiles", "%1 bytes (%2)")
+        .arg(QLocale().toString(bytes), QLocale().formattedDataSize(bytes));
 }
 
 } // namespace
@@ -68,30 +71,35 @@ JobFileRead readJobFile(const QString &path, const estimator::numtext::NumberLoc
     JobFileRead read;
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        read.error = QStringLiteral("The job file %1 could not be opened: %2.").arg(QDir::toNativeSeparators(path), notAFile(info));
+        read.error = QCoreApplication::translate("jobfiles", "The job file %1 could not be opened: %2.")
+            .arg(QDir::toNativeSeparators(path), notAFile(info));
         return read;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        read.error = QStringLiteral("The job file %1 could not be opened: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        read.error = QCoreApplication::translate("jobfiles", "The job file %1 could not be opened: %2")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
         return read;
     }
     // Asked of the open file, so a file grown since the check above is still caught.
     if (file.size() > MaxJobFileSize) {
-        read.error = QStringLiteral("The job file %1 was not opened: it is %2, larger than any job the program writes (at most %3).")
+        read.error = QCoreApplication::translate("jobfiles", "The job file %1 was not opened: it is %2, larger than "
+                                                             "any job the program writes (at most %3).")
                          .arg(QDir::toNativeSeparators(path), sizeText(file.size()), sizeText(MaxJobFileSize));
         return read;
     }
     QByteArray bytes = platform::readAtMost(file, MaxJobFileSize); // on a failed read, what came before it
     if (file.error() != QFileDevice::NoError)
-        read.error = QStringLiteral("The job file %1 could not be read to its end: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        read.error = QCoreApplication::translate("jobfiles", "The job file %1 could not be read to its end: %2")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
     file.close();
     // UTF-16 read byte by byte is one garbage record; a NUL byte would shift the fields after it.
     const platform::TextShape shape = platform::inspectText(bytes);
     if (shape == platform::TextShape::Utf16LittleEndian || shape == platform::TextShape::Utf16BigEndian) {
         const std::optional<QString> text = platform::decodeUtf16(bytes, shape);
         if (!text || !read.error.isEmpty()) {
-            read.error = QStringLiteral("The job file %1 is in UTF-16 and is cut off or damaged, so it was not opened.")
+            read.error = QCoreApplication::translate("jobfiles", "The job file %1 is in UTF-16 and is cut off or "
+                                                                 "damaged, so it was not opened.")
                              .arg(QDir::toNativeSeparators(path));
             return read;
         }
@@ -107,8 +115,8 @@ JobFileRead readJobFile(const QString &path, const estimator::numtext::NumberLoc
         read.damaged = true;
         QString text = damageText(path, read.rows.size(), damage);
         if (nulBytes > 0)
-            text.insert(text.size() - 1, QStringLiteral("; %1 %2 dropped").arg(counted(nulBytes, "NUL byte", "NUL bytes"),
-                                                                              QLatin1StringView(nulBytes == 1 ? "was" : "were")));
+            text.insert(text.size() - 1, counted(nulBytes, QT_TRANSLATE_NOOP("jobfiles", "; %1 NUL byte was dropped"),
+                                                  QT_TRANSLATE_NOOP("jobfiles", "; %1 NUL bytes were dropped")));
         read.error = read.error.isEmpty() ? text : read.error + u'\n' + text;
     }
     return read;

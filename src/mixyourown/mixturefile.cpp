@@ -6,6 +6,7 @@
 #include "platform/boundedread.h"
 #include "platform/textencoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -209,12 +210,13 @@ ReadResult read(const QString &path)
     }
     result.status = ReadResult::Status::Unreadable;
     if (info.isDir()) {
-        result.error = QStringLiteral("It is a folder, not a file.");
+        result.error = QCoreApplication::translate("mixyourown::mixturefile", "It is a folder, not a file.");
         return result;
     }
     // Opening a pipe waits for a writer, and a device may never end.
     if (!info.isFile()) {
-        result.error = QStringLiteral("It is not a regular file (a pipe, a device or a socket).");
+        result.error = QCoreApplication::translate("mixyourown::mixturefile", "It is not a regular file (a pipe, a "
+                                                                              "device or a socket).");
         return result;
     }
     QFile file(path);
@@ -224,7 +226,9 @@ ReadResult read(const QString &path)
     }
     // Asked of the open file, so a file grown since the check above is still caught.
     if (file.size() > MaxMixtureFileSize) {
-        result.error = QStringLiteral("The mixture file %1 is %2 bytes (%3), larger than any the program writes (at most %4).")
+        result.error = QCoreApplication::translate("mixyourown::mixturefile", "The mixture file %1 is %2 bytes (%3), "
+                                                                              "larger than any the program writes (at "
+                                                                              "most %4).")
                            .arg(QDir::toNativeSeparators(path), QLocale().toString(file.size()),
                                 QLocale().formattedDataSize(file.size()), QLocale().formattedDataSize(MaxMixtureFileSize));
         return result;
@@ -237,12 +241,14 @@ ReadResult read(const QString &path)
     // A file that holds something but no records the program can find is not an empty list:
     // taking it for one would show the built-in mixtures and later save them over it.
     if (isForeignEncoding(bytes)) {
-        result.error = QStringLiteral("It is not text the program can read (UTF-16 or binary).");
+        result.error = QCoreApplication::translate("mixyourown::mixturefile", "It is not text the program can read "
+                                                                              "(UTF-16 or binary).");
         return result;
     }
     result.rows = decode(bytes);
     if (result.rows.isEmpty() && !bytes.trimmed().isEmpty() && !hasRecordMarker(bytes)) {
-        result.error = QStringLiteral("The line holding only \"@\", which comes before the mixtures, is missing.");
+        result.error = QCoreApplication::translate("mixyourown::mixturefile", "The line holding only \"@\", which "
+                                                                              "comes before the mixtures, is missing.");
         return result;
     }
     result.status = ReadResult::Status::Read;

@@ -13,19 +13,19 @@ namespace {
 
 struct ColumnInfo
 {
-    const char16_t *caption;
+    const char *caption;
     Qt::Alignment alignment;
     double widthInches;
 };
 
 const std::array<ColumnInfo, MixtureModel::ColumnCount> kColumns = {{
-    {u"Concrete Ratio", Qt::AlignLeft | Qt::AlignVCenter, 1.042},
-    {u"Yards", Qt::AlignRight | Qt::AlignVCenter, 0.694},
-    {u"Cement Type 1 (94 lb bags)", Qt::AlignRight | Qt::AlignVCenter, 1.736},
-    {u"Sand (cu yds)", Qt::AlignRight | Qt::AlignVCenter, 1.042},
-    {u"Stone (cu yds)", Qt::AlignRight | Qt::AlignVCenter, 1.042},
-    {u"Est. Water (gal)", Qt::AlignRight | Qt::AlignVCenter, 1.042},
-    {u"Strength or Use", Qt::AlignLeft | Qt::AlignVCenter, 1.458},
+    {QT_TRANSLATE_NOOP("mixyourown::MixtureModel", "Concrete Ratio"), Qt::AlignLeft | Qt::AlignVCenter, 1.042},
+    {QT_TRANSLATE_NOOP("mixyourown::MixtureModel", "Yards"), Qt::AlignRight | Qt::AlignVCenter, 0.694},
+    {QT_TRANSLATE_NOOP("mixyourown::MixtureModel", "Cement Type 1 (94 lb bags)"), Qt::AlignRight | Qt::AlignVCenter, 1.736},
+    {QT_TRANSLATE_NOOP("mixyourown::MixtureModel", "Sand (cu yds)"), Qt::AlignRight | Qt::AlignVCenter, 1.042},
+    {QT_TRANSLATE_NOOP("mixyourown::MixtureModel", "Stone (cu yds)"), Qt::AlignRight | Qt::AlignVCenter, 1.042},
+    {QT_TRANSLATE_NOOP("mixyourown::MixtureModel", "Est. Water (gal)"), Qt::AlignRight | Qt::AlignVCenter, 1.042},
+    {QT_TRANSLATE_NOOP("mixyourown::MixtureModel", "Strength or Use"), Qt::AlignLeft | Qt::AlignVCenter, 1.458},
 }};
 
 bool validColumn(int column)
@@ -150,7 +150,7 @@ bool MixtureModel::findMixture(double bags, double sand, double stone, double wa
 
 QString MixtureModel::headerText(int column)
 {
-    return validColumn(column) ? QString::fromUtf16(kColumns[std::size_t(column)].caption) : QString();
+    return validColumn(column) ? tr(kColumns[std::size_t(column)].caption) : QString();
 }
 
 Qt::Alignment MixtureModel::columnAlignment(int column)

@@ -37,7 +37,7 @@ bool printMixtureReport(const MixtureReport &report, printing::PrintSurface &sur
     list.pixelsPerInch = report.pixelsPerInch;
     printer.setList(list);
     const int orientation = surface.orientation() == printing::PrintSurface::Orientation::Portrait ? 1 : 0;
-    return printer.print(surface, 0.1, report.fontSize, kMixtureReportTitle, orientation, report.showGrid);
+    return printer.print(surface, 0.1, report.fontSize, mixtureReportTitle(), orientation, report.showGrid);
 }
 
 } // namespace mixyourown

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -14,7 +15,10 @@ namespace mixyourown {
 
 class MixtureModel;
 
-inline const QString kMixtureReportTitle = QStringLiteral("Mix Your Own - Concrete Estimate Report");
+inline QString mixtureReportTitle()
+{
+    return QCoreApplication::translate("mixyourown", "Mix Your Own - Concrete Estimate Report");
+}
 
 // The mixture table as the window shows it, and the print options that shape its report.
 struct MixtureReport

@@ -3,6 +3,7 @@
 
 #include "mixyourownactions.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -11,6 +12,12 @@
 namespace mixyourown {
 
 namespace {
+
+// The menus' texts, translated in one context.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(mixyourown::MixYourOwnActions)
+};
 
 QString arrayItemName(const char16_t *arrayName, int index)
 {
@@ -37,36 +44,36 @@ MixYourOwnActions createMixYourOwnActions(QMenuBar &bar)
 {
     MixYourOwnActions a;
 
-    a.fileMenu = bar.addMenu(QStringLiteral("&File"));
+    a.fileMenu = bar.addMenu(Texts::tr("&File"));
     a.fileMenu->setObjectName(QStringLiteral("mnuFile"));
     QMenu *file = a.fileMenu;
-    a.newList = addAction(file, u"mnuFiles", 0, QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    a.open = addAction(file, u"mnuFiles", 1, QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    a.save = addAction(file, u"mnuFiles", 2, QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    a.saveAs = addAction(file, u"mnuFiles", 3, QStringLiteral("Save &As..."));
+    a.newList = addAction(file, u"mnuFiles", 0, Texts::tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    a.open = addAction(file, u"mnuFiles", 1, Texts::tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    a.save = addAction(file, u"mnuFiles", 2, Texts::tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    a.saveAs = addAction(file, u"mnuFiles", 3, Texts::tr("Save &As..."));
     addSeparator(file, u"mnuFiles", 4);
-    a.print = addAction(file, u"mnuFiles", 5, QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    a.print = addAction(file, u"mnuFiles", 5, Texts::tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
     // The preview and the PDF file follow Print.
-    a.printPreview = file->addAction(QStringLiteral("Print Pre&view..."));
+    a.printPreview = file->addAction(Texts::tr("Print Pre&view..."));
     a.printPreview->setObjectName(QStringLiteral("mnuPrintPreview"));
-    a.exportPdf = file->addAction(QStringLiteral("E&xport PDF..."));
+    a.exportPdf = file->addAction(Texts::tr("E&xport PDF..."));
     a.exportPdf->setObjectName(QStringLiteral("mnuExportPdf"));
-    a.printOptions = addAction(file, u"mnuFiles", 6, QStringLiteral("Print Options"));
-    a.printerSetup = addAction(file, u"mnuFiles", 7, QStringLiteral("Printer &Setup"));
+    a.printOptions = addAction(file, u"mnuFiles", 6, Texts::tr("Print Options"));
+    a.printerSetup = addAction(file, u"mnuFiles", 7, Texts::tr("Printer &Setup"));
 
-    a.editMenu = bar.addMenu(QStringLiteral("&Edit"));
+    a.editMenu = bar.addMenu(Texts::tr("&Edit"));
     a.editMenu->setObjectName(QStringLiteral("mnuEdit"));
     QMenu *edit = a.editMenu;
     addSeparator(edit, u"mnuEdits", 0);
-    a.addNew = addAction(edit, u"mnuEdits", 1, QStringLiteral("&Add New Mixture"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    a.addSimilar = addAction(edit, u"mnuEdits", 2, QStringLiteral("Add Si&milar Mixture"),
+    a.addNew = addAction(edit, u"mnuEdits", 1, Texts::tr("&Add New Mixture"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    a.addSimilar = addAction(edit, u"mnuEdits", 2, Texts::tr("Add Si&milar Mixture"),
                              QKeySequence(Qt::CTRL | Qt::Key_M));
-    a.edit = addAction(edit, u"mnuEdits", 3, QStringLiteral("&Edit Ratio Mixture"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    a.edit = addAction(edit, u"mnuEdits", 3, Texts::tr("&Edit Ratio Mixture"), QKeySequence(Qt::CTRL | Qt::Key_E));
     addSeparator(edit, u"mnuEdits", 4);
-    a.deleteItem = addAction(edit, u"mnuEdits", 5, QStringLiteral("&Delete Item"));
+    a.deleteItem = addAction(edit, u"mnuEdits", 5, Texts::tr("&Delete Item"));
     addSeparator(edit, u"mnuEdits", 6);
 
-    a.optionsMenu = bar.addMenu(QStringLiteral("&Options"));
+    a.optionsMenu = bar.addMenu(Texts::tr("&Options"));
     a.optionsMenu->setObjectName(QStringLiteral("mnuOptions"));
     auto *group = new QActionGroup(a.optionsMenu);
     group->setExclusive(true);

@@ -3,6 +3,8 @@
 
 #include "mixyourownprinting.h"
 
+#include <QCoreApplication>
+
 #include "printing/printoptionsdialog.h"
 #include "printing/printoptions.h"
 #include "printing/reportoutput.h"
@@ -14,9 +16,9 @@ MixYourOwnPrinting programPrinting(printing::ReportOutput &output, printing::Pri
                                    const settings::SettingsStore &store)
 {
     // Mixture reports go to PDF files in the Mixes folder.
-    const platform::Prompts::FileDialog pdfDialog{QStringLiteral("Export PDF"), store.mixesFolder(),
+    const platform::Prompts::FileDialog pdfDialog{QCoreApplication::translate("mixyourown", "Export PDF"), store.mixesFolder(),
                                                   QStringLiteral("Mix Your Own.pdf"),
-                                                  QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("pdf")};
+                                                  QCoreApplication::translate("mixyourown", "PDF Files (*.pdf)"), QStringLiteral("pdf")};
     MixYourOwnPrinting services;
     services.showPrintOptions = [&options, &store](QWidget *owner, const QAbstractItemModel &table) {
         printing::showPrintOptions(table, QStringLiteral("lvwMx"), owner, options, store);

@@ -7,6 +7,7 @@
 #include "settings/settingsstore.h"
 #include "yardranges.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,10 @@ namespace {
 // The range the window used last, kept for a stored value that is not a number.
 int s_lastRangeIndex = 0;
 
-const QString kMixFilter = QStringLiteral("Mix Your Own Files (*.txt)");
+QString mixFilter()
+{
+    return QCoreApplication::translate("mixyourown::MixYourOwnSession", "Mix Your Own Files (*.txt)");
+}
 
 } // namespace
 
@@ -56,9 +60,9 @@ void MixYourOwnSession::start()
     // said at once: the built-in mixtures shown instead are not the user's.
     const mixturefile::ReadResult result = readMixtureFile(QString());
     if (result.status == mixturefile::ReadResult::Status::Unreadable) {
-        m_prompts.tell(m_dialogParent, QStringLiteral("Mix Your Own"),
-                       u"The mixture file could not be read:\n" + defaultMixtureFile() + u"\n\n" + result.error
-                           + u"\n\nThe built-in mixtures are shown instead.",
+        m_prompts.tell(m_dialogParent, tr("Mix Your Own"),
+                       tr("The mixture file could not be read:\n%1\n\n%2\n\nThe built-in mixtures are shown instead.")
+                           .arg(defaultMixtureFile(), result.error),
                        platform::Prompts::Icon::Warning);
     }
     const int index = rangeIndexFromText(m_settings.read(settings::MixRangeValue), s_lastRangeIndex);
@@ -92,7 +96,7 @@ platform::WriteResult MixYourOwnSession::writeMixtureFile(const QString &name)
     platform::WriteResult result{true, {}};
     if (!m_model.isEmpty()) {
         if (!mayWriteOver(path))
-            return {false, QStringLiteral("The file could not be read when it was opened and was left as it was.")};
+            return {false, tr("The file could not be read when it was opened and was left as it was.")};
         setYards(1);
         result = mixturefile::write(path, m_model.rows());
     }
@@ -109,9 +113,10 @@ bool MixYourOwnSession::mayWriteOver(const QString &path)
         return true;
     const QString kept = path + u".unreadable";
     const auto answer = m_prompts.ask(
-        m_dialogParent, QStringLiteral("Replace the mixture file?"),
-        u"The mixture file\n" + path + u"\ncould not be read when it was opened, so the mixtures shown are not "
-            u"the ones it holds.\n\nReplace it with the mixtures shown? The file as it is now is kept as\n" + kept,
+        m_dialogParent, tr("Replace the mixture file?"),
+        tr("The mixture file\n%1\ncould not be read when it was opened, so the mixtures shown are not the ones it "
+           "holds.\n\nReplace it with the mixtures shown? The file as it is now is kept as\n%2")
+            .arg(path, kept),
         platform::Prompts::Buttons::YesNo, platform::Prompts::Answer::No, platform::Prompts::Icon::Warning);
     if (answer != platform::Prompts::Answer::Yes)
         return false;
@@ -142,9 +147,9 @@ bool MixYourOwnSession::writeTelling(const QString &name)
 {
     const platform::WriteResult result = writeMixtureFile(name);
     if (!result.ok) {
-        m_prompts.tell(m_dialogParent, QStringLiteral("Mixtures not saved"),
-                       u"The mixtures could not be saved to\n" + (name.isEmpty() ? defaultMixtureFile() : name)
-                           + u"\n\n" + result.error,
+        m_prompts.tell(m_dialogParent, tr("Mixtures not saved"),
+                       tr("The mixtures could not be saved to\n%1\n\n%2")
+                           .arg(name.isEmpty() ? defaultMixtureFile() : name, result.error),
                        platform::Prompts::Icon::Warning);
     }
     return result.ok;
@@ -153,8 +158,8 @@ bool MixYourOwnSession::writeTelling(const QString &name)
 void MixYourOwnSession::newMixtureList()
 {
     const auto answer = m_prompts.ask(
-        m_dialogParent, QStringLiteral("Create new mix your own list?"),
-        QStringLiteral("This will clear all current mixtures.\n\n"
+        m_dialogParent, tr("Create new mix your own list?"),
+        tr("This will clear all current mixtures.\n\n"
                        "Do you want to create a new (mix your own) mixture list?\n\n"),
         platform::Prompts::Buttons::YesNo, platform::Prompts::Answer::No, platform::Prompts::Icon::Question);
     if (answer != platform::Prompts::Answer::Yes)
@@ -169,18 +174,18 @@ void MixYourOwnSession::newMixtureList()
 void MixYourOwnSession::openMixtureFile()
 {
     platform::Prompts::FileDialog dialog;
-    dialog.title = QStringLiteral("Open Mixes File");
+    dialog.title = tr("Open Mixes File");
     dialog.folder = m_settings.mixesFolder();
-    dialog.filter = kMixFilter;
+    dialog.filter = mixFilter();
     const QString path = m_prompts.openFileName(m_dialogParent, dialog);
     if (path.isEmpty())
         return;
     m_fileName = path;
     const mixturefile::ReadResult result = readMixtureFile(m_fileName);
     if (result.status == mixturefile::ReadResult::Status::Unreadable) {
-        m_prompts.tell(m_dialogParent, QStringLiteral("Open Mixes File"),
-                       u"The mixture file could not be read:\n" + path + u"\n\n" + result.error
-                           + u"\n\nThe built-in mixtures are shown instead.",
+        m_prompts.tell(m_dialogParent, tr("Open Mixes File"),
+                       tr("The mixture file could not be read:\n%1\n\n%2\n\nThe built-in mixtures are shown instead.")
+                           .arg(path, result.error),
                        platform::Prompts::Icon::Warning);
     }
 }
@@ -199,10 +204,10 @@ QString MixYourOwnSession::proposedSaveName() const
 QString MixYourOwnSession::askSaveAsName()
 {
     platform::Prompts::FileDialog dialog;
-    dialog.title = QStringLiteral("Save As");
+    dialog.title = tr("Save As");
     dialog.folder = m_settings.mixesFolder();
     dialog.fileName = proposedSaveName();
-    dialog.filter = kMixFilter;
+    dialog.filter = mixFilter();
     dialog.defaultSuffix = QStringLiteral("txt");
     return m_prompts.saveFileName(m_dialogParent, dialog);
 }
@@ -244,9 +249,8 @@ bool MixYourOwnSession::close()
     if (result.ok)
         return true;
     const auto answer = m_prompts.ask(
-        m_dialogParent, QStringLiteral("Mixtures not saved"),
-        u"The mixtures could not be saved to\n" + path + u"\n\n" + result.error
-            + u"\n\nClose without saving them?",
+        m_dialogParent, tr("Mixtures not saved"),
+        tr("The mixtures could not be saved to\n%1\n\n%2\n\nClose without saving them?").arg(path, result.error),
         platform::Prompts::Buttons::YesNo, platform::Prompts::Answer::No, platform::Prompts::Icon::Warning);
     return answer == platform::Prompts::Answer::Yes;
 }

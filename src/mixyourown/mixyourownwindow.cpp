@@ -10,6 +10,7 @@
 #include "settings/settingsstore.h"
 #include "yardranges.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -31,7 +32,8 @@ constexpr double kScreenPixelsPerInch = 96;
 
 QString yardsCaption(int yards)
 {
-    return u"Number of Yards (" + estimator::numtext::fixed(yards, 0) + u')';
+    return QCoreApplication::translate("mixyourown::MixYourOwnWindow", "Number of Yards (%1)")
+        .arg(estimator::numtext::fixed(yards, 0));
 }
 
 } // namespace
@@ -42,7 +44,7 @@ MixYourOwnWindow::MixYourOwnWindow(settings::SettingsStore &settings, platform::
       m_prompts(prompts), m_settings(settings), m_printing(std::move(printing)), m_session(settings, prompts)
 {
     setObjectName(QStringLiteral("frmMYO"));
-    setWindowTitle(QStringLiteral("Mix Your Own"));
+    setWindowTitle(tr("Mix Your Own"));
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);
     setFont(font);
@@ -115,7 +117,7 @@ void MixYourOwnWindow::buildControls()
     connect(m_table, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { m_actions.editMenu->popup(m_table->viewport()->mapToGlobal(at)); });
 
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
+    m_ok = new QPushButton(tr("&OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &MixYourOwnWindow::reject);
@@ -198,13 +200,13 @@ void MixYourOwnWindow::showPrintOptionsCommand()
     if (m_printing.showPrintOptions)
         m_printing.showPrintOptions(this, m_session.model());
     else
-        notAvailable(QStringLiteral("Print Options"));
+        notAvailable(tr("Print Options"));
 }
 
 void MixYourOwnWindow::showPrinterSetupCommand()
 {
     if (!m_printing.showPrinterSetup)
-        notAvailable(QStringLiteral("Printer Setup"));
+        notAvailable(tr("Printer Setup"));
     else if (m_printing.showPrinterSetup(this) && m_printing.recallPrinter)
         m_printing.recallPrinter();
 }
@@ -310,22 +312,22 @@ void MixYourOwnWindow::printMixtures()
     }
     if (m_printing.print) {
         m_table->clearSelection();
-        m_printing.print(this, kMixtureReportTitle, mixtureRender());
+        m_printing.print(this, mixtureReportTitle(), mixtureRender());
         return;
     }
     if (!m_printerAvailable) {
-        m_prompts.tell(this, QStringLiteral("No printer could be found!"),
-                       QStringLiteral("No printer could be found!\nPlease install a printer to continue."),
+        m_prompts.tell(this, tr("No printer could be found!"),
+                       tr("No printer could be found!\nPlease install a printer to continue."),
                        platform::Prompts::Icon::Warning);
         return;
     }
     if (!m_printing.openPrintSurface) {
-        notAvailable(QStringLiteral("Print"));
+        notAvailable(tr("Print"));
         return;
     }
     const platform::BusyPointer busy(m_prompts);
     m_table->clearSelection();
-    const std::unique_ptr<printing::PrintSurface> surface = m_printing.openPrintSurface(kMixtureReportTitle);
+    const std::unique_ptr<printing::PrintSurface> surface = m_printing.openPrintSurface(mixtureReportTitle());
     if (surface)
         printMixtureReport(mixtureReport(), *surface);
 }
@@ -335,22 +337,23 @@ void MixYourOwnWindow::previewMixtures()
     if (m_session.model().isEmpty())
         m_prompts.beep();
     else if (!m_printing.preview)
-        notAvailable(QStringLiteral("Print Preview"));
+        notAvailable(tr("Print Preview"));
     else
-        m_printing.preview(this, kMixtureReportTitle, mixtureRender());
+        m_printing.preview(this, mixtureReportTitle(), mixtureRender());
 }
 
 void MixYourOwnWindow::exportMixturesPdf()
 {
     if (!m_printing.exportPdf)
-        notAvailable(QStringLiteral("Export PDF"));
+        notAvailable(tr("Export PDF"));
     else
-        m_printing.exportPdf(this, kMixtureReportTitle, mixtureRender());
+        m_printing.exportPdf(this, mixtureReportTitle(), mixtureRender());
 }
 
 void MixYourOwnWindow::notAvailable(const QString &command)
 {
-    m_prompts.tell(this, command, command + u" is not available in this build.", platform::Prompts::Icon::Information);
+    m_prompts.tell(this, command, tr("%1 is not available in this build.")
+        .arg(command), platform::Prompts::Icon::Information);
 }
 
 void MixYourOwnWindow::reject()

@@ -42,18 +42,18 @@ RatioEditorDialog::RatioEditorDialog(RatioEditor &controller, QWidget *owner)
     setFont(fontOf(QStringLiteral("Tahoma"), 8.25));
     buildControls();
 
-    m_water->setText(QStringLiteral("Water is aprox. 6 gallons per 1 cu foot of cement\n"
+    m_water->setText(tr("Water is aprox. 6 gallons per 1 cu foot of cement\n"
                                     "One (94lb) bag of cement = 1 cu foot of cement"));
     const bool editing = m_controller.mode() == RatioEditor::Edit;
-    setWindowTitle(editing ? QStringLiteral("Edit Mix Your Own Ratio") : QStringLiteral("Add New Mix Your Own Ratio"));
-    m_add->setText(editing ? QStringLiteral("&Apply") : QStringLiteral("&Add"));
+    setWindowTitle(editing ? tr("Edit Mix Your Own Ratio") : tr("Add New Mix Your Own Ratio"));
+    m_add->setText(editing ? tr("&Apply") : tr("&Add"));
     if (m_controller.mode() != RatioEditor::AddNew)
         applyStartValues();
 }
 
 void RatioEditorDialog::buildControls()
 {
-    auto *lblRatios = new QLabel(QStringLiteral("Ratio:"), this);
+    auto *lblRatios = new QLabel(tr("Ratio:"), this);
     lblRatios->setObjectName(QStringLiteral("lblRatios"));
     lblRatios->setFont(fontOf(QStringLiteral("Tahoma"), 12));
     auto *ratioRow = new QHBoxLayout;
@@ -71,7 +71,7 @@ void RatioEditorDialog::buildControls()
         ratioRow->addWidget(label);
     }
 
-    auto *lblDescription = new QLabel(QStringLiteral("Strength or Use:"), this);
+    auto *lblDescription = new QLabel(tr("Strength or Use:"), this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     m_description = new QLineEdit(QStringLiteral("Moderately strong"), this);
     m_description->setObjectName(QStringLiteral("txtDescription"));
@@ -108,7 +108,7 @@ void RatioEditorDialog::buildControls()
     auto *grid = new QGridLayout;
     for (int i = 0; i < ratio::SliderCount; ++i) {
         const ratio::SliderInfo &info = ratio::kSliders[i];
-        auto *label = new QLabel(QString::fromUtf16(info.caption), this);
+        auto *label = new QLabel(tr(info.caption), this);
         label->setObjectName(indexed(u"lblCSA", i));
         auto *text = new QLineEdit(ratio::sliderText(i, info.startSteps), this);
         text->setObjectName(indexed(u"txtCSA", i));
@@ -136,11 +136,11 @@ void RatioEditorDialog::buildControls()
         grid->addWidget(slider, i, 2);
     }
 
-    m_add = new QPushButton(QStringLiteral("&Add"), this);
+    m_add = new QPushButton(tr("&Add"), this);
     m_add->setObjectName(QStringLiteral("cmdAdd"));
     m_add->setAutoDefault(false);
     connect(m_add, &QPushButton::clicked, this, &RatioEditorDialog::addOrApply);
-    auto *close = new QPushButton(QStringLiteral("&Close"), this);
+    auto *close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setAutoDefault(false); // Enter in the description must not add or close
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -202,7 +202,7 @@ void RatioEditorDialog::addOrApply()
         if (m_controller.isMixtureInList(row.bagsPerYard, row.sandPerYard, row.stonePerYard, row.waterPerBag)) {
             m_alert->setIconImage(QStringLiteral("UpArrow"));
             m_alert->setIconImageFlashed(QStringLiteral("IvUpArrow"));
-            m_alert->showMessage(QStringLiteral("Mix ratio was already found in your custom (mix your own) mixtures"));
+            m_alert->showMessage(tr("Mix ratio was already found in your custom (mix your own) mixtures"));
             return;
         }
         table->appendRow(row);
@@ -221,7 +221,7 @@ bool RatioEditorDialog::refuseCharacter(char16_t code)
     }
     m_alert->setIconImage(QStringLiteral("DownArrow"));
     m_alert->setIconImageFlashed(QStringLiteral("IvDownArrow"));
-    m_alert->showMessage(u"Can not have ( " + QString(QChar(code)) + u" ) in Description");
+    m_alert->showMessage(tr("Can not have ( %1 ) in Description").arg(QChar(code)));
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "mixturerow.h"
 
+#include <QtGlobal>
 #include <QString>
 
 #include <optional>
@@ -20,7 +21,7 @@ inline constexpr int kMaximumSteps = 100;
 
 struct SliderInfo
 {
-    const char16_t *caption;
+    const char *caption; // translated where shown
     double step;     // what one step is worth
     int bandFrom;    // the highlighted stretch of the track, in steps
     int bandTo;
@@ -28,10 +29,10 @@ struct SliderInfo
 };
 
 inline constexpr SliderInfo kSliders[SliderCount] = {
-    {u"Gal. Water (Per bag):", 0.1, 40, 80, 60},
-    {u"94lb Cement (bags):", 0.1, 10, 100, 50},
-    {u"Sand (cy):", 0.01, 20, 100, 51},
-    {u"Aggregate (cy):", 0.01, 30, 100, 74},
+    {QT_TRANSLATE_NOOP("mixyourown::RatioEditorDialog", "Gal. Water (Per bag):"), 0.1, 40, 80, 60},
+    {QT_TRANSLATE_NOOP("mixyourown::RatioEditorDialog", "94lb Cement (bags):"), 0.1, 10, 100, 50},
+    {QT_TRANSLATE_NOOP("mixyourown::RatioEditorDialog", "Sand (cy):"), 0.01, 20, 100, 51},
+    {QT_TRANSLATE_NOOP("mixyourown::RatioEditorDialog", "Aggregate (cy):"), 0.01, 30, 100, 74},
 };
 
 // The text shown beside slider `slider` standing at `steps`: water and bags in the general

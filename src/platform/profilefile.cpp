@@ -7,6 +7,7 @@
 #include "boundedread.h"
 #include "textencoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -330,7 +331,8 @@ QString profileFileRefusal(const QString &path)
     const Loaded loaded = profileCache().load(path);
     if (loaded.state != Loaded::State::Refused)
         return {};
-    return QStringLiteral("The settings file %1 is %2 bytes (%3), larger than any the program writes (at most %4), "
+    return QCoreApplication::translate("platform", "The settings file %1 is %2 bytes (%3), larger than any the "
+                                                   "program writes (at most %4), "
                           "so it is not read: the defaults are used, and settings are not kept.")
         .arg(QDir::toNativeSeparators(path), QLocale().toString(loaded.size), QLocale().formattedDataSize(loaded.size),
              QLocale().formattedDataSize(kMaxProfileFileSize));

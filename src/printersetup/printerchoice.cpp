@@ -6,6 +6,7 @@
 #include "currentprinter.h"
 #include "printersettings.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -232,7 +233,7 @@ void PrinterChoice::showFixedResolution()
     qint32 dpiY = 0;
     const bool reported = x > 0 && readInteger(text.left(x), dpiX) && readInteger(text.mid(x + 1), dpiY)
                           && dpiX > 0 && dpiY > 0;
-    m_quality.fixedText = reported ? text : QStringLiteral("Not reported");
+    m_quality.fixedText = reported ? text : QCoreApplication::translate("printersetup::PrinterChoice", "Not reported");
     m_quality.dpiLabel = reported;
 }
 
@@ -240,8 +241,8 @@ QString PrinterChoice::status() const
 {
     if (!m_selected)
         return QString();
-    return m_selected->name == m_defaultPrinterName ? QStringLiteral("Default Printer; Ready")
-                                                    : QStringLiteral("Ready");
+    return m_selected->name == m_defaultPrinterName ? QCoreApplication::translate("printersetup::PrinterChoice", "Default Printer; Ready")
+                                                    : QCoreApplication::translate("printersetup::PrinterChoice", "Ready");
 }
 
 int PrinterChoice::duplexPicture() const

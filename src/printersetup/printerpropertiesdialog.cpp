@@ -18,7 +18,7 @@ PrinterPropertiesDialog::PrinterPropertiesDialog(const QString &printer,
     , m_options(options)
 {
     setObjectName(QStringLiteral("frmPrinterProperties"));
-    setWindowTitle(printer + QStringLiteral(" Properties"));
+    setWindowTitle(tr("%1 Properties").arg(printer));
 
     auto *form = new QWidget;
     auto *formLayout = new QFormLayout(form);

@@ -7,6 +7,7 @@
 
 #include "platform/prompts.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QEvent>
@@ -21,15 +22,20 @@
 namespace printersetup {
 namespace {
 
-const QStringList kNoPrinterLines{
-    QString(),
-    QStringLiteral(" A Printer was not found on your system") + QStringLiteral("..."),
-    QString(),
-    QStringLiteral(" Before you can print, you need to install a printer."),
-    QString(),
-    QStringLiteral(" To do this, click Start, point to Settings,"),
-    QStringLiteral(" click Printers, and then double-click Add Printer."),
-};
+QStringList noPrinterLines()
+{
+    return {
+        QString(),
+        QCoreApplication::translate("printersetup::PrinterSetupDialog", " A Printer was not found on your system..."),
+        QString(),
+        QCoreApplication::translate("printersetup::PrinterSetupDialog", " Before you can print, you need to install a "
+                                                                        "printer."),
+        QString(),
+        QCoreApplication::translate("printersetup::PrinterSetupDialog", " To do this, click Start, point to Settings,"),
+        QCoreApplication::translate("printersetup::PrinterSetupDialog", " click Printers, and then double-click Add "
+                                                                        "Printer."),
+    };
+}
 
 } // namespace
 
@@ -40,7 +46,7 @@ PrinterSetupDialog::PrinterSetupDialog(PrinterService &service, platform::Prompt
     , m_choice(service)
 {
     setObjectName(QStringLiteral("frmPrinterSetup"));
-    setWindowTitle(QStringLiteral("Printer Setup"));
+    setWindowTitle(tr("Printer Setup"));
     m_surfaceFont = QFont(QStringLiteral("Arial"));
     m_surfaceFont.setPointSizeF(9.75);
     m_surfaceFont.setBold(true);
@@ -135,7 +141,7 @@ void PrinterSetupDialog::showPrinter()
     lblPdum[0]->setText(m_choice.status());
     lblPdum[1]->setText(printer->name);
     lblPdum[2]->setText(printer->port);
-    fraPrntr[0]->setTitle(QStringLiteral("Printer "));
+    fraPrntr[0]->setTitle(tr("Printer "));
 }
 
 void PrinterSetupDialog::showOrientation()
@@ -163,7 +169,7 @@ void PrinterSetupDialog::showDuplex()
 void PrinterSetupDialog::showCopies()
 {
     const int copies = m_choice.copies(); // read first: a lower maximum moves the up-down's value
-    const QString maxText = QStringLiteral("Max[") + QString::number(m_choice.maxCopies()) + u']';
+    const QString maxText = tr("Max[%1]").arg(m_choice.maxCopies());
     for (QLabel *label : lblMax) {
         label->setText(maxText);
         label->adjustSize();
@@ -214,7 +220,7 @@ void PrinterSetupDialog::showNoPrinter()
 
 QStringList PrinterSetupDialog::noPrinterMessage() const
 {
-    return m_noPrinter ? kNoPrinterLines : QStringList();
+    return m_noPrinter ? noPrinterLines() : QStringList();
 }
 
 void PrinterSetupDialog::paintEvent(QPaintEvent *event)
@@ -226,7 +232,7 @@ void PrinterSetupDialog::paintEvent(QPaintEvent *event)
     painter.setFont(m_surfaceFont);
     const QFontMetrics metrics(m_surfaceFont);
     int baseline = metrics.ascent();
-    for (const QString &line : kNoPrinterLines) {
+    for (const QString &line : noPrinterLines()) {
         // Etched: a light copy one pixel down and right under the text itself.
         painter.setPen(palette().color(QPalette::Window).lighter(150));
         painter.drawText(QPoint(1, baseline + 1), line);
@@ -280,8 +286,8 @@ void PrinterSetupDialog::showProperties()
         showChoice();
         return;
     }
-    m_prompts.tell(this, QStringLiteral("Open Printer Properties Failed!"),
-                   QStringLiteral("Open Printer: ") + name + u'\n' + QStringLiteral("Failed!"),
+    m_prompts.tell(this, tr("Open Printer Properties Failed!"),
+                   tr("Open Printer: %1\nFailed!").arg(name),
                    platform::Prompts::Icon::Warning);
 }
 
@@ -291,8 +297,8 @@ void PrinterSetupDialog::confirm()
     cmdOK->setEnabled(false);
     if (!m_choice.store()) {
         // A choice that was not stored would come back as the old one: say so rather than confirm it.
-        m_prompts.tell(this, QStringLiteral("Printer Setup"),
-                       QStringLiteral("The printer choice could not be saved in ") + m_iniFile + u'.',
+        m_prompts.tell(this, tr("Printer Setup"),
+                       tr("The printer choice could not be saved in %1.").arg(m_iniFile),
                        platform::Prompts::Icon::Warning);
         m_selectionMade = false;
         reject();

@@ -39,13 +39,13 @@ void PrinterSetupDialog::buildControls()
 {
     for (int i = 0; i < 7; ++i)
         fraPrntr[i] = named(new QGroupBox(this), indexed("fraPrntr", i));
-    fraPrntr[0]->setTitle(QStringLiteral("Printer"));
-    fraPrntr[1]->setTitle(QStringLiteral("Paper"));
-    fraPrntr[2]->setTitle(QStringLiteral("Orientation"));
-    fraPrntr[3]->setTitle(QStringLiteral("Duplex"));
-    fraPrntr[4]->setTitle(QStringLiteral("Copies"));
-    fraPrntr[5]->setTitle(QStringLiteral("Quality"));
-    fraPrntr[6]->setTitle(QStringLiteral("Color"));
+    fraPrntr[0]->setTitle(tr("Printer"));
+    fraPrntr[1]->setTitle(tr("Paper"));
+    fraPrntr[2]->setTitle(tr("Orientation"));
+    fraPrntr[3]->setTitle(tr("Duplex"));
+    fraPrntr[4]->setTitle(tr("Copies"));
+    fraPrntr[5]->setTitle(tr("Quality"));
+    fraPrntr[6]->setTitle(tr("Color"));
     buildPrinterFrame();
     buildPaperFrame();
     buildOrientationFrame();
@@ -60,9 +60,9 @@ void PrinterSetupDialog::buildControls()
 void PrinterSetupDialog::buildPrinterFrame()
 {
     cboPrinters = named(new QComboBox, QStringLiteral("cboPrinters"));
-    cmdPrintProperties = named(new QPushButton(QStringLiteral("&Properties...")), QStringLiteral("cmdPrintProperties"));
-    const QStringList dumTexts{QStringLiteral("Name: "), QStringLiteral("Status: "), QStringLiteral("Type: "),
-                               QStringLiteral("Where: ")};
+    cmdPrintProperties = named(new QPushButton(tr("&Properties...")), QStringLiteral("cmdPrintProperties"));
+    const QStringList dumTexts{tr("Name: "), tr("Status: "), tr("Type: "),
+                               tr("Where: ")};
     auto *printerGrid = new QGridLayout(fraPrntr[0]);
     for (int i = 0; i < 4; ++i) {
         lblDum[i] = named(new QLabel(dumTexts[i]), indexed("lblDum", i));
@@ -82,8 +82,8 @@ void PrinterSetupDialog::buildPaperFrame()
     cboPaperNames = named(new QComboBox, QStringLiteral("cboPaperNames"));
     cboBinName = named(new QComboBox, QStringLiteral("cboBinName"));
     auto *paperGrid = new QGridLayout(fraPrntr[1]);
-    auto *sizeLabel = named(new QLabel(QStringLiteral("Si&ze: ")), QStringLiteral("lblSize"));
-    auto *sourceLabel = named(new QLabel(QStringLiteral("&Source: ")), QStringLiteral("lblSource"));
+    auto *sizeLabel = named(new QLabel(tr("Si&ze: ")), QStringLiteral("lblSize"));
+    auto *sourceLabel = named(new QLabel(tr("&Source: ")), QStringLiteral("lblSource"));
     sizeLabel->setBuddy(cboPaperNames);
     sourceLabel->setBuddy(cboBinName);
     paperGrid->addWidget(sizeLabel, 0, 0);
@@ -96,8 +96,8 @@ void PrinterSetupDialog::buildOrientationFrame()
 {
     auto *orientationLayout = new QHBoxLayout(fraPrntr[2]);
     auto *orientationOptions = new QVBoxLayout;
-    optOrien[0] = named(new QRadioButton(QStringLiteral("Portrait")), indexed("optOrien", 0));
-    optOrien[1] = named(new QRadioButton(QStringLiteral("Landscape")), indexed("optOrien", 1));
+    optOrien[0] = named(new QRadioButton(tr("Portrait")), indexed("optOrien", 0));
+    optOrien[1] = named(new QRadioButton(tr("Landscape")), indexed("optOrien", 1));
     optOrien[0]->setChecked(true);
     orientationOptions->addWidget(optOrien[0]);
     orientationOptions->addWidget(optOrien[1]);
@@ -111,15 +111,16 @@ void PrinterSetupDialog::buildDuplexFrame()
 {
     auto *duplexLayout = new QHBoxLayout(fraPrntr[3]);
     auto *duplexOptions = new QVBoxLayout;
-    const QStringList duplexTexts{QStringLiteral("Off"), QStringLiteral("Flip Long Edge"),
-                                  QStringLiteral("Flip Short Edge")};
+    //: Two-sided printing: off
+    const QStringList duplexTexts{tr("Off"), tr("Flip Long Edge"),
+                                  tr("Flip Short Edge")};
     for (int i = 0; i < 3; ++i) {
         optDuplex[i] = named(new QRadioButton(duplexTexts[i]), indexed("optDuplex", i));
         optDuplex[i]->setEnabled(false);
         duplexOptions->addWidget(optDuplex[i]);
     }
     optDuplex[2]->setChecked(true);
-    lblNot = named(new QLabel(QStringLiteral("Not Supported")), QStringLiteral("lblNot"));
+    lblNot = named(new QLabel(tr("Not Supported")), QStringLiteral("lblNot"));
     lblNot->setStyleSheet(QStringLiteral("color: gray"));
     duplexOptions->addWidget(lblNot);
     imgPrinterDuplex = named(new QLabel, QStringLiteral("imgPrinterDuplex"));
@@ -145,8 +146,8 @@ void PrinterSetupDialog::buildCopiesFrame()
     updCopies->setFixedWidth(20); // only its arrows show: the text box beside it holds the number
     updCopies->installEventFilter(this);
     auto *maxLabels = new QWidget;
-    lblMax[0] = named(new QLabel(QStringLiteral("Max[1]"), maxLabels), indexed("lblMax", 0));
-    lblMax[1] = named(new QLabel(QStringLiteral("Max[1]"), maxLabels), indexed("lblMax", 1));
+    lblMax[0] = named(new QLabel(tr("Max[%1]").arg(1), maxLabels), indexed("lblMax", 0));
+    lblMax[1] = named(new QLabel(tr("Max[%1]").arg(1), maxLabels), indexed("lblMax", 1));
     lblMax[0]->setStyleSheet(QStringLiteral("color: gray"));
     lblMax[1]->setForegroundRole(QPalette::HighlightedText);
     lblMax[0]->move(1, 1);
@@ -161,8 +162,9 @@ void PrinterSetupDialog::buildCopiesFrame()
 void PrinterSetupDialog::buildQualityFrame()
 {
     auto *qualityLayout = new QGridLayout(fraPrntr[5]);
-    const std::array<QString, 5> qualityTexts{QString(), QStringLiteral("Draft"), QStringLiteral("Low"),
-                                              QStringLiteral("Med"), QStringLiteral("High")};
+    //: Print quality levels; "Med" is medium
+    const std::array<QString, 5> qualityTexts{QString(), tr("Draft"), tr("Low"),
+                                              tr("Med"), tr("High")};
     for (int level = 4; level >= 1; --level) {
         const int column = 4 - level; // High, Med, Low, Draft from left to right
         optQ[level] = named(new QRadioButton(qualityTexts[level]), indexed("optQ", level));
@@ -178,11 +180,11 @@ void PrinterSetupDialog::buildQualityFrame()
     }
     optQ[2]->setChecked(true);
     cboResolutions = named(new QComboBox, QStringLiteral("cboResolutions"));
-    lbldpi = named(new QLabel(QStringLiteral("dpi")), QStringLiteral("lbldpi"));
+    lbldpi = named(new QLabel(tr("dpi")), QStringLiteral("lbldpi"));
     lblQ = named(new QLabel, QStringLiteral("lblQ"));
     lblQ->setFrameShape(QFrame::Box);
     lblQ->setAlignment(Qt::AlignCenter);
-    lblQ->setToolTip(QStringLiteral("Printer Has Fixed Resolution"));
+    lblQ->setToolTip(tr("Printer Has Fixed Resolution"));
     qualityLayout->addWidget(cboResolutions, 2, 0, 1, 3);
     qualityLayout->addWidget(lblQ, 2, 0, 1, 3);
     qualityLayout->addWidget(lbldpi, 2, 3);
@@ -196,8 +198,8 @@ void PrinterSetupDialog::buildQualityFrame()
 void PrinterSetupDialog::buildColorFrame()
 {
     auto *colorLayout = new QVBoxLayout(fraPrntr[6]);
-    optColor[0] = named(new QRadioButton(QStringLiteral("Color")), indexed("optColor", 0));
-    optColor[1] = named(new QRadioButton(QStringLiteral("Grayscale")), indexed("optColor", 1));
+    optColor[0] = named(new QRadioButton(tr("Color")), indexed("optColor", 0));
+    optColor[1] = named(new QRadioButton(tr("Grayscale")), indexed("optColor", 1));
     optColor[0]->setChecked(true);
     colorLayout->addWidget(optColor[0]);
     colorLayout->addWidget(optColor[1]);
@@ -205,9 +207,9 @@ void PrinterSetupDialog::buildColorFrame()
 
 void PrinterSetupDialog::layOutFrames()
 {
-    cmdOK = named(new QPushButton(QStringLiteral("&OK")), QStringLiteral("cmdOK"));
+    cmdOK = named(new QPushButton(tr("&OK")), QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel = named(new QPushButton(QStringLiteral("&Cancel")), QStringLiteral("cmdCancel"));
+    cmdCancel = named(new QPushButton(tr("&Cancel")), QStringLiteral("cmdCancel"));
     imgNoP = named(new QLabel, QStringLiteral("imgNoP"));
     imgNoP->setPixmap(pictures::missingPrinter());
     imgNoP->hide();

@@ -7,6 +7,7 @@
 
 #include "platform/cups/cupsprinters.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 
 #include <cups/cups.h>
@@ -61,14 +62,16 @@ bool isPrinterDescription(const char *name)
 // How messages name the printer a job was meant for.
 QString printerLabel(const QString &queue)
 {
-    return queue.isEmpty() ? QStringLiteral("The system's default printer") : QStringLiteral("The printer ") + queue;
+    return queue.isEmpty() ? QCoreApplication::translate("printing::CupsPrintSurface", "The system's default printer") : QCoreApplication::translate("printing::CupsPrintSurface", "The printer %1")
+        .arg(queue);
 }
 
 // The server's reason for a job it did not take, with the reason given for a queue that refuses
 // jobs ("Destination "X" is not accepting jobs." says nothing of why).
 QString refusal(const QString &queue, const QString &serverReason)
 {
-    QString text = printerLabel(queue) + QStringLiteral(" could not take the job: ") + serverReason;
+    QString text = QCoreApplication::translate("printing::CupsPrintSurface", "%1 could not take the job: %2")
+        .arg(printerLabel(queue), serverReason);
     if (queue.isEmpty())
         return text;
     const auto state = platform::cups::queueState(queue);
@@ -86,8 +89,9 @@ QString stoppedQueueWarning(const QString &queue)
         return {};
     const QString why = !state->message.isEmpty() ? state->message
         : !state->reasons.isEmpty()               ? state->reasons.join(QStringLiteral(", "))
-                                                  : QStringLiteral("stopped");
-    return printerLabel(queue) + QStringLiteral(" is stopped; the job waits in its queue: ") + why;
+                                                  : QCoreApplication::translate("printing::CupsPrintSurface", "stopped");
+    return QCoreApplication::translate("printing::CupsPrintSurface", "%1 is stopped; the job waits in its queue: %2")
+        .arg(printerLabel(queue), why);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "pdfsurface.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace printing {
@@ -13,7 +14,8 @@ namespace {
 
 QString failure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The PDF could not be saved to %1: %2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("printing", "The PDF could not be saved to %1: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace
@@ -28,7 +30,7 @@ QString exportPdf(const QString &path, const QString &title, const PageSetup &se
         return {};
     // Whatever the render left unfinished is dropped with the surface; the old file stays.
     const QString reason = surface.errorString();
-    return failure(path, reason.isEmpty() ? QStringLiteral("the report could not be drawn.") : reason);
+    return failure(path, reason.isEmpty() ? QCoreApplication::translate("printing", "the report could not be drawn.") : reason);
 }
 
 } // namespace printing

@@ -3,6 +3,8 @@
 
 #include "printercheck.h"
 
+#include <QCoreApplication>
+
 #include "currentprinter.h"
 
 #include "platform/cups/cupsprinters.h"
@@ -16,13 +18,17 @@ QString PrinterCheck::message() const
         return {};
     case Outcome::NoPrinter:
         if (reason.isEmpty())
-            return QStringLiteral("No printer could be found!");
-        return QStringLiteral("No printer could be found! The print service did not answer: ") + reason;
+            return QCoreApplication::translate("printing::PrinterCheck", "No printer could be found!");
+        return QCoreApplication::translate("printing::PrinterCheck", "No printer could be found! The print service "
+                                                                     "did not answer: %1")
+            .arg(reason);
     case Outcome::NoDefaultPrinter:
-        return QStringLiteral("No default printer is set. Choose a printer in Printer Setup.");
+        return QCoreApplication::translate("printing::PrinterCheck", "No default printer is set. Choose a printer in "
+                                                                     "Printer Setup.");
     case Outcome::PrinterGone:
-        return QStringLiteral("The printer ") + printer
-            + QStringLiteral(" is no longer installed. Choose another printer in Printer Setup.");
+        return QCoreApplication::translate("printing::PrinterCheck", "The printer %1 is no longer installed. Choose "
+                                                                     "another printer in Printer Setup.")
+            .arg(printer);
     }
     return {};
 }

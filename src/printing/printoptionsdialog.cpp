@@ -21,7 +21,7 @@ namespace printing {
 
 namespace {
 
-const QString NoColumnMessage = QStringLiteral("Must have at least one column selected");
+const char *const NoColumnMessage = QT_TRANSLATE_NOOP("printing::PrintOptionsDialog", "Must have at least one column selected");
 
 QLabel *label(int index, const QString &text, QWidget *parent)
 {
@@ -36,12 +36,12 @@ PrintOptionsDialog::PrintOptionsDialog(PrintOptions &options, const settings::Se
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_options(options), m_store(store)
 {
     setObjectName(QStringLiteral("frmPSO"));
-    setWindowTitle(QStringLiteral("Print Options"));
+    setWindowTitle(tr("Print Options"));
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     setFont(tahoma);
 
-    m_grid = new QCheckBox(QStringLiteral("Print grid Lines"), this);
+    m_grid = new QCheckBox(tr("Print grid Lines"), this);
     m_grid->setObjectName(QStringLiteral("chkGrid"));
 
     auto *sizes = new QVBoxLayout;
@@ -64,20 +64,20 @@ PrintOptionsDialog::PrintOptionsDialog(PrintOptions &options, const settings::Se
     m_alert->setIconImageFlashed(QStringLiteral("IvRightArrow"));
     m_alert->setFlashes(4, 200);
 
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto *ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto *cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(ok, &QPushButton::clicked, this, &PrintOptionsDialog::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(label(0, QStringLiteral("Grid lines"), this), 0, 0);
+    layout->addWidget(label(0, tr("Grid lines"), this), 0, 0);
     layout->addWidget(m_grid, 1, 0);
-    layout->addWidget(label(1, QStringLiteral("Font Size"), this), 2, 0);
+    layout->addWidget(label(1, tr("Font Size"), this), 2, 0);
     layout->addLayout(sizes, 3, 0);
-    layout->addWidget(label(2, QStringLiteral("Print Columns"), this), 0, 1);
+    layout->addWidget(label(2, tr("Print Columns"), this), 0, 1);
     layout->addWidget(m_columns, 1, 1, 3, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -111,7 +111,7 @@ void PrintOptionsDialog::confirm()
         ticked << (m_columns->item(i)->checkState() == Qt::Checked);
     if (!ticked.contains(true)) {
         m_alert->setVisible(true);
-        m_alert->showMessage(NoColumnMessage);
+        m_alert->showMessage(tr(NoColumnMessage));
         return;
     }
     hideAlert();

@@ -76,16 +76,16 @@ PrintPreviewDialog::PrintPreviewDialog(std::unique_ptr<PreviewDocument> document
     : QDialog(parent), m_document(std::move(document))
 {
     setObjectName(QStringLiteral("PrintPreview"));
-    setWindowTitle(u"Print Preview - " + title);
+    setWindowTitle(tr("Print Preview - %1").arg(title));
     setSizeGripEnabled(true);
 
     QToolBar *toolbar = createToolbar();
 
-    auto *print = new QPushButton(QStringLiteral("Print"), this);
+    auto *print = new QPushButton(tr("Print"), this);
     print->setObjectName(QStringLiteral("print"));
-    auto *exportPdf = new QPushButton(QStringLiteral("Export PDF"), this);
+    auto *exportPdf = new QPushButton(tr("Export PDF"), this);
     exportPdf->setObjectName(QStringLiteral("exportPdf"));
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("close"));
     // Enter in the page number box must not print.
     for (QPushButton *button : {print, exportPdf, close})
@@ -146,18 +146,18 @@ QToolBar *PrintPreviewDialog::createToolbar()
 {
     auto *toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("previewToolbar"));
-    m_first = makeAction(QStringLiteral("firstPage"), QStringLiteral("First Page"),
+    m_first = makeAction(QStringLiteral("firstPage"), tr("First Page"),
                          themed("go-first", QStyle::SP_MediaSkipBackward), {Qt::Key_Home});
-    m_previous = makeAction(QStringLiteral("previousPage"), QStringLiteral("Previous Page"),
+    m_previous = makeAction(QStringLiteral("previousPage"), tr("Previous Page"),
                             themed("go-previous", QStyle::SP_ArrowLeft), {Qt::Key_PageUp});
-    m_next = makeAction(QStringLiteral("nextPage"), QStringLiteral("Next Page"), themed("go-next", QStyle::SP_ArrowRight),
+    m_next = makeAction(QStringLiteral("nextPage"), tr("Next Page"), themed("go-next", QStyle::SP_ArrowRight),
                         {Qt::Key_PageDown});
-    m_last = makeAction(QStringLiteral("lastPage"), QStringLiteral("Last Page"),
+    m_last = makeAction(QStringLiteral("lastPage"), tr("Last Page"),
                         themed("go-last", QStyle::SP_MediaSkipForward), {Qt::Key_End});
     m_pageNumber = new QSpinBox(toolbar);
     m_pageNumber->setObjectName(QStringLiteral("pageNumber"));
     m_pageNumber->setKeyboardTracking(false); // typing "12" goes to page 12, not to page 1 first
-    m_pageNumber->setAccessibleName(QStringLiteral("Page number"));
+    m_pageNumber->setAccessibleName(tr("Page number"));
     m_pageLabel = new QLabel(toolbar);
     m_pageLabel->setObjectName(QStringLiteral("pageLabel"));
     m_pageLabel->setContentsMargins(6, 0, 6, 0);
@@ -169,13 +169,13 @@ QToolBar *PrintPreviewDialog::createToolbar()
     toolbar->addWidget(m_pageLabel);
     toolbar->addSeparator();
 
-    m_zoomOut = makeAction(QStringLiteral("zoomOut"), QStringLiteral("Zoom Out"), QIcon::fromTheme(QStringLiteral("zoom-out")),
+    m_zoomOut = makeAction(QStringLiteral("zoomOut"), tr("Zoom Out"), QIcon::fromTheme(QStringLiteral("zoom-out")),
                            {QKeySequence::ZoomOut});
-    m_zoomIn = makeAction(QStringLiteral("zoomIn"), QStringLiteral("Zoom In"), QIcon::fromTheme(QStringLiteral("zoom-in")),
+    m_zoomIn = makeAction(QStringLiteral("zoomIn"), tr("Zoom In"), QIcon::fromTheme(QStringLiteral("zoom-in")),
                           {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    m_fitWidth = makeAction(QStringLiteral("fitWidth"), QStringLiteral("Fit Width"),
+    m_fitWidth = makeAction(QStringLiteral("fitWidth"), tr("Fit Width"),
                             QIcon::fromTheme(QStringLiteral("zoom-fit-width")), {});
-    m_fitPage = makeAction(QStringLiteral("fitPage"), QStringLiteral("Fit Page"),
+    m_fitPage = makeAction(QStringLiteral("fitPage"), tr("Fit Page"),
                            QIcon::fromTheme(QStringLiteral("zoom-fit-best")), {});
     // Without an icon theme the toolbar shows these short texts.
     m_zoomOut->setIconText(QStringLiteral("\u2212"));
@@ -304,7 +304,7 @@ void PrintPreviewDialog::updateControls()
         m_pageNumber->setValue(m_page);
         m_pageNumber->setEnabled(count > 1);
     }
-    m_pageLabel->setText(QStringLiteral("Page %1 of %2").arg(m_page).arg(count));
+    m_pageLabel->setText(tr("Page %1 of %2").arg(m_page).arg(count));
     m_zoomLabel->setText(QString::number(qRound(m_factor * 100)) + u'%');
     m_fitWidth->setChecked(m_zoom == Zoom::FitWidth);
     m_fitPage->setChecked(m_zoom == Zoom::FitPage);

@@ -3,6 +3,8 @@
 
 #include "reportoutput.h"
 
+#include <QCoreApplication>
+
 #include "cupsprintsurface.h"
 #include "pdfexport.h"
 #include "previewdocument.h"
@@ -16,7 +18,10 @@ using platform::Prompts;
 
 namespace {
 
-const QString PrintTitle = QStringLiteral("Print");
+QString printTitle()
+{
+    return QCoreApplication::translate("printing::ReportOutput", "Print");
+}
 
 } // namespace
 
@@ -54,11 +59,12 @@ bool ReportOutput::choosePrinter(QWidget *owner, const QString &title, const Ren
         case PrinterCheck::Outcome::Ready:
             return true;
         case PrinterCheck::Outcome::NoPrinter: {
-            QString text = QStringLiteral("No printer could be found!\nPlease install a printer to continue.");
+            QString text = QCoreApplication::translate("printing::ReportOutput", "No printer could be found!\nPlease "
+                                                                                 "install a printer to continue.");
             if (!check.reason.isEmpty())
                 text += u"\n\n" + check.reason;
-            text += QStringLiteral("\n\nSave the report as a PDF file instead?");
-            if (m_prompts.ask(owner, QStringLiteral("No printer could be found!"), text, Prompts::Buttons::YesNo,
+            text += QCoreApplication::translate("printing::ReportOutput", "\n\nSave the report as a PDF file instead?");
+            if (m_prompts.ask(owner, QCoreApplication::translate("printing::ReportOutput", "No printer could be found!"), text, Prompts::Buttons::YesNo,
                               Prompts::Answer::Yes, Prompts::Icon::Warning)
                 == Prompts::Answer::Yes)
                 exportPdf(owner, title, render, pdfDialog);
@@ -75,7 +81,7 @@ bool ReportOutput::choosePrinter(QWidget *owner, const QString &title, const Ren
         case PrinterCheck::Outcome::PrinterGone:
             break;
         }
-        m_prompts.tell(owner, PrintTitle, check.message(), Prompts::Icon::Warning);
+        m_prompts.tell(owner, printTitle(), check.message(), Prompts::Icon::Warning);
         return false;
     }
 }
@@ -89,12 +95,12 @@ bool ReportOutput::print(QWidget *owner, const QString &title, const RenderRepor
     const std::unique_ptr<CupsPrintSurface> surface = openPrinterSurface(m_printer, title);
     if (!render(*surface)) {
         const QString error = surface->lastError();
-        m_prompts.tell(owner, PrintTitle, error.isEmpty() ? QStringLiteral("The report could not be printed.") : error,
+        m_prompts.tell(owner, printTitle(), error.isEmpty() ? QCoreApplication::translate("printing::ReportOutput", "The report could not be printed.") : error,
                        Prompts::Icon::Critical);
         return false;
     }
     if (!surface->warning().isEmpty())
-        m_prompts.tell(owner, PrintTitle, surface->warning(), Prompts::Icon::Information);
+        m_prompts.tell(owner, printTitle(), surface->warning(), Prompts::Icon::Information);
     return true;
 }
 
@@ -128,7 +134,7 @@ bool ReportOutput::exportPdf(QWidget *owner, const QString &title, const RenderR
         error = printing::exportPdf(path, title, pageSetupFor(printer()), render);
     }
     if (!error.isEmpty())
-        m_prompts.tell(owner, QStringLiteral("Export PDF"), error, Prompts::Icon::Critical);
+        m_prompts.tell(owner, QCoreApplication::translate("printing::ReportOutput", "Export PDF"), error, Prompts::Icon::Critical);
     return error.isEmpty();
 }
 

@@ -82,17 +82,23 @@ QString SettingsStore::fileProblem() const
     const QFileInfo file(m_programIniFile);
     const QString shown = QDir::toNativeSeparators(file.filePath());
     if (file.exists() && !file.isFile())
-        return u"The settings file\n" + shown
-               + u"\nis not a regular file (a folder, a pipe or a device), so the program's settings cannot be "
-                 u"read or kept. Remove or rename it to keep settings again.";
+        return QCoreApplication::translate("settings::SettingsStore", "The settings file\n%1\nis not a regular file "
+                                                                      "(a folder, a pipe or a device), so the "
+                                     "program's settings cannot be read or kept. Remove or rename it to keep settings "
+                                     "again.")
+            .arg(shown);
     if (const QString refusal = fileRefusal(); !refusal.isEmpty())
-        return refusal + u"\n\nThe program starts with its default settings and does not change the file.";
+        return QCoreApplication::translate("settings::SettingsStore", "%1\n\nThe program starts with its default "
+                                                                      "settings and does not change the file.")
+            .arg(refusal);
     // Asked of the folder by trying, as root passes every permission check a read-only
     // mount still fails.
     QTemporaryFile probe(file.absolutePath() + u"/.settings-probe-XXXXXX");
     if (!probe.open())
-        return u"The settings file\n" + shown + u"\ncannot be written (" + probe.errorString()
-               + u"), so settings changed while the program runs will not be kept.";
+        return QCoreApplication::translate("settings::SettingsStore", "The settings file\n%1\ncannot be written (%2), "
+                                                                      "so settings changed while the program "
+                                     "runs will not be kept.")
+            .arg(shown, probe.errorString());
     return {};
 }
 

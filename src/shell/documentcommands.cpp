@@ -7,6 +7,7 @@
 
 #include "platform/pathhelper.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -23,12 +24,12 @@ QString windowTitle(const QString &jobFileName)
 
 Prompts::FileDialog openDialog(const QString &jobsFolder)
 {
-    return {OpenTitle, jobsFolder, QString(), JobFilter, QString()};
+    return {openTitle(), jobsFolder, QString(), jobFilter(), QString()};
 }
 
 Prompts::FileDialog saveAsDialog(const QString &jobsFolder)
 {
-    return {SaveAsTitle, jobsFolder, DefaultJobName, JobFilter, JobSuffix};
+    return {saveAsTitle(), jobsFolder, DefaultJobName, jobFilter(), JobSuffix};
 }
 
 Prompts::FileDialog exportDialog(const QString &jobsFolder, const QString &jobFileName, const QString &title,
@@ -40,7 +41,7 @@ Prompts::FileDialog exportDialog(const QString &jobsFolder, const QString &jobFi
 
 Prompts::FileDialog combineDialog(const QString &jobsFolder)
 {
-    return {CombineTitle, jobsFolder, QString(), JobFilter, QString()};
+    return {combineTitle(), jobsFolder, QString(), jobFilter(), QString()};
 }
 
 bool maybeSaveChanges(bool &changed, Prompts &prompts, QWidget *parent,
@@ -48,7 +49,7 @@ bool maybeSaveChanges(bool &changed, Prompts &prompts, QWidget *parent,
 {
     if (!changed)
         return false;
-    switch (prompts.ask(parent, SaveChangesQuestion, SaveChangesQuestion, Prompts::Buttons::YesNoCancel,
+    switch (prompts.ask(parent, saveChangesQuestion(), saveChangesQuestion(), Prompts::Buttons::YesNoCancel,
                         Prompts::Answer::Yes, Prompts::Icon::Question)) {
     case Prompts::Answer::Yes:
         saveJobFile();
@@ -63,9 +64,11 @@ bool maybeSaveChanges(bool &changed, Prompts &prompts, QWidget *parent,
 
 QString fileNotFoundText(const QString &path)
 {
-    return QStringList{QStringLiteral("The File: "), QString(), path, QString(),
-                       QStringLiteral("Was not found at this location, the file will now be removed from the list."),
-                       QString(), QStringLiteral("Click cancel to copy the path to the clipboard.")}
+    return QStringList{QCoreApplication::translate("shell::documentcommands", "The File: "), QString(), path, QString(),
+                       QCoreApplication::translate("shell::documentcommands", "Was not found at this location, the "
+                                                                              "file will now be removed from the list."),
+                       QString(), QCoreApplication::translate("shell::documentcommands", "Click cancel to copy the "
+                                                                                         "path to the clipboard.")}
         .join(u'\n');
 }
 
@@ -74,7 +77,7 @@ QString takeRecentFileToOpen(RecentFiles &recents, int position, Prompts &prompt
     const QString path = recents.path(position);
     if (platform::paths::exists(path))
         return path;
-    const Prompts::Answer answer = prompts.ask(parent, FileNotFoundTitle, fileNotFoundText(path),
+    const Prompts::Answer answer = prompts.ask(parent, fileNotFoundTitle(), fileNotFoundText(path),
                                                Prompts::Buttons::OkCancel, Prompts::Answer::Ok, Prompts::Icon::Warning);
     if (answer == Prompts::Answer::Cancel)
         prompts.setClipboardText(path);

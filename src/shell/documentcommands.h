@@ -5,6 +5,7 @@
 
 #include "platform/prompts.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -20,27 +21,30 @@ class RecentFiles;
 namespace documentcommands {
 
 inline const QString ProgramTitle = QStringLiteral("Slabrook");
-inline const QString JobFilter = QStringLiteral("Concrete Estimate Job Files (*.cej)");
+inline QString jobFilter() { return QCoreApplication::translate("shell::documentcommands", "Concrete Estimate Job Files (*.cej)"); }
 inline const QString JobSuffix = QStringLiteral("cej");
 inline const QString DefaultJobName = QStringLiteral("JobTitle");
-inline const QString OpenTitle = QStringLiteral("Open Job File");
-inline const QString SaveAsTitle = QStringLiteral("Save As");
-inline const QString CombineTitle = QStringLiteral("Combine Job File");
-inline const QString SaveChangesQuestion = QStringLiteral("Save current project changes?");
-inline const QString FileNotFoundTitle = QStringLiteral("File Not Found ?");
-inline const QString SaveTitle = QStringLiteral("Save");
+inline QString openTitle() { return QCoreApplication::translate("shell::documentcommands", "Open Job File"); }
+inline QString saveAsTitle() { return QCoreApplication::translate("shell::documentcommands", "Save As"); }
+inline QString combineTitle() { return QCoreApplication::translate("shell::documentcommands", "Combine Job File"); }
+inline QString saveChangesQuestion() { return QCoreApplication::translate("shell::documentcommands", "Save current project changes?"); }
+inline QString fileNotFoundTitle() { return QCoreApplication::translate("shell::documentcommands", "File Not Found ?"); }
+inline QString saveTitle() { return QCoreApplication::translate("shell::documentcommands", "Save"); }
 
 // Asked by Save before it replaces a file that was read only in part (Yes / No, No first).
 inline QString readInPartQuestion(const QString &shownPath)
 {
-    return QStringLiteral("The job was read only in part from %1; saving would replace the file with what was read. Save over it?")
+    return QCoreApplication::translate("shell::documentcommands", "The job was read only in part from %1; saving "
+                                                                  "would replace the file with what was read. Save "
+                                                                  "over it?")
         .arg(shownPath);
 }
 // Asked by Save when the file changed on disk since it was opened or saved (Yes / No / Cancel).
-inline const QString ChangedOnDiskTitle = QStringLiteral("File Changed on Disk");
+inline QString changedOnDiskTitle() { return QCoreApplication::translate("shell::documentcommands", "File Changed on Disk"); }
 inline QString changedOnDiskQuestion(const QString &shownPath)
 {
-    return QStringLiteral("The job file %1 has been changed by another program since it was opened or last saved.\n\n"
+    return QCoreApplication::translate("shell::documentcommands", "The job file %1 has been changed by another "
+                                                                  "program since it was opened or last saved.\n\n"
                           "Yes: overwrite it with this job.\nNo: save this job under another name.\nCancel: do not save.")
         .arg(shownPath);
 }

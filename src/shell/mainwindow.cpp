@@ -164,9 +164,9 @@ void MainWindow::connectUndoHistory()
     connect(&history, &QUndoStack::canUndoChanged, m_actions.undo, &QAction::setEnabled);
     connect(&history, &QUndoStack::canRedoChanged, m_actions.redo, &QAction::setEnabled);
     connect(&history, &QUndoStack::undoTextChanged, this,
-            [this, caption](const QString &step) { caption(m_actions.undo, QStringLiteral("&Undo"), step); });
+            [this, caption](const QString &step) { caption(m_actions.undo, tr("&Undo"), step); });
     connect(&history, &QUndoStack::redoTextChanged, this,
-            [this, caption](const QString &step) { caption(m_actions.redo, QStringLiteral("&Redo"), step); });
+            [this, caption](const QString &step) { caption(m_actions.redo, tr("&Redo"), step); });
     connect(m_actions.undo, &QAction::triggered, m_document, &jobdocument::JobDocument::undo);
     connect(m_actions.redo, &QAction::triggered, m_document, &jobdocument::JobDocument::redo);
 }
@@ -215,13 +215,13 @@ void MainWindow::startUp()
 void MainWindow::tellIfSettingsFileUnusable()
 {
     if (const QString why = m_settings.fileProblem(); !why.isEmpty())
-        m_prompts.tell(this, QStringLiteral("Settings"), why, platform::Prompts::Icon::Warning);
+        m_prompts.tell(this, tr("Settings"), why, platform::Prompts::Icon::Warning);
 }
 
 void MainWindow::showProgress(int percent)
 {
     if (m_splash)
-        m_splash->showProgress(QStringLiteral("Loading...."), percent);
+        m_splash->showProgress(tr("Loading...."), percent);
 }
 
 void MainWindow::startUpdateChecker()
@@ -336,7 +336,7 @@ bool MainWindow::openJobFile(const QString &path, bool combine)
 {
     const jobdocument::ReadOutcome read = combine ? m_document->combine(path) : m_document->open(path);
     if (read.status == jobdocument::ReadOutcome::Status::Unreadable) {
-        m_prompts.tell(this, documentcommands::OpenTitle, read.error, platform::Prompts::Icon::Warning);
+        m_prompts.tell(this, documentcommands::openTitle(), read.error, platform::Prompts::Icon::Warning);
         return false;
     }
     m_list->view()->clearSelection();
@@ -347,7 +347,7 @@ bool MainWindow::openJobFile(const QString &path, bool combine)
     }
     // Part of the file was read: say so; the job stays marked changed so it is not taken for the file.
     if (!read.ok())
-        m_prompts.tell(this, documentcommands::OpenTitle, read.error, platform::Prompts::Icon::Warning);
+        m_prompts.tell(this, documentcommands::openTitle(), read.error, platform::Prompts::Icon::Warning);
     return read.ok();
 }
 
@@ -355,7 +355,7 @@ bool MainWindow::tellIfSaveFailed(const QString &error)
 {
     if (error.isEmpty())
         return false;
-    m_prompts.tell(this, QStringLiteral("Save"), error, platform::Prompts::Icon::Critical);
+    m_prompts.tell(this, tr("Save"), error, platform::Prompts::Icon::Critical);
     return true;
 }
 
@@ -368,11 +368,11 @@ bool MainWindow::saveJobFile()
     const QString shown = QDir::toNativeSeparators(m_document->fileName());
     // What was read of a damaged file is not written over it without a yes.
     if (m_document->wasReadInPart()
-        && m_prompts.ask(this, documentcommands::SaveTitle, documentcommands::readInPartQuestion(shown), Buttons::YesNo,
+        && m_prompts.ask(this, documentcommands::saveTitle(), documentcommands::readInPartQuestion(shown), Buttons::YesNo,
                          Answer::No, platform::Prompts::Icon::Warning) != Answer::Yes)
         return saveJobFileAs();
     if (m_document->fileChangedOnDisk()) {
-        switch (m_prompts.ask(this, documentcommands::ChangedOnDiskTitle, documentcommands::changedOnDiskQuestion(shown),
+        switch (m_prompts.ask(this, documentcommands::changedOnDiskTitle(), documentcommands::changedOnDiskQuestion(shown),
                               Buttons::YesNoCancel, Answer::Cancel, platform::Prompts::Icon::Warning)) {
         case Answer::Yes:
             break;
@@ -423,8 +423,8 @@ QString MainWindow::reportTitle() const
 
 platform::Prompts::FileDialog MainWindow::pdfDialog() const
 {
-    return documentcommands::exportDialog(m_settings.jobsFolder(), m_document->fileName(), QStringLiteral("Export PDF"),
-                                          QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("pdf"));
+    return documentcommands::exportDialog(m_settings.jobsFolder(), m_document->fileName(), tr("Export PDF"),
+                                          tr("PDF Files (*.pdf)"), QStringLiteral("pdf"));
 }
 
 // The job list stays exactly as it is; only its selection is cleared.
@@ -455,13 +455,13 @@ bool MainWindow::exportPdf()
 bool MainWindow::exportCsv()
 {
     const QString path = m_prompts.saveFileName(
-        this, documentcommands::exportDialog(m_settings.jobsFolder(), m_document->fileName(), QStringLiteral("Export CSV"),
-                                             QStringLiteral("CSV Files (*.csv)"), QStringLiteral("csv")));
+        this, documentcommands::exportDialog(m_settings.jobsFolder(), m_document->fileName(), tr("Export CSV"),
+                                             tr("CSV Files (*.csv)"), QStringLiteral("csv")));
     if (path.isEmpty())
         return false;
     const QString error = jobdocument::exportCsv(*m_document, path);
     if (!error.isEmpty())
-        m_prompts.tell(this, QStringLiteral("Export CSV"), error, platform::Prompts::Icon::Critical);
+        m_prompts.tell(this, tr("Export CSV"), error, platform::Prompts::Icon::Critical);
     return error.isEmpty();
 }
 

@@ -484,7 +484,7 @@ private Q_SLOTS:
 
         const QList<RecordingSurface::Call> texts = surface.texts();
         const int columns = MixtureModel::ColumnCount;
-        QCOMPARE(texts.first().text, kMixtureReportTitle);
+        QCOMPARE(texts.first().text, mixtureReportTitle());
         QCOMPARE((texts.size() - 1) % columns, 0);
         QCOMPARE(texts.size(), 1 + columns * (surface.page + model.rowCount()));
         for (int c = 0; c < columns; ++c)

@@ -52,7 +52,7 @@ JobSectionList::JobSectionList(jobdocument::JobDocument &document, SectionEntryP
     auto *view = new JobListView(this);
     m_view = view;
     m_view->setObjectName(QStringLiteral("lsvJS"));
-    m_view->setAccessibleName(QStringLiteral("Job sections"));
+    m_view->setAccessibleName(tr("Job sections"));
     m_view->setRootIsDecorated(false);
     m_view->setUniformRowHeights(true);
     m_view->setAllColumnsShowFocus(true);
@@ -71,17 +71,17 @@ JobSectionList::JobSectionList(jobdocument::JobDocument &document, SectionEntryP
     auto *arrows = new QVBoxLayout;
     m_up = new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QString(), this);
     m_up->setObjectName(QStringLiteral("cmdMU"));
-    m_up->setToolTip(QStringLiteral("Move selected row up"));
+    m_up->setToolTip(tr("Move selected row up"));
     m_down = new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QString(), this);
     m_down->setObjectName(QStringLiteral("cmdMD"));
-    m_down->setToolTip(QStringLiteral("Move selected row down"));
+    m_down->setToolTip(tr("Move selected row down"));
     arrows->addStretch();
     arrows->addWidget(m_up);
     arrows->addWidget(m_down);
     arrows->addStretch();
     layout->addLayout(arrows);
 
-    m_quantityMenu = new QMenu(QStringLiteral("Quantity"), this);
+    m_quantityMenu = new QMenu(tr("Quantity"), this);
     m_quantityMenu->setObjectName(QStringLiteral("Quantity"));
     m_quantityMenu->addSeparator()->setObjectName(QStringLiteral("mnuQs"));
     m_quantityMenu->addAction(m_actions.editQuantity);
@@ -174,8 +174,8 @@ void JobSectionList::removeAllSections()
 {
     if (m_document.rowCount() == 0)
         return;
-    const auto answer = m_prompts.ask(this, QStringLiteral("Remove all?"),
-                                      QStringLiteral("Please confirm you want to remove all from list?"),
+    const auto answer = m_prompts.ask(this, tr("Remove all?"),
+                                      tr("Please confirm you want to remove all from list?"),
                                       platform::Prompts::Buttons::YesNo, platform::Prompts::Answer::No,
                                       platform::Prompts::Icon::Warning);
     if (answer != platform::Prompts::Answer::Yes)
@@ -208,8 +208,8 @@ void JobSectionList::editSectionQuantity()
     if (index < 0)
         return;
     const JobSectionRow row = m_document.model().row(index);
-    const QString prompt = u"Edit Quantity of:\n" + row.description() + u'\n' + row.cells[DimensionsColumn];
-    const auto answer = m_prompts.inputText(this, QStringLiteral("Edit Quantity"), prompt, row.cells[QuantityColumn]);
+    const QString prompt = tr("Edit Quantity of:\n%1\n%2").arg(row.description(), row.cells[DimensionsColumn]);
+    const auto answer = m_prompts.inputText(this, tr("Edit Quantity"), prompt, row.cells[QuantityColumn]);
     if (m_document.editQuantity(index, answer.value_or(QString())) == QuantityEdit::Failed)
         m_prompts.beep(); // the row keeps its quantity
 }

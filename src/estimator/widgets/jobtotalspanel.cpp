@@ -39,27 +39,28 @@ JobTotalsPanel::JobTotalsPanel(jobdocument::JobDocument &document, QWidget *pare
     QLineEdit *&maximum = m_inputs[int(JobInput::TruckMaximum)];
     QLineEdit *&truckCost = m_inputs[int(JobInput::TruckCostPerYard)];
     tax = box("txtTax", QStringLiteral("0"), false);
-    tax->setToolTip(QStringLiteral("Tax percent on the dollar"));
+    tax->setToolTip(tr("Tax percent on the dollar"));
     minimum = box("txtMin", QString(), false);
     maximum = box("txtMax", QString(), false);
     truckCost = box("txtTCPY", QStringLiteral("0"), false, Qt::AlignRight);
     m_truckTotal = box("txtYC", QStringLiteral("0"), true, Qt::AlignRight);
 
     // Left block: job volume, trucks and their cost.
-    grid->addWidget(label(this, 9, QStringLiteral("Total Job Cubic Feet")), 0, 0);
+    grid->addWidget(label(this, 9, tr("Total Job Cubic Feet")), 0, 0);
     grid->addWidget(m_totalFeet, 1, 0);
-    grid->addWidget(label(this, 10, QStringLiteral("Total Job Cubic Yards")), 0, 1);
+    grid->addWidget(label(this, 10, tr("Total Job Cubic Yards")), 0, 1);
     grid->addWidget(m_totalYards, 1, 1);
-    grid->addWidget(label(this, 27, QStringLiteral("Tax % ot $"), QStringLiteral("Tax percent on the dollar")), 0, 2);
+    //: Tax percent on the dollar ("ot" stands for "on the")
+    grid->addWidget(label(this, 27, tr("Tax % ot $"), tr("Tax percent on the dollar")), 0, 2);
     grid->addWidget(tax, 1, 2);
-    grid->addWidget(label(this, 20, QStringLiteral("Truck Minimum - MaximumYardage")), 2, 0, 1, 2);
+    grid->addWidget(label(this, 20, tr("Truck Minimum - MaximumYardage")), 2, 0, 1, 2);
     grid->addWidget(minimum, 3, 0);
     grid->addWidget(maximum, 3, 1);
-    grid->addWidget(label(this, 19, QStringLiteral("Trucks")), 2, 2);
+    grid->addWidget(label(this, 19, tr("Trucks")), 2, 2);
     grid->addWidget(m_trucks, 3, 2);
-    grid->addWidget(label(this, 21, QStringLiteral("Truck Cost Per Yard")), 4, 0);
+    grid->addWidget(label(this, 21, tr("Truck Cost Per Yard")), 4, 0);
     grid->addWidget(truckCost, 5, 0);
-    grid->addWidget(label(this, 24, QStringLiteral("Estimate Truck Yardage Cost")), 4, 1, 1, 2);
+    grid->addWidget(label(this, 24, tr("Estimate Truck Yardage Cost")), 4, 1, 1, 2);
     grid->addWidget(m_truckTotal, 5, 1, 1, 2);
 
     // Right block: one column per bag size.
@@ -68,8 +69,8 @@ JobTotalsPanel::JobTotalsPanel(jobdocument::JobDocument &document, QWidget *pare
     static const char *costBoxes[] = {"txtTP40", "txtTP60", "txtTP80", "txtTP90"};
     static const int bagLabels[] = {11, 12, 13, 18};
     static const char16_t *captions[] = {u"#40 lbs", u"#60 lbs", u"#80 lbs", u"#90 lbs"};
-    grid->addWidget(label(this, 22, QStringLiteral("Individual Cost Per Bag of Concrete")), 2, 4, 1, 4);
-    grid->addWidget(label(this, 23, QStringLiteral("Total Cost Per Bags of Concrete")), 4, 4, 1, 4);
+    grid->addWidget(label(this, 22, tr("Individual Cost Per Bag of Concrete")), 2, 4, 1, 4);
+    grid->addWidget(label(this, 23, tr("Total Cost Per Bags of Concrete")), 4, 4, 1, 4);
     for (int i = 0; i < 4; ++i) {
         m_bags[i] = box(bagBoxes[i], QString(), true, Qt::AlignRight);
         m_inputs[4 + i] = box(priceBoxes[i], QStringLiteral("0"), false, Qt::AlignRight);

@@ -28,17 +28,18 @@ constexpr int kDescriptionLength = 45;
 
 struct ShapeLayout
 {
-    const char16_t *heightCaption;
+    const char *heightCaption;
     bool widthEnabled;
-    const char16_t *option0;
-    const char16_t *option1;
+    const char *option0;
+    const char *option1;
 };
 
 const ShapeLayout &layoutFor(int shape)
 {
-    static const ShapeLayout slab{u"Height", true, u"Inches", u"Feet"};
-    static const ShapeLayout block{u"Height in feet'", false, u"8\" block", u"12\" block"};
-    static const ShapeLayout column{u"Diameter", false, u"Inches", u"Feet"};
+    //: The slab's thickness, the wall's height in block fill
+    static const ShapeLayout slab{QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Height"), true, QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Inches"), QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Feet")};
+    static const ShapeLayout block{QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Height in feet'"), false, QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "8\" block"), QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "12\" block")};
+    static const ShapeLayout column{QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Diameter"), false, QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Inches"), QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Feet")};
     return shape == BlockFill ? block : shape == ColumnPillar ? column : slab;
 }
 
@@ -55,9 +56,9 @@ SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prom
     m_shapes->setObjectName(QStringLiteral("tbsType"));
     m_shapes->setExpanding(false);
     m_shapes->setIconSize(QSize(24, 24));
-    m_shapes->addTab(shapeIcon(QStringLiteral("footslab")), QStringLiteral("Foot/Slab"));
-    m_shapes->addTab(shapeIcon(QStringLiteral("blockfill")), QStringLiteral("Block Fill"));
-    m_shapes->addTab(shapeIcon(QStringLiteral("columnpillar")), QStringLiteral("Column/Pillar"));
+    m_shapes->addTab(shapeIcon(QStringLiteral("footslab")), tr("Foot/Slab"));
+    m_shapes->addTab(shapeIcon(QStringLiteral("blockfill")), tr("Block Fill"));
+    m_shapes->addTab(shapeIcon(QStringLiteral("columnpillar")), tr("Column/Pillar"));
     outer->addWidget(m_shapes);
 
     // Compact enough for the window's smallest size: the inputs as captions above boxes on the
@@ -82,57 +83,57 @@ SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prom
     };
     outer->addWidget(frame);
 
-    inputs->addWidget(above(addLabel(25, QStringLiteral("Description"))), 0, 0, 1, 2);
+    inputs->addWidget(above(addLabel(25, tr("Description"))), 0, 0, 1, 2);
     m_description = addBox("txtDesp", QString(), false);
     m_description->setMaxLength(kDescriptionLength);
     inputs->addWidget(m_description, 1, 0, 1, 2);
-    inputs->addWidget(above(addLabel(26, QStringLiteral("Quantity"), QStringLiteral("Total Cubic Yards"))), 0, 2);
-    m_quantity = addBox("txtQuantity", QStringLiteral("1"), false, QStringLiteral("Total Cubic Yards"));
+    inputs->addWidget(above(addLabel(26, tr("Quantity"), tr("Total Cubic Yards"))), 0, 2);
+    m_quantity = addBox("txtQuantity", QStringLiteral("1"), false, tr("Total Cubic Yards"));
     inputs->addWidget(m_quantity, 1, 2);
 
-    inputs->addWidget(above(addLabel(0, QStringLiteral("Length in feet'"))), 2, 0);
+    inputs->addWidget(above(addLabel(0, tr("Length in feet'"))), 2, 0);
     m_length = addBox("txtLength", QStringLiteral("0"), false);
     inputs->addWidget(m_length, 3, 0);
-    m_widthLabel = above(addLabel(1, QStringLiteral("Width in feet'")));
+    m_widthLabel = above(addLabel(1, tr("Width in feet'")));
     inputs->addWidget(m_widthLabel, 2, 1);
     m_width = addBox("txtWidth", QStringLiteral("0"), false);
     inputs->addWidget(m_width, 3, 1);
-    m_heightLabel = above(addLabel(2, QStringLiteral("Height")));
+    m_heightLabel = above(addLabel(2, tr("Height")));
     inputs->addWidget(m_heightLabel, 2, 2);
     m_height = addBox("txtHeight", QStringLiteral("0"), false);
     inputs->addWidget(m_height, 3, 2);
 
     // The unit of the height, one option above the other beside the height box.
     for (int i = 0; i < 2; ++i) {
-        m_options[i] = new QRadioButton(i == 0 ? QStringLiteral("Inches") : QStringLiteral("Feet"), frame);
+        m_options[i] = new QRadioButton(i == 0 ? tr("Inches") : tr("Feet"), frame);
         m_options[i]->setObjectName(QStringLiteral("optIOF(%1)").arg(i));
         inputs->addWidget(m_options[i], 2 + i, 3);
         connect(m_options[i], &QRadioButton::clicked, this, &SectionEntryPanel::recalculateSection);
     }
     m_options[0]->setChecked(true);
-    inputs->addWidget(above(addLabel(5, QStringLiteral("Waste %"), QStringLiteral("Waste percent"))), 0, 3);
-    m_waste = addBox("txtWaste", QStringLiteral("5"), false, QStringLiteral("Waste percent"));
+    inputs->addWidget(above(addLabel(5, tr("Waste %"), tr("Waste percent"))), 0, 3);
+    m_waste = addBox("txtWaste", QStringLiteral("5"), false, tr("Waste percent"));
     inputs->addWidget(m_waste, 1, 3);
     for (int c = 0; c < 4; ++c)
         inputs->setColumnStretch(c, c < 2 ? 3 : 2);
     inputs->setRowStretch(4, 1); // the rows keep their height when the frame is taller
 
-    const struct { int label; const char16_t *caption; const char16_t *tip; const char *box; } figures[] = {
-        {3, u"Preliminary CF", u"Preliminary Cubic Feet", "txtPCF"},
-        {4, u"Preliminary CY", u"Preliminary Cubic Yards", "txtPCY"},
-        {6, u"Total CF", u"Total Cubic Feet", "txtTCF"},
-        {7, u"Total CY", u"Total Cubic Yards", "txtTCY"},
-        {16, u"#40 lbs", u"", "txt40"},
-        {15, u"#60 lbs", u"", "txt60"},
-        {14, u"#80 lbs", u"", "txt80"},
-        {17, u"#90 lbs", u"", "txt90"},
+    const struct { int label; const char *caption; const char *tip; const char *box; } figures[] = {
+        {3, QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Preliminary CF"), QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Preliminary Cubic Feet"), "txtPCF"},
+        {4, QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Preliminary CY"), QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Preliminary Cubic Yards"), "txtPCY"},
+        {6, QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Total CF"), QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Total Cubic Feet"), "txtTCF"},
+        {7, QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Total CY"), QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Total Cubic Yards"), "txtTCY"},
+        {16, "#40 lbs", "", "txt40"},
+        {15, "#60 lbs", "", "txt60"},
+        {14, "#80 lbs", "", "txt80"},
+        {17, "#90 lbs", "", "txt90"},
     };
     for (int i = 0; i < 8; ++i) {
         const auto &f = figures[i];
-        const QString tip = QString::fromUtf16(f.tip);
+        const QString tip = *f.tip ? tr(f.tip) : QString();
         const int row = i % 4;
         const int column = (i / 4) * 2;
-        results->addWidget(addLabel(f.label, QString::fromUtf16(f.caption), tip), row, column);
+        results->addWidget(addLabel(f.label, tr(f.caption), tip), row, column);
         m_figures[i] = addBox(f.box, QString(), true, tip);
         m_figures[i]->setAlignment(Qt::AlignRight);
         results->addWidget(m_figures[i], row, column + 1);
@@ -233,13 +234,13 @@ void SectionEntryPanel::recalculateSection()
 void SectionEntryPanel::applyShapeLayout()
 {
     const ShapeLayout &layout = layoutFor(shape());
-    m_heightLabel->setText(QString::fromUtf16(layout.heightCaption));
+    m_heightLabel->setText(tr(layout.heightCaption));
     m_widthLabel->setEnabled(layout.widthEnabled);
     m_width->setEnabled(layout.widthEnabled);
     // A disabled box takes the button-face background, as a greyed-out input should.
     m_width->setBackgroundRole(layout.widthEnabled ? QPalette::Base : QPalette::Button);
-    m_options[0]->setText(QString::fromUtf16(layout.option0));
-    m_options[1]->setText(QString::fromUtf16(layout.option1));
+    m_options[0]->setText(tr(layout.option0));
+    m_options[1]->setText(tr(layout.option1));
     m_options[0]->setVisible(true);
     m_options[1]->setVisible(true);
     recalculateSection();

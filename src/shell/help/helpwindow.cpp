@@ -47,7 +47,7 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent) : QMainWi
 {
     // "TVOMain" names the window for the commands that find it; people read the title.
     setObjectName(QStringLiteral("TVOMain"));
-    setWindowTitle(QStringLiteral("Slabrook Help"));
+    setWindowTitle(tr("Slabrook Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Help has no owner window, yet must not keep the program running once the main window closes.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -62,19 +62,19 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent) : QMainWi
 
     QHelpContentWidget *contents = m_engine->contentWidget();
     contents->setObjectName(QStringLiteral("helpContents"));
-    m_tabs->addTab(contents, QStringLiteral("&Contents"));
+    m_tabs->addTab(contents, tr("&Contents"));
 
     auto *indexPage = new QWidget(m_tabs);
     m_indexFilter = new QLineEdit(indexPage);
     m_indexFilter->setObjectName(QStringLiteral("txtIndexFilter"));
-    m_indexFilter->setPlaceholderText(QStringLiteral("Type a word to find"));
+    m_indexFilter->setPlaceholderText(tr("Type a word to find"));
     QHelpIndexWidget *index = m_engine->indexWidget();
     index->setObjectName(QStringLiteral("helpIndex"));
     auto *indexLayout = new QVBoxLayout(indexPage);
     indexLayout->setContentsMargins(0, 0, 0, 0);
     indexLayout->addWidget(m_indexFilter);
     indexLayout->addWidget(index);
-    m_tabs->addTab(indexPage, QStringLiteral("&Index"));
+    m_tabs->addTab(indexPage, tr("&Index"));
 
     QHelpSearchEngine *searchEngine = m_engine->searchEngine();
     auto *searchPage = new QWidget(m_tabs);
@@ -84,7 +84,7 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent) : QMainWi
     searchLayout->addWidget(searchEngine->resultWidget());
     searchEngine->queryWidget()->setObjectName(QStringLiteral("helpSearchQuery"));
     searchEngine->resultWidget()->setObjectName(QStringLiteral("helpSearchResults"));
-    m_tabs->addTab(searchPage, QStringLiteral("&Search"));
+    m_tabs->addTab(searchPage, tr("&Search"));
 
     auto *splitter = new QSplitter(this);
     splitter->addWidget(m_tabs);
@@ -127,26 +127,26 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent) : QMainWi
 
 void HelpWindow::createNavigation()
 {
-    auto *bar = addToolBar(QStringLiteral("Navigation"));
+    auto *bar = addToolBar(tr("Navigation"));
     bar->setObjectName(QStringLiteral("tbNavigation"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    m_back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"));
+    m_back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("&Back"));
     m_back->setObjectName(QStringLiteral("actBack"));
     m_back->setShortcut(QKeySequence::Back);
     m_back->setEnabled(false);
     connect(m_back, &QAction::triggered, m_browser, &QTextBrowser::backward);
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QAction::setEnabled);
 
-    m_forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Forward"));
+    m_forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("&Forward"));
     m_forward->setObjectName(QStringLiteral("actForward"));
     m_forward->setShortcut(QKeySequence::Forward);
     m_forward->setEnabled(false);
     connect(m_forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QAction::setEnabled);
 
-    m_home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("&Home"));
+    m_home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("&Home"));
     m_home->setObjectName(QStringLiteral("actHome"));
     m_home->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
     connect(m_home, &QAction::triggered, this, [this] { showPage(helpContentsUrl()); });

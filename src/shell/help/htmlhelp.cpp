@@ -87,9 +87,10 @@ HelpWindow *showHelpWindow(QWidget *parent, platform::Prompts &prompts, int cont
     HelpWindow *window =
         HtmlHelp::show(parent, collectionFile, QStringLiteral("TVOMain"), contextId, command, searchText);
     if (!window && command != HelpCommand::CloseAll) {
-        prompts.tell(parent, QStringLiteral("Slabrook Help"),
-                     u"The help files could not be opened.\n\nThey belong in: "
-                         + installedHelpCollection(QCoreApplication::applicationDirPath()),
+        prompts.tell(parent, QCoreApplication::translate("shell::help::HtmlHelp", "Slabrook Help"),
+                     QCoreApplication::translate("shell::help::HtmlHelp", "The help files could not be "
+                                                                          "opened.\n\nThey belong in: %1")
+                         .arg(installedHelpCollection(QCoreApplication::applicationDirPath())),
                      platform::Prompts::Icon::Warning);
     }
     return window;

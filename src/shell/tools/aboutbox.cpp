@@ -3,6 +3,7 @@
 
 #include "aboutbox.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -62,7 +63,7 @@ void AboutBox::setWarnCaption(const QString &text)
 void AboutBox::setTitleName(const QString &title)
 {
     m_title->setText(title);
-    setWindowTitle(u"About " + title);
+    setWindowTitle(tr("About %1").arg(title));
 }
 
 void AboutBox::setVersional(const QString &version)
@@ -101,9 +102,10 @@ void AboutBox::showSplashScreen(const QIcon &icon, int modal)
 void configureAboutBox(AboutBox &box, const ProgramVersion &version)
 {
     box.setWarnCaption(
-        QStringLiteral("Thank you for finding this application to be a valued addition to your software."));
+        QCoreApplication::translate("shell::tools::AboutBox", "Thank you for finding this application to be a valued "
+                                                              "addition to your software."));
     box.setTitleName(QStringLiteral("Slabrook"));
-    box.setVersional(u"Version " + version.text());
+    box.setVersional(QCoreApplication::translate("shell::tools::AboutBox", "Version %1").arg(version.text()));
     box.setBGPLeft(0);
     box.setBGPTop(0);
 }

@@ -8,6 +8,7 @@
 #include "settings/settingsstore.h"
 #include "settingswindow.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QWidget>
 
@@ -65,7 +66,7 @@ std::optional<StartFailure> startDetachedCommand(const QString &commandLine)
 {
     const platform::paths::Command command = platform::paths::splitCommand(commandLine);
     if (command.isEmpty())
-        return StartFailure{ENOENT, QStringLiteral("No calculator command is set")};
+        return StartFailure{ENOENT, QCoreApplication::translate("shell::tools::Calculator", "No calculator command is set")};
     QProcess process;
     process.setProgram(command.program);
     process.setArguments(command.arguments);
@@ -83,7 +84,8 @@ QString calculatorErrorText(const StartFailure &failure, const QString &command)
 
 QString noCalculatorText()
 {
-    return QStringLiteral("No calculator was found on this computer, and none is chosen in the Settings window.\n\n"
+    return QCoreApplication::translate("shell::tools::Calculator", "No calculator was found on this computer, and "
+                                                                   "none is chosen in the Settings window.\n\n"
                           "Open the Settings window now to choose a calculator program?");
 }
 
@@ -93,7 +95,7 @@ bool runCalculator(QWidget *parent, const settings::SettingsStore &store, platfo
     using platform::Prompts;
     const QString command = readCalculatorCommand(store, searchPaths);
     if (command.isEmpty()) {
-        const auto answer = prompts.ask(parent, QStringLiteral("Calculator"), noCalculatorText(), Prompts::Buttons::YesNo,
+        const auto answer = prompts.ask(parent, QCoreApplication::translate("shell::tools::Calculator", "Calculator"), noCalculatorText(), Prompts::Buttons::YesNo,
                                         Prompts::Answer::Yes, Prompts::Icon::Question);
         if (answer != Prompts::Answer::Yes)
             return false;

@@ -44,12 +44,12 @@ SettingsWindow::SettingsWindow(const settings::SettingsStore &store, platform::P
     , m_splashFlag(splashFlag)
 {
     setObjectName(QStringLiteral("frmSTS"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setModal(true);
 
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    m_chkSplash = new QCheckBox(QStringLiteral("Show Splash Screen"), frame);
+    m_chkSplash = new QCheckBox(tr("Show Splash Screen"), frame);
     m_chkSplash->setObjectName(QStringLiteral("chkSplash"));
     m_chkSplash->setChecked(true);
     m_cboWaste = new QComboBox(frame);
@@ -62,15 +62,15 @@ SettingsWindow::SettingsWindow(const settings::SettingsStore &store, platform::P
     m_txtCalc = new QLineEdit(this);
     m_txtCalc->setObjectName(QStringLiteral("txtCalc"));
     m_txtCalc->setPlaceholderText(calculatorHint());
-    auto *okButton = new QPushButton(QStringLiteral("&OK"), this);
+    auto *okButton = new QPushButton(tr("&OK"), this);
     okButton->setObjectName(QStringLiteral("cmdOK"));
     okButton->setDefault(true);
 
     auto *grid = new QGridLayout(frame);
     grid->addWidget(m_chkSplash, 0, 0, 1, 2);
-    grid->addWidget(underlinedLabel(QStringLiteral("Default Waste percent"), QStringLiteral("lblWaste"), frame), 1, 0);
+    grid->addWidget(underlinedLabel(tr("Default Waste percent"), QStringLiteral("lblWaste"), frame), 1, 0);
     grid->addWidget(m_cboWaste, 1, 1);
-    grid->addWidget(underlinedLabel(QStringLiteral("Calculator"), QStringLiteral("lblCalculator"), frame), 2, 0, 1, 2);
+    grid->addWidget(underlinedLabel(tr("Calculator"), QStringLiteral("lblCalculator"), frame), 2, 0, 1, 2);
     grid->addWidget(m_txtCalc, 3, 0);
     grid->addWidget(browseButton, 3, 1);
     m_txtCalc->setMinimumWidth(260);
@@ -92,7 +92,7 @@ SettingsWindow::SettingsWindow(const settings::SettingsStore &store, platform::P
 
 QString SettingsWindow::calculatorHint()
 {
-    return QStringLiteral("No calculator found: choose one with \"...\"");
+    return tr("No calculator found: choose one with \"...\"");
 }
 
 QStringList SettingsWindow::wasteEntries()
@@ -126,17 +126,17 @@ void SettingsWindow::browse()
 {
     const platform::paths::Command current = platform::paths::splitCommand(m_txtCalc->text());
     platform::Prompts::FileDialog dialog;
-    dialog.title = QStringLiteral("Calculator File");
+    dialog.title = tr("Calculator File");
     dialog.folder = platform::paths::programBrowseFolder();
     dialog.fileName = current.isEmpty() ? calculatorCommandFallback() : QFileInfo(current.program).fileName();
-    dialog.filter = QStringLiteral("Programs (*)");
+    dialog.filter = tr("Programs (*)");
     const QString chosen = m_prompts.openFileName(this, dialog);
     if (chosen.isEmpty())
         return;
     const QFileInfo info(chosen);
     if (!info.isFile() || !info.isExecutable()) {
-        m_prompts.tell(this, QStringLiteral("Calculator File"),
-                       u"\"" + chosen + u"\" is not a program that can be started.",
+        m_prompts.tell(this, tr("Calculator File"),
+                       tr("\"%1\" is not a program that can be started.").arg(chosen),
                        platform::Prompts::Icon::Warning);
         return;
     }

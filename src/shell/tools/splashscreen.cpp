@@ -3,6 +3,7 @@
 
 #include "splashscreen.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -123,8 +124,8 @@ QPointer<SplashScreen> showStartupSplash(QWidget *mainWindow, const QIcon &icon,
     splash->setTitleName(QStringLiteral("Slabrook"));
     splash->setAlias(QStringLiteral("Alias  ~  TVO"));
     splash->setStatusForeColor(128);
-    splash->setStatus(QStringLiteral("Loading Program Settings"));
-    splash->setVersional(u"Version " + version.text());
+    splash->setStatus(QCoreApplication::translate("shell::tools::SplashScreen", "Loading Program Settings"));
+    splash->setVersional(QCoreApplication::translate("shell::tools::SplashScreen", "Version %1").arg(version.text()));
     splash->showSplashScreen(icon, 0);
     return splash;
 }

@@ -5,13 +5,17 @@
 
 #include "platform/prompts.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QWidget>
 
 namespace shell::tools {
 namespace {
 
-const QString CheckTitle = QStringLiteral("Check For Update");
+QString checkTitle()
+{
+    return QCoreApplication::translate("shell::tools::UpdateCheck", "Check For Update");
+}
 
 } // namespace
 
@@ -39,11 +43,11 @@ bool isUpdateServerConfigured(const QString &server)
 
 QString noUpdateServerText(const QString &settingsFile)
 {
-    return u"No update server is set, so Slabrook cannot look for a newer version.\n\n"
-           u"To set one, put the server's address in the settings file\n"
-           + settingsFile + u"\nin the section [" + settings::UpdateServer.section + u"] under the key "
-           + settings::UpdateServer.key + u", for example:\n" + settings::UpdateServer.key
-           + u"=https://updates.example.com";
+    return QCoreApplication::translate("shell::tools::UpdateCheck", "No update server is set, so Slabrook cannot look "
+                                                                    "for a newer version.\n\n"
+                                   "To set one, put the server's address in the settings file\n%1\nin the section [%2] "
+                                   "under the key %3, for example:\n%3=https://updates.example.com")
+        .arg(settingsFile, settings::UpdateServer.section, settings::UpdateServer.key);
 }
 
 UpdateResult runUpdateCheck(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
@@ -54,16 +58,18 @@ UpdateResult runUpdateCheck(QWidget *parent, const settings::SettingsStore &stor
     if (!isUpdateServerConfigured(server)) {
         UpdateResult result;
         result.outcome = UpdateResult::Outcome::NotConfigured;
-        prompts.tell(parent, CheckTitle, noUpdateServerText(store.programIniFile()), Prompts::Icon::Information);
+        prompts.tell(parent, checkTitle(), noUpdateServerText(store.programIniFile()), Prompts::Icon::Information);
         return result;
     }
     const auto addresses = updateAddresses(server);
     if (!addresses) {
         UpdateResult result;
         result.errorNumber = UnacceptableServerAddress;
-        result.errorDescription = u"The update server \"" + server
-                                  + u"\" is not an HTTPS address (setting Update/Server).";
-        prompts.tell(parent, CheckTitle, updateErrorText(result.errorNumber, result.errorDescription),
+        result.errorDescription =
+            QCoreApplication::translate("shell::tools::UpdateCheck", "The update server \"%1\" is not an HTTPS "
+                                                                     "address (setting Update/Server).")
+                .arg(server);
+        prompts.tell(parent, checkTitle(), updateErrorText(result.errorNumber, result.errorDescription),
                      Prompts::Icon::Warning);
         return result;
     }
@@ -79,26 +85,33 @@ UpdateResult runUpdateCheck(QWidget *parent, const settings::SettingsStore &stor
     case UpdateResult::Outcome::NotConfigured:
         break;
     case UpdateResult::Outcome::Failed:
-        prompts.tell(parent, CheckTitle, updateErrorText(result.errorNumber, result.errorDescription),
+        prompts.tell(parent, checkTitle(), updateErrorText(result.errorNumber, result.errorDescription),
                      Prompts::Icon::Warning);
         break;
     case UpdateResult::Outcome::UpToDate:
-        prompts.tell(parent, CheckTitle,
-                     u"Slabrook " + running.text() + u" is the latest version.", Prompts::Icon::Information);
+        prompts.tell(parent, checkTitle(),
+                     QCoreApplication::translate("shell::tools::UpdateCheck", "Slabrook %1 is the latest version.")
+                         .arg(running.text()), Prompts::Icon::Information);
         break;
     case UpdateResult::Outcome::NewerAvailable: {
         const QString address = addresses->installer.toString();
-        const QString text = u"Slabrook " + result.latest.text() + u" is available (this is " + running.text()
-                             + u").\n\nThe installer can be downloaded from:\n" + address
-                             + u"\n\nOpen this address in your web browser?\n(No copies the address to the clipboard.)";
-        const auto answer = prompts.ask(parent, CheckTitle, text, Prompts::Buttons::YesNoCancel,
+        const QString text = QCoreApplication::translate("shell::tools::UpdateCheck", "Slabrook %1 is available (this "
+                                                                                      "is %2).\n\nThe installer can "
+                                                                                      "be downloaded "
+                                                   "from:\n%3\n\nOpen this address in your web browser?\n"
+                                                   "(No copies the address to the clipboard.)")
+                                 .arg(result.latest.text(), running.text(), address);
+        const auto answer = prompts.ask(parent, checkTitle(), text, Prompts::Buttons::YesNoCancel,
                                         Prompts::Answer::Yes, Prompts::Icon::Question);
         if (answer == Prompts::Answer::Yes && openUrl(addresses->installer)) {
             result.closeProgram = true;
         } else if (answer == Prompts::Answer::Yes) {
             prompts.setClipboardText(address);
-            prompts.tell(parent, CheckTitle,
-                         u"No web browser could be opened. The address was copied to the clipboard:\n" + address,
+            prompts.tell(parent, checkTitle(),
+                         QCoreApplication::translate("shell::tools::UpdateCheck", "No web browser could be opened. "
+                                                                                  "The address was copied to the "
+                                                                                  "clipboard:\n%1")
+                             .arg(address),
                          Prompts::Icon::Warning);
         } else if (answer == Prompts::Answer::No) {
             prompts.setClipboardText(address);
@@ -115,16 +128,18 @@ UpdateResult runUpdateCheck(QWidget *parent, const settings::SettingsStore &stor
 
 QString updateMenuCaption(int major, int minor, int revision)
 {
-    return u"Check For Update (Version [" + QString::number(major) + u'.' + QString::number(minor) + u'.'
-           + QString::number(revision) + u"] available now)";
+    return QCoreApplication::translate("shell::tools::UpdateCheck", "Check For Update (Version [%1.%2.%3] available "
+                                                                    "now)")
+        .arg(major).arg(minor).arg(revision);
 }
 
 void tellUpdateVersionAvailable(QWidget *parent, platform::Prompts &prompts, const QString &executableName,
                                 qint64 newVersionNumber)
 {
-    prompts.tell(parent, QStringLiteral("New program version available"),
-                 executableName + u" version: " + QString::number(newVersionNumber) + u"\n\nA newer version of the '"
-                     + executableName + u"' is available now online",
+    prompts.tell(parent, QCoreApplication::translate("shell::tools::UpdateCheck", "New program version available"),
+                 QCoreApplication::translate("shell::tools::UpdateCheck", "%1 version: %2\n\nA newer version of the "
+                                                                          "'%1' is available now online")
+                     .arg(executableName, QString::number(newVersionNumber)),
                  platform::Prompts::Icon::Information);
 }
 
@@ -145,7 +160,9 @@ bool UpdateChecker::start(const QString &executableName, const ProgramVersion &r
         UpdateResult result;
         if (isUpdateServerConfigured(server)) {
             result.errorNumber = UnacceptableServerAddress;
-            result.errorDescription = u"The update server \"" + server + u"\" is not an HTTPS address.";
+            result.errorDescription = QCoreApplication::translate("shell::tools::UpdateCheck", "The update server "
+                                                                                               "\"%1\" is not an HTTPS address.")
+                .arg(server);
         } else {
             result.outcome = UpdateResult::Outcome::NotConfigured;
         }

@@ -102,8 +102,8 @@ void WebUpdater::onReplyFinished(QNetworkReply *reply, const ProgramVersion &run
                                                               : UpdateResult::Outcome::UpToDate;
     } else {
         result.errorNumber = UnreadableUpdateInformation;
-        result.errorDescription = u"The update information at " + reply->url().toDisplayString()
-                                  + u" could not be read.";
+        result.errorDescription = tr("The update information at %1 could not be read.")
+            .arg(reply->url().toDisplayString());
     }
     Q_EMIT finished(result);
 }
