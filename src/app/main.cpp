@@ -18,62 +18,58 @@
 #include <csignal>
 #include <cstdio>
 
-int main(int argc, char *argv[])
+namespace {
+
+// PDF export and printing: reports need fonts, so a GUI application, but never a display.
+int runReportCommand(const app::CommandLine &line, int &argc, char **argv)
 {
-    // A save past the file-size limit must fail as a write (EFBIG) with the usual message,
-    // not end the program and the job in memory with it.
-    std::signal(SIGXFSZ, SIG_IGN);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication gui(argc, argv);
+    app::installTranslations(gui);
+    QTextStream err(stderr);
+    const settings::SettingsStore store = settings::SettingsStore::resolveDataFolder();
+    if (line.action == app::CommandLine::Action::exportPdf)
+        return app::exportJobPdf(line.jobFile, line.outputFile, store, err);
+    return app::printJob(line.jobFile, line.printerName, store, err);
+}
 
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const app::CommandLine line = app::parseCommandLine(arguments);
-
-    if (line.action == app::CommandLine::Action::exportPdf || line.action == app::CommandLine::Action::Print) {
-        // Reports need fonts, so a GUI application, but never a display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication gui(argc, argv);
-        app::installTranslations(gui);
-        QTextStream err(stderr);
+// The commands that only write to the terminal or a file.
+int runConsoleCommand(const app::CommandLine &line, const QStringList &arguments, int &argc, char **argv)
+{
+    QCoreApplication core(argc, argv); // regional settings, no display needed
+    app::installTranslations(core);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    switch (line.action) {
+    case app::CommandLine::Action::Calculate:
+        app::printSectionFigures(line.section, out);
+        return 0;
+    case app::CommandLine::Action::Summary: {
         const settings::SettingsStore store = settings::SettingsStore::resolveDataFolder();
-        if (line.action == app::CommandLine::Action::exportPdf)
-            return app::exportJobPdf(line.jobFile, line.outputFile, store, err);
-        return app::printJob(line.jobFile, line.printerName, store, err);
+        const int code = app::printJobSummary(line.jobFile, store, out, err);
+        out.flush();
+        return code;
     }
-
-    if (line.action != app::CommandLine::Action::ShowWindow) {
-        QCoreApplication core(argc, argv); // regional settings, no display needed
-        app::installTranslations(core);
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        switch (line.action) {
-        case app::CommandLine::Action::Calculate:
-            app::printSectionFigures(line.section, out);
-            return 0;
-        case app::CommandLine::Action::Summary: {
-            const settings::SettingsStore store = settings::SettingsStore::resolveDataFolder();
-            const int code = app::printJobSummary(line.jobFile, store, out, err);
-            out.flush();
-            return code;
-        }
-        case app::CommandLine::Action::exportCsv:
-            return app::exportJobCsv(line.jobFile, line.outputFile,
-                                     settings::SettingsStore::resolveDataFolder(), err);
-        case app::CommandLine::Action::Help:
-            out << app::usageText();
-            return 0;
-        case app::CommandLine::Action::Version:
-            out << "slabrook " SLABROOK_VERSION "\n";
-            return 0;
-        default:
-            // Parsed again now that the translation is in place: the first parse came before it.
-            err << "slabrook: " << app::parseCommandLine(arguments).error << u'\n'
-                << QCoreApplication::translate("app", "Try 'slabrook --help'.") << u'\n';
-            return 2;
-        }
+    case app::CommandLine::Action::exportCsv:
+        return app::exportJobCsv(line.jobFile, line.outputFile,
+                                 settings::SettingsStore::resolveDataFolder(), err);
+    case app::CommandLine::Action::Help:
+        out << app::usageText();
+        return 0;
+    case app::CommandLine::Action::Version:
+        out << "slabrook " SLABROOK_VERSION "\n";
+        return 0;
+    default:
+        // Parsed again now that the translation is in place: the first parse came before it.
+        err << "slabrook: " << app::parseCommandLine(arguments).error << u'\n'
+            << QCoreApplication::translate("app", "Try 'slabrook --help'.") << u'\n';
+        return 2;
     }
+}
 
+int runWindow(const app::CommandLine &line, int &argc, char **argv)
+{
     QApplication application(argc, argv);
     app::installTranslations(application);
     QApplication::setApplicationName(QStringLiteral("Slabrook"));
@@ -106,4 +102,23 @@ int main(int argc, char *argv[])
     if (!line.jobFile.isEmpty())
         window.openJobFile(QFileInfo(line.jobFile).absoluteFilePath(), false);
     return application.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A save past the file-size limit must fail as a write (EFBIG) with the usual message,
+    // not end the program and the job in memory with it.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const app::CommandLine line = app::parseCommandLine(arguments);
+    if (line.action == app::CommandLine::Action::exportPdf || line.action == app::CommandLine::Action::Print)
+        return runReportCommand(line, argc, argv);
+    if (line.action != app::CommandLine::Action::ShowWindow)
+        return runConsoleCommand(line, arguments, argc, argv);
+    return runWindow(line, argc, argv);
 }

@@ -53,6 +53,29 @@ RatioEditorDialog::RatioEditorDialog(RatioEditor &controller, QWidget *owner)
 
 void RatioEditorDialog::buildControls()
 {
+    QHBoxLayout *ratioRow = buildRatioRow();
+    QLabel *lblDescription = buildDescription();
+    m_water = new QLabel(this);
+    m_water->setObjectName(QStringLiteral("lblWater"));
+    m_water->setWordWrap(true);
+
+    QGridLayout *grid = buildSliders();
+    QHBoxLayout *buttons = buildButtons();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(ratioRow);
+    auto *descriptionRow = new QHBoxLayout;
+    descriptionRow->addWidget(lblDescription);
+    descriptionRow->addWidget(m_description, 1);
+    layout->addLayout(descriptionRow);
+    layout->addWidget(m_water);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+}
+
+QHBoxLayout *RatioEditorDialog::buildRatioRow()
+{
     auto *lblRatios = new QLabel(tr("Ratio:"), this);
     lblRatios->setObjectName(QStringLiteral("lblRatios"));
     lblRatios->setFont(fontOf(QStringLiteral("Tahoma"), 12));
@@ -70,7 +93,12 @@ void RatioEditorDialog::buildControls()
         m_ratioLabels[std::size_t(i)] = label;
         ratioRow->addWidget(label);
     }
+    return ratioRow;
+}
 
+// The description box and its caption, which the dialog's layout places.
+QLabel *RatioEditorDialog::buildDescription()
+{
     auto *lblDescription = new QLabel(tr("Strength or Use:"), this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     m_description = new QLineEdit(QStringLiteral("Moderately strong"), this);
@@ -100,11 +128,11 @@ void RatioEditorDialog::buildControls()
         m_descriptionNow = text;
     });
     connect(m_description, &QLineEdit::textEdited, this, &RatioEditorDialog::checkEditedDescription);
+    return lblDescription;
+}
 
-    m_water = new QLabel(this);
-    m_water->setObjectName(QStringLiteral("lblWater"));
-    m_water->setWordWrap(true);
-
+QGridLayout *RatioEditorDialog::buildSliders()
+{
     auto *grid = new QGridLayout;
     for (int i = 0; i < ratio::SliderCount; ++i) {
         const ratio::SliderInfo &info = ratio::kSliders[i];
@@ -135,7 +163,11 @@ void RatioEditorDialog::buildControls()
         grid->addWidget(text, i, 1);
         grid->addWidget(slider, i, 2);
     }
+    return grid;
+}
 
+QHBoxLayout *RatioEditorDialog::buildButtons()
+{
     m_add = new QPushButton(tr("&Add"), this);
     m_add->setObjectName(QStringLiteral("cmdAdd"));
     m_add->setAutoDefault(false);
@@ -148,17 +180,7 @@ void RatioEditorDialog::buildControls()
     buttons->addStretch();
     buttons->addWidget(m_add);
     buttons->addWidget(close);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addLayout(ratioRow);
-    auto *descriptionRow = new QHBoxLayout;
-    descriptionRow->addWidget(lblDescription);
-    descriptionRow->addWidget(m_description, 1);
-    layout->addLayout(descriptionRow);
-    layout->addWidget(m_water);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
+    return buttons;
 }
 
 void RatioEditorDialog::applyStartValues()

@@ -7,6 +7,8 @@
 
 #include <array>
 
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,6 +46,10 @@ protected:
 
 private:
     void buildControls();
+    QHBoxLayout *buildRatioRow();
+    QLabel *buildDescription();
+    QGridLayout *buildSliders();
+    QHBoxLayout *buildButtons();
     void applyStartValues();
     void sliderChanged(int index);
     // A typed character that the description refuses; false lets it through.

@@ -56,9 +56,10 @@ QAction *MainActions::actionForToolbarKey(const QString &key) const
     return nullptr;
 }
 
-MainActions createMainActions(QMainWindow &window)
+namespace {
+
+void createActions(MainActions &a, QMainWindow &window)
 {
-    MainActions a;
     auto files = [](int i) { return QStringLiteral("mnuFiles(%1)").arg(i); };
     auto edits = [](int i) { return QStringLiteral("mnuEdits(%1)").arg(i); };
 
@@ -120,7 +121,12 @@ MainActions createMainActions(QMainWindow &window)
 
     for (QAction *disabled : {a.undo, a.redo, a.copy, a.save, a.print, a.printPreview, a.exportPdf, a.exportCsv, a.add, a.remove, a.removeAll, a.moveUp, a.moveDown})
         disabled->setEnabled(false);
+}
 
+void buildMenus(MainActions &a, QMainWindow &window)
+{
+    auto files = [](int i) { return QStringLiteral("mnuFiles(%1)").arg(i); };
+    auto edits = [](int i) { return QStringLiteral("mnuEdits(%1)").arg(i); };
     QMenuBar *bar = window.menuBar();
     QMenu *file = bar->addMenu(Texts::tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
@@ -159,7 +165,10 @@ MainActions createMainActions(QMainWindow &window)
     help->addAction(a.contents);
     separator(help, QStringLiteral("mnuBar"));
     help->addActions({a.checkForUpdate, a.about});
+}
 
+void buildToolbar(MainActions &a, QMainWindow &window)
+{
     a.toolbar = window.addToolBar(Texts::tr("Toolbar"));
     a.toolbar->setObjectName(QStringLiteral("Toolbar1"));
     a.toolbar->setMovable(false);
@@ -194,6 +203,16 @@ MainActions createMainActions(QMainWindow &window)
         if (b.separatorAfter)
             a.toolbar->addSeparator();
     }
+}
+
+} // namespace
+
+MainActions createMainActions(QMainWindow &window)
+{
+    MainActions a;
+    createActions(a, window);
+    buildMenus(a, window);
+    buildToolbar(a, window);
     return a;
 }
 

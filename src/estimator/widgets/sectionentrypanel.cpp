@@ -43,6 +43,13 @@ const ShapeLayout &layoutFor(int shape)
     return shape == BlockFill ? block : shape == ColumnPillar ? column : slab;
 }
 
+// A caption sits on its box, also where the option beside it makes the row taller.
+QLabel *above(QLabel *caption)
+{
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    return caption;
+}
+
 } // namespace
 
 SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prompts, QWidget *parent)
@@ -76,13 +83,16 @@ SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prom
     results->setVerticalSpacing(4);
     columns->addLayout(inputs, 1);
     columns->addLayout(results, 1);
-    // A caption sits on its box, also where the option beside it makes the row taller.
-    const auto above = [](QLabel *caption) {
-        caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        return caption;
-    };
     outer->addWidget(frame);
 
+    buildInputs(inputs, frame);
+    buildFigures(results);
+    connectBoxes();
+    m_add->setEnabled(false);
+}
+
+void SectionEntryPanel::buildInputs(QGridLayout *inputs, QWidget *frame)
+{
     inputs->addWidget(above(addLabel(25, tr("Description"))), 0, 0, 1, 2);
     m_description = addBox("txtDesp", QString(), false);
     m_description->setMaxLength(kDescriptionLength);
@@ -117,7 +127,10 @@ SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prom
     for (int c = 0; c < 4; ++c)
         inputs->setColumnStretch(c, c < 2 ? 3 : 2);
     inputs->setRowStretch(4, 1); // the rows keep their height when the frame is taller
+}
 
+void SectionEntryPanel::buildFigures(QGridLayout *results)
+{
     const struct { int label; const char *caption; const char *tip; const char *box; } figures[] = {
         {3, QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Preliminary CF"), QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Preliminary Cubic Feet"), "txtPCF"},
         {4, QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Preliminary CY"), QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Preliminary Cubic Yards"), "txtPCY"},
@@ -141,7 +154,10 @@ SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prom
     results->setColumnStretch(1, 1);
     results->setColumnStretch(3, 1);
     results->setRowStretch(4, 1);
+}
 
+void SectionEntryPanel::connectBoxes()
+{
     for (QLineEdit *box : {m_quantity, m_length, m_width, m_height, m_waste}) {
         connect(box, &QLineEdit::textChanged, this, &SectionEntryPanel::recalculateSection);
         platform::selectAllOnFocus(box);
@@ -159,8 +175,6 @@ SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prom
             m_description->setCursorPosition(caret);
         }
     });
-
-    m_add->setEnabled(false);
 }
 
 QLabel *SectionEntryPanel::addLabel(int index, const QString &caption, const QString &toolTip)

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QAction;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -55,6 +56,10 @@ public:
     std::function<void()> onShapeLayoutApplied;
 
 private:
+    // The constructor's parts: the boxes the user types in, the figures worked out, their signals.
+    void buildInputs(QGridLayout *inputs, QWidget *frame);
+    void buildFigures(QGridLayout *results);
+    void connectBoxes();
     QLineEdit *addBox(const char *name, const QString &text, bool readOnly, const QString &toolTip = {});
     QLabel *addLabel(int index, const QString &caption, const QString &toolTip = {});
 
