@@ -57,21 +57,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd lets the server pick a free display number and tell it once it accepts clients;
-# -noreset keeps it from resetting, and refusing clients meanwhile, when the first program ends.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    cat "$work/xvfb.log"
-    echo "FAIL: Xvfb did not start"
-    exit 1
-fi
-display=":$(head -n 1 "$work/display")"
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb "$work"
 echo "X server on $display"
 
 data="$work/home/data"

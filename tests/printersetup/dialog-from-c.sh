@@ -36,19 +36,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    cat "$work/xvfb.log"
-    echo "FAIL: Xvfb did not start"
-    exit 1
-fi
-display=":$(head -n 1 "$work/display")"
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb "$work"
 
 # run_host WORD MODE SETTINGS [DISPLAY]: the host with the library found by name on the loader's
 # path, and no Qt platform chosen for it; output in WORD.out and WORD.err.
