@@ -83,7 +83,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         if (arguments.size() != 3)
             return failure(QCoreApplication::translate("app", "%1 takes an output file and a job file: %1 OUT FILE.cej")
                 .arg(first));
-        line.action = first == u"--export-pdf" ? CommandLine::Action::exportPdf : CommandLine::Action::exportCsv;
+        line.action = first == u"--export-pdf" ? CommandLine::Action::ExportPdf : CommandLine::Action::ExportCsv;
         line.outputFile = arguments.at(1);
         line.jobFile = arguments.at(2);
         return line;

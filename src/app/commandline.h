@@ -15,7 +15,7 @@ namespace app {
 
 struct CommandLine
 {
-    enum class Action { ShowWindow, Calculate, Summary, exportPdf, exportCsv, Print, Help, Version, Error };
+    enum class Action { ShowWindow, Calculate, Summary, ExportPdf, ExportCsv, Print, Help, Version, Error };
     Action action = Action::ShowWindow;
     estimator::SectionInputs section; // for Calculate
     QString jobFile;                  // for ShowWindow, a job file to open; for the job commands, the job

@@ -29,7 +29,7 @@ int runReportCommand(const app::CommandLine &line, int &argc, char **argv)
     app::installTranslations(gui);
     QTextStream err(stderr);
     const settings::SettingsStore store = settings::SettingsStore::resolveDataFolder();
-    if (line.action == app::CommandLine::Action::exportPdf)
+    if (line.action == app::CommandLine::Action::ExportPdf)
         return app::exportJobPdf(line.jobFile, line.outputFile, store, err);
     return app::printJob(line.jobFile, line.printerName, store, err);
 }
@@ -51,7 +51,7 @@ int runConsoleCommand(const app::CommandLine &line, const QStringList &arguments
         out.flush();
         return code;
     }
-    case app::CommandLine::Action::exportCsv:
+    case app::CommandLine::Action::ExportCsv:
         return app::exportJobCsv(line.jobFile, line.outputFile,
                                  settings::SettingsStore::resolveDataFolder(), err);
     case app::CommandLine::Action::Help:
@@ -116,7 +116,7 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const app::CommandLine line = app::parseCommandLine(arguments);
-    if (line.action == app::CommandLine::Action::exportPdf || line.action == app::CommandLine::Action::Print)
+    if (line.action == app::CommandLine::Action::ExportPdf || line.action == app::CommandLine::Action::Print)
         return runReportCommand(line, argc, argv);
     if (line.action != app::CommandLine::Action::ShowWindow)
         return runConsoleCommand(line, arguments, argc, argv);

@@ -45,9 +45,9 @@ private Q_SLOTS:
         QTest::newRow("summary without a job") << QStringList{QStringLiteral("--summary")}
                                                << int(CommandLine::Action::Error);
         QTest::newRow("export pdf") << QString::fromLatin1("--export-pdf out.pdf job.cej").split(u' ')
-                                    << int(CommandLine::Action::exportPdf);
+                                    << int(CommandLine::Action::ExportPdf);
         QTest::newRow("export csv") << QString::fromLatin1("--export-csv out.csv job.cej").split(u' ')
-                                    << int(CommandLine::Action::exportCsv);
+                                    << int(CommandLine::Action::ExportCsv);
         QTest::newRow("print") << QString::fromLatin1("--print job.cej").split(u' ') << int(CommandLine::Action::Print);
         QTest::newRow("print on a named printer")
             << QString::fromLatin1("--print --printer Office job.cej").split(u' ') << int(CommandLine::Action::Print);
