@@ -26,7 +26,7 @@ int runReportCommand(const app::CommandLine &line, int &argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication gui(argc, argv);
-    app::installTranslations(gui);
+    app::installTranslations();
     QTextStream err(stderr);
     const settings::SettingsStore store = settings::SettingsStore::resolveDataFolder();
     if (line.action == app::CommandLine::Action::ExportPdf)
@@ -38,7 +38,7 @@ int runReportCommand(const app::CommandLine &line, int &argc, char **argv)
 int runConsoleCommand(const app::CommandLine &line, const QStringList &arguments, int &argc, char **argv)
 {
     QCoreApplication core(argc, argv); // regional settings, no display needed
-    app::installTranslations(core);
+    app::installTranslations();
     QTextStream out(stdout);
     QTextStream err(stderr);
     switch (line.action) {
@@ -71,7 +71,7 @@ int runConsoleCommand(const app::CommandLine &line, const QStringList &arguments
 int runWindow(const app::CommandLine &line, int &argc, char **argv)
 {
     QApplication application(argc, argv);
-    app::installTranslations(application);
+    app::installTranslations();
     QApplication::setApplicationName(QStringLiteral("Slabrook"));
     QApplication::setOrganizationName(QStringLiteral("Fernhollow Software"));
     QApplication::setApplicationVersion(QStringLiteral(SLABROOK_VERSION));

@@ -3,40 +3,26 @@
 
 #include "translations.h"
 
+#include "platform/translator.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 namespace app {
-namespace {
 
-// A translator owned by the application, installed only when a file for the locale was found.
-void installTranslator(QCoreApplication &application, const QLocale &locale, const QString &name,
-                       const QString &folder)
-{
-    auto *translator = new QTranslator(&application);
-    if (translator->load(locale, name, QStringLiteral("_"), folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
-}
-
-} // namespace
-
-void installTranslations(QCoreApplication &application, const QLocale &locale, const QString &folder)
+void installTranslations(const QLocale &locale, const QString &folder)
 {
     if (locale.language() == QLocale::C)
         return;
-    installTranslator(application, locale, QStringLiteral("qtbase"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    installTranslator(application, locale, QStringLiteral("slabrook"), folder);
+    platform::installTranslator(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    platform::installTranslator(locale, QStringLiteral("slabrook"), folder);
 }
 
-void installTranslations(QCoreApplication &application)
+void installTranslations()
 {
-    installTranslations(application, QLocale::system(),
+    installTranslations(QLocale::system(),
                         QDir::cleanPath(QCoreApplication::applicationDirPath()
                                         + u"/../share/slabrook/translations"));
 }

@@ -5,12 +5,14 @@
 
 #include "basefolder.h"
 
+#include "platform/translator.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
-#include <QTranslator>
+#include <QTranslator> // QPointer needs the whole type
 
 namespace printersetup {
 namespace {
@@ -19,15 +21,6 @@ namespace {
 // the application, so a later application (a test's next one) is looked at again.
 QPointer<QCoreApplication> g_application; // used on the UI thread only
 QPointer<QTranslator> g_installed;
-
-QTranslator *loadTranslator(const QLocale &locale, const QString &name, const QString &folder)
-{
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(locale, name, QStringLiteral("_"), folder) && QCoreApplication::installTranslator(translator))
-        return translator;
-    delete translator;
-    return nullptr;
-}
 
 } // namespace
 
@@ -45,8 +38,8 @@ bool installLibraryTranslation(const QLocale &locale, const QString &folder, boo
     if (locale.language() == QLocale::C)
         return false;
     if (withQtTexts)
-        loadTranslator(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    g_installed = loadTranslator(locale, QStringLiteral("qtrnpsd"), folder);
+        platform::installTranslator(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    g_installed = platform::installTranslator(locale, QStringLiteral("qtrnpsd"), folder);
     return g_installed;
 }
 

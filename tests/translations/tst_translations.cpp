@@ -181,7 +181,7 @@ private Q_SLOTS:
         QVERIFY2(language == QLocale::Spanish || language == QLocale::English,
                  "run with LANG, LC_ALL and LANGUAGE set to es_US.UTF-8 or en_US.UTF-8");
         m_spanish = language == QLocale::Spanish;
-        app::installTranslations(*QCoreApplication::instance());
+        app::installTranslations();
         // No print server: nothing here prints, and the system's is never reached.
         qputenv("CUPS_SERVER", QByteArray(QDir::tempPath().toUtf8() + "/no-such-scheduler.sock"));
     }
