@@ -20,6 +20,10 @@ class SilentPrompts final : public platform::Prompts
 {
 public:
     Answer ask(QWidget *, const QString &, const QString &, Buttons, Answer answer, Icon) override { return answer; }
+    int choose(QWidget *, const QString &, const QString &, const QStringList &buttons, int, Icon) override
+    {
+        return int(buttons.size()) - 1;
+    }
     std::optional<QString> inputText(QWidget *, const QString &, const QString &, const QString &) override
     {
         return std::nullopt;
