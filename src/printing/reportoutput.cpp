@@ -44,14 +44,12 @@ bool ReportOutput::showPrinterSetup()
     return m_binding.showPrinterSetup(m_section);
 }
 
-// The question's title is the one every "no printer" has; its text says which it is.
-void ReportOutput::offerPdf(QWidget *owner, const QString &why, const QString &title, const RenderReport &render,
-                            const Prompts::FileDialog &pdfDialog)
+void ReportOutput::offerPdf(QWidget *owner, const QString &caption, const QString &why, const QString &title,
+                            const RenderReport &render, const Prompts::FileDialog &pdfDialog)
 {
     const QString text = why + QCoreApplication::translate("printing::ReportOutput",
                                                            "\n\nSave the report as a PDF file instead?");
-    if (m_prompts.ask(owner, QCoreApplication::translate("printing::ReportOutput", "No printer could be found!"), text,
-                      Prompts::Buttons::YesNo, Prompts::Answer::Yes, Prompts::Icon::Warning)
+    if (m_prompts.ask(owner, caption, text, Prompts::Buttons::YesNo, Prompts::Answer::Yes, Prompts::Icon::Warning)
         == Prompts::Answer::Yes)
         exportPdf(owner, title, render, pdfDialog);
 }
@@ -76,10 +74,11 @@ std::optional<PrinterCheck> ReportOutput::choosePrinter(QWidget *owner, const QS
         case PrinterCheck::Outcome::Ready:
             return check;
         case PrinterCheck::Outcome::NoService:
-            offerPdf(owner, check.message(), title, render, pdfDialog);
+            // Printers there may be: it is the service that is not there to ask.
+            offerPdf(owner, printTitle(), check.message(), title, render, pdfDialog);
             return std::nullopt;
         case PrinterCheck::Outcome::NoPrinter:
-            offerPdf(owner,
+            offerPdf(owner, QCoreApplication::translate("printing::ReportOutput", "No printer could be found!"),
                      QCoreApplication::translate("printing::ReportOutput",
                                                  "No printer could be found!\nPlease install a printer to continue."),
                      title, render, pdfDialog);

@@ -57,8 +57,8 @@ private:
     // Where the job goes, after whatever the user was asked; nullopt when it goes nowhere.
     std::optional<PrinterCheck> choosePrinter(QWidget *owner, const QString &title, const RenderReport &render,
                                               const platform::Prompts::FileDialog &pdfDialog);
-    void offerPdf(QWidget *owner, const QString &why, const QString &title, const RenderReport &render,
-                  const platform::Prompts::FileDialog &pdfDialog);
+    void offerPdf(QWidget *owner, const QString &caption, const QString &why, const QString &title,
+                  const RenderReport &render, const platform::Prompts::FileDialog &pdfDialog);
 
     const PrinterBinding &m_binding;
     QString m_section;

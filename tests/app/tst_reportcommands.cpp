@@ -32,7 +32,8 @@ class ReportCommandsTest : public QObject
     {
         QProcess program;
         auto env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        // As in a terminal without a desktop session: Qt would say so if it were let.
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("HOME"), m_home.path());
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
@@ -128,7 +129,7 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("--print"), missing} << QByteArray("no such job.cej") << 1;
         QTest::newRow("a printer that does not exist")
             << QStringList{QStringLiteral("--print"), QStringLiteral("--printer"), QStringLiteral("NoSuchQueue"), m_job}
-            << QByteArray("NoSuchQueue") << 1;
+            << QByteArray("There is no printer named NoSuchQueue.") << 1;
     }
 
     void failuresSayWhyAndExitNonZero()

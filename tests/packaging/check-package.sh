@@ -130,7 +130,8 @@ for elf in "$bin" "$lib"; do
         fail "$name is not stripped"
     fi
 done
-for entry in qtrnpsd_create qtrnpsd_release qtrnpsd_PlugNameVersion qtrnpsd_ShowPrinterSelectDialog qtrnpsd_RecallProgramPrinter; do
+for entry in qtrnpsd_create qtrnpsd_release qtrnpsd_PlugNameVersion qtrnpsd_ShowPrinterSelectDialog qtrnpsd_RecallProgramPrinter \
+    qtrnpsd_RecallPrinterChoice; do
     nm -D --defined-only "$lib" | grep -qw "$entry" || fail "libqtrnpsd.so.1 does not export $entry"
 done
 pass "binaries: no run path, libraries resolve, entry points exported"

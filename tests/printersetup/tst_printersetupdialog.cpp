@@ -11,7 +11,9 @@
 #include "printersetup/printersetupdialog.h"
 #include "printersetup/printersettings.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -128,6 +130,9 @@ private Q_SLOTS:
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblQ"))->toolTip(),
                  QStringLiteral("Printer Has Fixed Resolution"));
         QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("cmdOK"))->isDefault());
+        // The desktop's font, and the buttons of a standard button box, as in any dialog here.
+        QCOMPARE(dialog.font(), QApplication::font(&dialog));
+        QVERIFY(qobject_cast<QDialogButtonBox *>(dialog.findChild<QPushButton *>(QStringLiteral("cmdOK"))->parent()));
     }
 
     void shouldShowTheNoPrinterStateWhenNoneIsInstalled_data()

@@ -107,10 +107,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("said");
         QTest::newRow("no printer") << QStringLiteral("empty") << QStringLiteral("No printer could be found!")
                                     << QStringLiteral("Please install a printer");
-        QTest::newRow("no print service") << QStringLiteral("dead") << QStringLiteral("No printer could be found!")
+        // A print service that is not there is said to be so, never "no printer".
+        QTest::newRow("no print service") << QStringLiteral("dead") << QStringLiteral("Print")
                                           << QStringLiteral("is not running.");
-        QTest::newRow("a silent print service") << QStringLiteral("silent")
-                                                << QStringLiteral("No printer could be found!")
+        QTest::newRow("a silent print service") << QStringLiteral("silent") << QStringLiteral("Print")
                                                 << QStringLiteral("did not answer.");
     }
     void noPrinterOrNoServiceOffersAPdfFile()
@@ -132,6 +132,8 @@ private Q_SLOTS:
         QVERIFY2(m_prompts.asked.last().text.contains(said), qPrintable(m_prompts.asked.last().text));
         QVERIFY(m_prompts.asked.last().text.contains(QStringLiteral("PDF file instead?")));
         QVERIFY(!m_prompts.asked.last().text.contains(QStringLiteral("Success")));
+        if (server != u"empty")
+            QVERIFY(!m_prompts.asked.last().text.contains(QStringLiteral("No printer")));
         QCOMPARE(m_prompts.fileDialogs.last().title, QStringLiteral("Export PDF"));
         QVERIFY(QFileInfo::exists(m_dir.filePath(QStringLiteral("instead.pdf"))));
         QVERIFY(!reports.wasPrinterAvailable());

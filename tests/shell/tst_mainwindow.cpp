@@ -643,7 +643,10 @@ private Q_SLOTS:
         QVERIFY(m_window->saveJobFileAs());
         const QList<estimator::JobSectionRow> before = model().rows();
         m_window->dispatchToolbarKey(QStringLiteral("PRINT"));
-        QCOMPARE(m_prompts.asked.last().title, QStringLiteral("No printer could be found!"));
+        // The tests' print server is a socket nobody listens on.
+        QCOMPARE(m_prompts.asked.last().title, QStringLiteral("Print"));
+        QVERIFY(m_prompts.asked.last().text.startsWith(QStringLiteral("The print service at ")));
+        QVERIFY(m_prompts.asked.last().text.contains(QStringLiteral("is not running.")));
         QCOMPARE(model().rows(), before);
         QVERIFY(!m_window->isJobChanged());
     }
