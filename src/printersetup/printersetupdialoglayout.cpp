@@ -51,7 +51,12 @@ void keepPlaceWhenHidden(QWidget *widget)
 class UpDownArrows final : public QSpinBox
 {
 public:
-    UpDownArrows() { lineEdit()->hide(); }
+    UpDownArrows()
+    {
+        // Its own box is hidden; typed digits go to the copies box, not into it unseen.
+        lineEdit()->hide();
+        lineEdit()->setReadOnly(true);
+    }
 
     QSize sizeHint() const override
     {
