@@ -5,15 +5,22 @@
 
 #include "boundedread.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
+
+#include <array>
 
 namespace platform {
 
+// Two 64-bit hashes under different seeds: a change of contents, by chance or by another
+// program, is told apart with certainty for all practical purposes, at a fraction of the time a
+// cryptographic hash takes on a large job. Digests are compared within one run only.
 QByteArray contentDigest(QByteArrayView bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    const std::array<size_t, 2> hashes = {qHashBits(bytes.data(), size_t(bytes.size()), 0x9e3779b9u),
+                                          qHashBits(bytes.data(), size_t(bytes.size()), 0x85ebca6bu)};
+    return QByteArray(reinterpret_cast<const char *>(hashes.data()), qsizetype(sizeof(hashes)));
 }
 
 DigestedWrite writeFileWithDigest(const QString &path, const QByteArray &bytes)

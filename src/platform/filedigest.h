@@ -12,6 +12,7 @@ namespace platform {
 
 // A fingerprint of a file's contents, to tell whether the file changed since it was read or
 // written even when its size and time stayed the same (as `rsync -t` or `touch -r` leave them).
+// Valid within one run of the program: never store it.
 QByteArray contentDigest(QByteArrayView bytes);
 
 struct DigestedWrite : WriteResult
