@@ -5,6 +5,8 @@
 
 #include "shapeicons.h"
 
+#include <QTextDocument>
+
 namespace estimator {
 
 int JobSectionModel::rowCount(const QModelIndex &parent) const
@@ -51,8 +53,11 @@ QVariant JobSectionModel::data(const QModelIndex &index, int role) const
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
         return row.cells[column];
+    case Qt::ToolTipRole:
+        // A tool tip that looks like markup is shown as markup: a description from a file is text.
+        return Qt::mightBeRichText(row.cells[column]) ? Qt::convertFromPlainText(row.cells[column])
+                                                      : row.cells[column];
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(columnAlignment(column));
     case Qt::DecorationRole:
