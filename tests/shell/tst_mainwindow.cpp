@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "estimator/widgets/jobsectionlist.h"
-#include "estimator/widgets/sectionentrypanel.h"
+#include "jobwidgets/jobsectionlist.h"
+#include "jobwidgets/sectionentrypanel.h"
 #include "estimator/jobsectionmodel.h"
 #include "scriptedprompts.h"
 #include "jobfiles/jobfile.h"
