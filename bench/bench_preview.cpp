@@ -3,7 +3,7 @@
 
 // Run: build/bin/bench_preview. The print preview and PDF export of a large estimate; draws on
 // the offscreen platform and needs fonts-liberation.
-#include "estimator/estimatereport.h"
+#include "printing/estimatereport.h"
 #include "estimator/jobsectionmodel.h"
 #include "printing/pdfexport.h"
 #include "printing/previewdocument.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Run: build/bin/bench_printing. Draws on the offscreen platform; needs fonts-liberation.
-#include "estimator/estimatereport.h"
+#include "printing/estimatereport.h"
 #include "estimator/jobsectionmodel.h"
 #include "platform/prompts.h"
 #include "printing/currentprinter.h"

@@ -3,7 +3,7 @@
 
 #include "jobcommands.h"
 
-#include "estimator/estimatereport.h"
+#include "printing/estimatereport.h"
 #include "jobdocument/jobdocument.h"
 #include "jobdocument/jobexport.h"
 #include "jobdocument/jobsummary.h"

@@ -3,7 +3,7 @@
 
 #include "mainwindow.h"
 
-#include "estimator/estimatereport.h"
+#include "printing/estimatereport.h"
 #include "jobwidgets/jobsectionlist.h"
 #include "estimator/jobsectionmodel.h"
 #include "jobdocument/jobdocument.h"

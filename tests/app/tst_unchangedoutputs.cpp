@@ -10,7 +10,7 @@
 // Run with SLABROOK_WRITE_EXPECTED=1 to write what the program makes now into the source tree
 // instead of comparing (only when a change of output is meant; the diff then shows it).
 
-#include "estimator/estimatereport.h"
+#include "printing/estimatereport.h"
 #include "estimator/jobsectionmodel.h"
 #include "jobdocument/jobdocument.h"
 #include "jobdocument/jobexport.h"

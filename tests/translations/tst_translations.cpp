@@ -6,7 +6,7 @@
 // it writes are the same bytes under both.
 
 #include "app/translations.h"
-#include "estimator/estimatereport.h"
+#include "printing/estimatereport.h"
 #include "estimator/jobsectionmodel.h"
 #include "fakeprinterservice.h"
 #include "mixyourown/mixyourownwindow.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "estimator/estimatereport.h"
+#include "printing/estimatereport.h"
 #include "estimator/jobsectionmodel.h"
 #include "printing/currentprinter.h"
 #include "printing/pdfsurface.h"

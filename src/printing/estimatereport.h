@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "jobsectionrow.h"
-#include "jobtotals.h"
-#include "numbertext.h"
+#include "estimator/jobsectionrow.h"
+#include "estimator/jobtotals.h"
+#include "estimator/numbertext.h"
 
 #include "printing/printoptions.h"
 #include "printing/reportrender.h"

@@ -3,7 +3,7 @@
 
 #include "estimatereport.h"
 
-#include "jobsectionmodel.h"
+#include "estimator/jobsectionmodel.h"
 
 #include "platform/pathhelper.h"
 #include "platform/prompts.h"
