@@ -11,7 +11,7 @@
 #include "platform/cups/cupsprinters.h"
 #include "platform/cups/ppdreader.h"
 #include "platform/profilefile.h"
-#include "platform/widgetprompts.h"
+#include "platformwidgets/widgetprompts.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

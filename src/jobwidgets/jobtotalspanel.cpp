@@ -3,7 +3,7 @@
 
 #include "jobtotalspanel.h"
 
-#include "platform/selectallonfocus.h"
+#include "platformwidgets/selectallonfocus.h"
 
 #include <QGridLayout>
 #include <QLabel>

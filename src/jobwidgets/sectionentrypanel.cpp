@@ -6,7 +6,7 @@
 #include "estimator/shapeicons.h"
 #include "jobfiles/jobrecords.h"
 #include "platform/prompts.h"
-#include "platform/selectallonfocus.h"
+#include "platformwidgets/selectallonfocus.h"
 
 #include <QAction>
 #include <QApplication>

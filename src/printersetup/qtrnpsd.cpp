@@ -10,7 +10,7 @@
 #include "librarytranslation.h"
 #include "printerservice.h"
 
-#include "platform/widgetprompts.h"
+#include "platformwidgets/widgetprompts.h"
 
 #include <cstdio>
 #include <cstring>

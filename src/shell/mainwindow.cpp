@@ -17,7 +17,7 @@
 #include "documentcommands.h"
 #include "platform/pathhelper.h"
 #include "platform/prompts.h"
-#include "platform/windowshortcuts.h"
+#include "platformwidgets/windowshortcuts.h"
 #include "printing/printoptionsdialog.h"
 #include "settings/settingsstore.h"
 #include "help/htmlhelp.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "prompts.h"
+#include "platform/prompts.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/inputalert.h"
+#include "platformwidgets/inputalert.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
