@@ -26,10 +26,10 @@ namespace app {
 namespace {
 
 // The report's layout as the window gives it at its default size.
-estimator::EstimateReportSetup reportSetup(const jobdocument::JobDocument &job, const settings::SettingsStore &store)
+printing::EstimateReportSetup reportSetup(const jobdocument::JobDocument &job, const settings::SettingsStore &store)
 {
-    estimator::EstimateReportSetup setup;
-    setup.summary = estimator::estimateSummary(job.totals(), job.inputs());
+    printing::EstimateReportSetup setup;
+    setup.summary = printing::estimateSummary(job.totals(), job.inputs());
     setup.jobFileName = job.fileName();
     setup.programIniFile = store.programIniFile();
     setup.columnWidths = QList<int>(estimator::DefaultJobColumnWidths.begin(), estimator::DefaultJobColumnWidths.end());
@@ -75,8 +75,10 @@ int withJob(const QString &jobFile, const settings::SettingsStore &store, QTextS
 int printJobSummary(const QString &jobFile, const settings::SettingsStore &store, QTextStream &out, QTextStream &err)
 {
     return withJob(jobFile, store, err, [&out](jobdocument::JobDocument &job) {
+        // Whatever the desktop's language, scripts read an overflow as one word.
+        const QString overflow = estimator::numtext::overflowText();
         for (const auto &[box, text] : jobdocument::summaryLines(job.totals()))
-            out << box << u'\t' << text << u'\n';
+            out << box << u'\t' << (text == overflow ? QStringLiteral("overflow") : text) << u'\n';
         out.flush();
         return QString();
     });
@@ -93,9 +95,9 @@ int exportJobPdf(const QString &jobFile, const QString &pdfFile, const settings:
     return withJob(jobFile, store, err, [&](jobdocument::JobDocument &job) {
         printing::PrintOptions options;
         options.load(store);
-        return printing::exportPdf(pdfFile, estimator::estimateReportTitle(job.fileName()),
+        return printing::exportPdf(pdfFile, printing::estimateReportTitle(job.fileName()),
                                    printing::pageSetupFor(storedPrinter(store)),
-                                   estimator::estimateRenderer(job.model(), reportSetup(job, store), options));
+                                   printing::estimateRenderer(job.model(), reportSetup(job, store), options));
     });
 }
 
@@ -113,8 +115,8 @@ int printJob(const QString &jobFile, const QString &printerName, const settings:
         printing::PrintOptions options;
         options.load(store);
         const std::unique_ptr<printing::CupsPrintSurface> surface =
-            printing::openPrinterSurface(printer, estimator::estimateReportTitle(job.fileName()));
-        if (!estimator::estimateRenderer(job.model(), reportSetup(job, store), options)(*surface))
+            printing::openPrinterSurface(printer, printing::estimateReportTitle(job.fileName()));
+        if (!printing::estimateRenderer(job.model(), reportSetup(job, store), options)(*surface))
             return surface->lastError().isEmpty() ? QCoreApplication::translate("app", "The report could not be printed.") : surface->lastError();
         if (!surface->warning().isEmpty())
             err << "slabrook: " << surface->warning() << u'\n';

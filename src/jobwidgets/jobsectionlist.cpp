@@ -20,7 +20,10 @@
 
 #include <algorithm>
 
-namespace estimator {
+namespace jobwidgets {
+
+using namespace estimator;
+
 namespace {
 
 // The view forwards the right-button release that opens the "Quantity" pop-up menu.
@@ -208,8 +211,8 @@ void JobSectionList::editSectionQuantity()
     if (index < 0)
         return;
     const JobSectionRow row = m_document.model().row(index);
-    const QString prompt = tr("Edit Quantity of:\n%1\n%2").arg(row.description(), row.cells[DimensionsColumn]);
-    const auto answer = m_prompts.inputText(this, tr("Edit Quantity"), prompt, row.cells[QuantityColumn]);
+    const QString prompt = tr("Edit Quantity of:\n%1\n%2").arg(row.description(), row.dimensions());
+    const auto answer = m_prompts.inputText(this, tr("Edit Quantity"), prompt, row.quantity());
     if (m_document.editQuantity(index, answer.value_or(QString())) == QuantityEdit::Failed)
         m_prompts.beep(); // the row keeps its quantity
 }
@@ -232,8 +235,8 @@ void JobSectionList::loadSectionIntoPanel()
         return;
     JobSectionRow row = m_document.model().row(index);
     const PanelSection section = panelFromRow(row);
-    m_document.setWasteTag(index, row.wasteTag); // an empty waste tag became "5"
+    m_document.setWaste(index, row.waste()); // an empty waste percent became "5"
     m_panel.loadSection(section);
 }
 
-} // namespace estimator
+} // namespace jobwidgets

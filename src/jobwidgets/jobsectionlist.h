@@ -16,7 +16,7 @@ class QTreeView;
 namespace platform { class Prompts; }
 namespace jobdocument { class JobDocument; }
 
-namespace estimator {
+namespace jobwidgets {
 
 class SectionEntryPanel;
 
@@ -57,11 +57,10 @@ public:
     void updateListCommands();
 
     QTreeView *view() const { return m_view; }
-    QMenu *quantityMenu() const { return m_quantityMenu; }
     int selectedRow() const; // the first selected row, -1 when none
     QList<int> selectedRows() const; // in list order
     // The selected rows, or every row when none is selected (Edit > Copy).
-    QList<JobSectionRow> rowsToCopy() const;
+    QList<estimator::JobSectionRow> rowsToCopy() const;
 
 private:
     void selectRow(int row);
@@ -77,4 +76,4 @@ private:
     QMenu *m_quantityMenu = nullptr;
 };
 
-} // namespace estimator
+} // namespace jobwidgets

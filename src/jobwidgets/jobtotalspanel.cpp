@@ -9,7 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace estimator {
+namespace jobwidgets {
+
+using estimator::JobTotals;
+
 namespace {
 
 QLabel *label(QWidget *parent, int index, const QString &caption, const QString &toolTip = {})
@@ -134,4 +137,4 @@ void JobTotalsPanel::showTotals()
     }
 }
 
-} // namespace estimator
+} // namespace jobwidgets

@@ -11,7 +11,7 @@
 
 class QLineEdit;
 
-namespace estimator {
+namespace jobwidgets {
 
 // The job's figures under the list: the price, tax and truck boxes, which edit the job, and
 // the totals, trucks and costs, which show what the job worked out.
@@ -22,14 +22,8 @@ class JobTotalsPanel final : public QWidget
 public:
     explicit JobTotalsPanel(jobdocument::JobDocument &document, QWidget *parent = nullptr);
 
-    QLineEdit *inputBox(jobdocument::JobInput which) const;
-    QLineEdit *taxBox() const { return inputBox(jobdocument::JobInput::Tax); }
-    QLineEdit *minimumBox() const { return inputBox(jobdocument::JobInput::TruckMinimum); }
-    QLineEdit *maximumBox() const { return inputBox(jobdocument::JobInput::TruckMaximum); }
-    QLineEdit *truckCostBox() const { return inputBox(jobdocument::JobInput::TruckCostPerYard); }
-    QLineEdit *priceBox(int i) const { return m_inputs[4 + i]; }
-
 private:
+    QLineEdit *inputBox(jobdocument::JobInput which) const;
     QLineEdit *box(const char *name, const QString &text, bool readOnly, Qt::Alignment alignment = Qt::AlignLeft);
     void connectInput(jobdocument::JobInput which);
     void showTotals();
@@ -44,4 +38,4 @@ private:
     std::array<QLineEdit *, 4> m_bagCosts{};
 };
 
-} // namespace estimator
+} // namespace jobwidgets

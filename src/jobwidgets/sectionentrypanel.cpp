@@ -4,6 +4,7 @@
 #include "sectionentrypanel.h"
 
 #include "estimator/shapeicons.h"
+#include "estimator/shapes.h"
 #include "jobfiles/jobrecords.h"
 #include "platform/prompts.h"
 #include "platformwidgets/selectallonfocus.h"
@@ -21,33 +22,29 @@
 
 #include <cmath>
 
-namespace estimator {
+namespace jobwidgets {
+
+using namespace estimator;
+
 namespace {
 
 constexpr int kDescriptionLength = 45;
-
-struct ShapeLayout
-{
-    const char *heightCaption;
-    bool widthEnabled;
-    const char *option0;
-    const char *option1;
-};
-
-const ShapeLayout &layoutFor(int shape)
-{
-    //: The slab's thickness, the wall's height in block fill
-    static const ShapeLayout slab{QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Height"), true, QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Inches"), QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Feet")};
-    static const ShapeLayout block{QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Height in feet'"), false, QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "8\" block"), QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "12\" block")};
-    static const ShapeLayout column{QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Diameter"), false, QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Inches"), QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Feet")};
-    return shape == BlockFill ? block : shape == ColumnPillar ? column : slab;
-}
 
 // A caption sits on its box, also where the option beside it makes the row taller.
 QLabel *above(QLabel *caption)
 {
     caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     return caption;
+}
+
+// The input of `shape` that reads the box `name`; nullptr when the shape reads none there.
+const ShapeInput *inputOf(const Shape &shape, const char *name)
+{
+    for (const ShapeInput &input : shape.inputs) {
+        if (qstrcmp(input.box, name) == 0)
+            return &input;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -63,9 +60,8 @@ SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prom
     m_shapes->setObjectName(QStringLiteral("tbsType"));
     m_shapes->setExpanding(false);
     m_shapes->setIconSize(QSize(24, 24));
-    m_shapes->addTab(shapeIcon(QStringLiteral("footslab")), tr("Foot/Slab"));
-    m_shapes->addTab(shapeIcon(QStringLiteral("blockfill")), tr("Block Fill"));
-    m_shapes->addTab(shapeIcon(QStringLiteral("columnpillar")), tr("Column/Pillar"));
+    for (const Shape &shape : shapes())
+        m_shapes->addTab(shapeIcon(shape), shape.displayName());
     outer->addWidget(m_shapes);
 
     // Compact enough for the window's smallest size: the inputs as captions above boxes on the
@@ -93,38 +89,42 @@ SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prom
 
 void SectionEntryPanel::buildInputs(QGridLayout *inputs, QWidget *frame)
 {
-    inputs->addWidget(above(addLabel(25, tr("Description"))), 0, 0, 1, 2);
+    inputs->addWidget(above(addLabel(QStringLiteral("lblDum(25)"), tr("Description"))), 0, 0, 1, 2);
     m_description = addBox("txtDesp", QString(), false);
     m_description->setMaxLength(kDescriptionLength);
     inputs->addWidget(m_description, 1, 0, 1, 2);
-    inputs->addWidget(above(addLabel(26, tr("Quantity"), tr("Total Cubic Yards"))), 0, 2);
+    inputs->addWidget(above(addLabel(QStringLiteral("lblDum(26)"), tr("Quantity"), tr("Total Cubic Yards"))), 0, 2);
     m_quantity = addBox("txtQuantity", QStringLiteral("1"), false, tr("Total Cubic Yards"));
     inputs->addWidget(m_quantity, 1, 2);
 
-    inputs->addWidget(above(addLabel(0, tr("Length in feet'"))), 2, 0);
-    m_length = addBox("txtLength", QStringLiteral("0"), false);
-    inputs->addWidget(m_length, 3, 0);
-    m_widthLabel = above(addLabel(1, tr("Width in feet'")));
-    inputs->addWidget(m_widthLabel, 2, 1);
-    m_width = addBox("txtWidth", QStringLiteral("0"), false);
-    inputs->addWidget(m_width, 3, 1);
-    m_heightLabel = above(addLabel(2, tr("Height")));
-    inputs->addWidget(m_heightLabel, 2, 2);
-    m_height = addBox("txtHeight", QStringLiteral("0"), false);
-    inputs->addWidget(m_height, 3, 2);
+    // One box for each box name of the table, side by side, captioned as the first shape that
+    // reads it; a box another shape does not read stays in its place, disabled.
+    for (const Shape &shape : shapes()) {
+        for (const ShapeInput &input : shape.inputs) {
+            if (inputBox(input.box))
+                continue;
+            const int column = int(m_inputs.size());
+            QLabel *caption = above(addLabel(QLatin1StringView(input.label), shape.caption(int(&input - shape.inputs.data()))));
+            QLineEdit *box = addBox(input.box, QLatin1StringView(input.startText), false);
+            inputs->addWidget(caption, 2, column);
+            inputs->addWidget(box, 3, column);
+            m_inputs.append({input.box, input.startText, caption, box});
+        }
+    }
+    const int optionColumn = int(m_inputs.size());
 
-    // The unit of the height, one option above the other beside the height box.
+    // The size option, one above the other beside the last box.
     for (int i = 0; i < 2; ++i) {
-        m_options[i] = new QRadioButton(i == 0 ? tr("Inches") : tr("Feet"), frame);
+        m_options[i] = new QRadioButton(shapes().front().sizeOptionCaption(i), frame);
         m_options[i]->setObjectName(QStringLiteral("optIOF(%1)").arg(i));
-        inputs->addWidget(m_options[i], 2 + i, 3);
+        inputs->addWidget(m_options[i], 2 + i, optionColumn);
         connect(m_options[i], &QRadioButton::clicked, this, &SectionEntryPanel::recalculateSection);
     }
     m_options[0]->setChecked(true);
-    inputs->addWidget(above(addLabel(5, tr("Waste %"), tr("Waste percent"))), 0, 3);
+    inputs->addWidget(above(addLabel(QStringLiteral("lblDum(5)"), tr("Waste %"), tr("Waste percent"))), 0, optionColumn);
     m_waste = addBox("txtWaste", QStringLiteral("5"), false, tr("Waste percent"));
-    inputs->addWidget(m_waste, 1, 3);
-    for (int c = 0; c < 4; ++c)
+    inputs->addWidget(m_waste, 1, optionColumn);
+    for (int c = 0; c <= optionColumn; ++c)
         inputs->setColumnStretch(c, c < 2 ? 3 : 2);
     inputs->setRowStretch(4, 1); // the rows keep their height when the frame is taller
 }
@@ -132,10 +132,10 @@ void SectionEntryPanel::buildInputs(QGridLayout *inputs, QWidget *frame)
 void SectionEntryPanel::buildFigures(QGridLayout *results)
 {
     const struct { int label; const char *caption; const char *tip; const char *box; } figures[] = {
-        {3, QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Preliminary CF"), QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Preliminary Cubic Feet"), "txtPCF"},
-        {4, QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Preliminary CY"), QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Preliminary Cubic Yards"), "txtPCY"},
-        {6, QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Total CF"), QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Total Cubic Feet"), "txtTCF"},
-        {7, QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Total CY"), QT_TRANSLATE_NOOP("estimator::SectionEntryPanel", "Total Cubic Yards"), "txtTCY"},
+        {3, QT_TRANSLATE_NOOP("jobwidgets::SectionEntryPanel", "Preliminary CF"), QT_TRANSLATE_NOOP("jobwidgets::SectionEntryPanel", "Preliminary Cubic Feet"), "txtPCF"},
+        {4, QT_TRANSLATE_NOOP("jobwidgets::SectionEntryPanel", "Preliminary CY"), QT_TRANSLATE_NOOP("jobwidgets::SectionEntryPanel", "Preliminary Cubic Yards"), "txtPCY"},
+        {6, QT_TRANSLATE_NOOP("jobwidgets::SectionEntryPanel", "Total CF"), QT_TRANSLATE_NOOP("jobwidgets::SectionEntryPanel", "Total Cubic Feet"), "txtTCF"},
+        {7, QT_TRANSLATE_NOOP("jobwidgets::SectionEntryPanel", "Total CY"), QT_TRANSLATE_NOOP("jobwidgets::SectionEntryPanel", "Total Cubic Yards"), "txtTCY"},
         {16, "#40 lbs", "", "txt40"},
         {15, "#60 lbs", "", "txt60"},
         {14, "#80 lbs", "", "txt80"},
@@ -146,10 +146,10 @@ void SectionEntryPanel::buildFigures(QGridLayout *results)
         const QString tip = *f.tip ? tr(f.tip) : QString();
         const int row = i % 4;
         const int column = (i / 4) * 2;
-        results->addWidget(addLabel(f.label, tr(f.caption), tip), row, column);
-        m_figures[i] = addBox(f.box, QString(), true, tip);
-        m_figures[i]->setAlignment(Qt::AlignRight);
-        results->addWidget(m_figures[i], row, column + 1);
+        results->addWidget(addLabel(QStringLiteral("lblDum(%1)").arg(f.label), tr(f.caption), tip), row, column);
+        m_figureBoxes[i] = addBox(f.box, QString(), true, tip);
+        m_figureBoxes[i]->setAlignment(Qt::AlignRight);
+        results->addWidget(m_figureBoxes[i], row, column + 1);
     }
     results->setColumnStretch(1, 1);
     results->setColumnStretch(3, 1);
@@ -158,12 +158,15 @@ void SectionEntryPanel::buildFigures(QGridLayout *results)
 
 void SectionEntryPanel::connectBoxes()
 {
-    for (QLineEdit *box : {m_quantity, m_length, m_width, m_height, m_waste}) {
+    QList<QLineEdit *> typed{m_quantity, m_waste};
+    for (const InputBox &input : std::as_const(m_inputs))
+        typed << input.box;
+    for (QLineEdit *box : std::as_const(typed)) {
         connect(box, &QLineEdit::textChanged, this, &SectionEntryPanel::recalculateSection);
         platform::selectAllOnFocus(box);
     }
     for (int i = 0; i < 4; ++i)
-        platform::selectAllOnFocus(m_figures[i]);
+        platform::selectAllOnFocus(m_figureBoxes[i]);
     connect(m_shapes, &QTabBar::currentChanged, this, &SectionEntryPanel::applyShapeLayout);
 
     // A description shows at once what a job file can keep of it (a double quote cannot be stored).
@@ -177,10 +180,10 @@ void SectionEntryPanel::connectBoxes()
     });
 }
 
-QLabel *SectionEntryPanel::addLabel(int index, const QString &caption, const QString &toolTip)
+QLabel *SectionEntryPanel::addLabel(const QString &name, const QString &caption, const QString &toolTip)
 {
     auto *label = new QLabel(caption, this);
-    label->setObjectName(QStringLiteral("lblDum(%1)").arg(index));
+    label->setObjectName(name);
     label->setToolTip(toolTip);
     return label;
 }
@@ -194,9 +197,23 @@ QLineEdit *SectionEntryPanel::addBox(const char *name, const QString &text, bool
     return box;
 }
 
-int SectionEntryPanel::shape() const
+QLineEdit *SectionEntryPanel::inputBox(const char *name) const
 {
-    return m_shapes->currentIndex() + 1;
+    for (const InputBox &input : m_inputs) {
+        if (qstrcmp(input.name, name) == 0)
+            return input.box;
+    }
+    return nullptr;
+}
+
+ShapeTexts SectionEntryPanel::shapeInputs() const
+{
+    return inputsFromBoxes(shape(), [this](const char *box) { return inputBox(box)->text(); });
+}
+
+const Shape &SectionEntryPanel::shape() const
+{
+    return shapes()[std::size_t(std::max(0, m_shapes->currentIndex()))];
 }
 
 int SectionEntryPanel::sizeOption() const
@@ -237,26 +254,30 @@ void SectionEntryPanel::recalculateSection()
     }
 
     m_add->setEnabled(true);
-    const SectionFigures figures = calculateSection(
-        {shape(), sizeOption(), whole, m_length->text(), m_width->text(), m_height->text(), m_waste->text()}, nl);
+    m_figures = calculateSection({shape().code, sizeOption(), whole, shapeInputs(), m_waste->text()}, nl);
+    const SectionFigureTexts texts = figureTexts(m_figures, nl);
     for (int i = 0; i < 8; ++i)
-        m_figures[i]->setText(figures[i]);
-    if (m_figures[PreliminaryCubicYards]->text() == numtext::fixed(0, 4, nl))
+        m_figureBoxes[i]->setText(texts[i]);
+    if (m_figureBoxes[PreliminaryCubicYards]->text() == numtext::fixed(0, 4, nl))
         m_add->setEnabled(false);
 }
 
 void SectionEntryPanel::applyShapeLayout()
 {
-    const ShapeLayout &layout = layoutFor(shape());
-    m_heightLabel->setText(tr(layout.heightCaption));
-    m_widthLabel->setEnabled(layout.widthEnabled);
-    m_width->setEnabled(layout.widthEnabled);
-    // A disabled box takes the button-face background, as a greyed-out input should.
-    m_width->setBackgroundRole(layout.widthEnabled ? QPalette::Base : QPalette::Button);
-    m_options[0]->setText(tr(layout.option0));
-    m_options[1]->setText(tr(layout.option1));
-    m_options[0]->setVisible(true);
-    m_options[1]->setVisible(true);
+    const Shape &current = shape();
+    for (const InputBox &input : std::as_const(m_inputs)) {
+        const ShapeInput *read = inputOf(current, input.name);
+        if (read)
+            input.caption->setText(current.caption(int(read - current.inputs.data())));
+        input.caption->setEnabled(read);
+        input.box->setEnabled(read);
+        // A disabled box takes the button-face background, as a greyed-out input should.
+        input.box->setBackgroundRole(read ? QPalette::Base : QPalette::Button);
+    }
+    for (int i = 0; i < 2; ++i) {
+        m_options[i]->setText(current.sizeOptionCaption(i));
+        m_options[i]->setVisible(current.hasSizeOption());
+    }
     recalculateSection();
     if (onShapeLayoutApplied)
         onShapeLayoutApplied();
@@ -269,48 +290,48 @@ void SectionEntryPanel::selectNextShapeTab()
 
 void SectionEntryPanel::clearFigures()
 {
-    for (QLineEdit *figure : m_figures)
+    for (QLineEdit *figure : m_figureBoxes)
         figure->clear();
 }
 
 bool SectionEntryPanel::hasSection() const
 {
-    for (const QLineEdit *figure : m_figures) {
+    for (const QLineEdit *figure : m_figureBoxes) {
         if (figure->text().isEmpty())
             return false;
     }
-    return m_figures[PreliminaryCubicYards]->text() != numtext::fixed(0, 4, numtext::NumberLocale::current());
+    return m_figureBoxes[PreliminaryCubicYards]->text() != numtext::fixed(0, 4, numtext::NumberLocale::current());
 }
 
 PanelSection SectionEntryPanel::section() const
 {
     PanelSection s;
     s.description = m_description->text();
-    s.shape = shape();
-    s.sizeOption = sizeOption();
-    s.quantity = m_quantity->text();
-    s.length = m_length->text();
-    s.width = m_width->text();
-    s.height = m_height->text();
-    s.waste = m_waste->text();
-    for (int i = 0; i < 8; ++i)
-        s.figures[i] = m_figures[i]->text();
+    s.section = {shape().code, sizeOption(), m_quantity->text(), shapeInputs(), m_waste->text()};
+    s.figures = m_figures;
     return s;
 }
 
 void SectionEntryPanel::loadSection(const PanelSection &s)
 {
+    const Shape *loaded = shapeByCode(s.section.shape);
+    if (!loaded)
+        return;
     m_description->setText(s.description);
-    m_quantity->setText(s.quantity);
-    m_length->setText(s.length);
-    m_width->setText(s.width);
-    m_height->setText(s.height);
-    if (m_shapes->currentIndex() != s.shape - 1)
-        m_shapes->setCurrentIndex(s.shape - 1);
+    m_quantity->setText(s.section.quantity);
+    // Each box takes the loaded shape's input, or its start text where that shape reads none.
+    for (const InputBox &input : std::as_const(m_inputs)) {
+        const ShapeInput *read = inputOf(*loaded, input.name);
+        input.box->setText(read ? s.section.inputs[std::size_t(read - loaded->inputs.data())]
+                                : QString::fromLatin1(input.startText));
+    }
+    const int tab = int(loaded - shapes().data());
+    if (m_shapes->currentIndex() != tab)
+        m_shapes->setCurrentIndex(tab);
     else
         applyShapeLayout(); // selecting a tab always applies its layout
-    setSizeOption(s.sizeOption);
-    m_waste->setText(s.waste);
+    setSizeOption(s.section.sizeOption);
+    m_waste->setText(s.section.waste);
 }
 
-} // namespace estimator
+} // namespace jobwidgets

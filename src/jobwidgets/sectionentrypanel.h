@@ -6,6 +6,7 @@
 #include "estimator/jobsectionedits.h"
 #include "estimator/numbertext.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -20,10 +21,11 @@ class QTabBar;
 
 namespace platform { class Prompts; }
 
-namespace estimator {
+namespace jobwidgets {
 
-// The upper half of the main window: one section's shape, inputs and eight figures.
-// Every change of an input recomputes the section at once and decides whether it may be added.
+// The upper half of the main window: one section's shape, inputs and eight figures. A tab and
+// an input box for what the table of shapes holds; every change of an input recomputes the
+// section at once and decides whether it may be added.
 class SectionEntryPanel final : public QWidget
 {
     Q_OBJECT
@@ -36,13 +38,13 @@ public:
     void applyShapeLayout();
     void selectNextShapeTab();
 
-    int shape() const;              // ShapeCode of the selected tab
-    int sizeOption() const;         // 0 or 1
-    void setSizeOption(int option); // sets the option button and runs its click handling
+    const estimator::Shape &shape() const; // of the selected tab
+    int sizeOption() const;                // 0 or 1
+    void setSizeOption(int option);        // sets the option button and runs its click handling
 
     // What addSection reads, and what loadSectionIntoPanel writes.
-    PanelSection section() const;
-    void loadSection(const PanelSection &section);
+    estimator::PanelSection section() const;
+    void loadSection(const estimator::PanelSection &section);
 
     // Empties the eight figure boxes (a new job).
     void clearFigures();
@@ -50,32 +52,39 @@ public:
     bool hasSection() const;
 
     QLineEdit *wasteBox() const { return m_waste; }
-    QLineEdit *quantityBox() const { return m_quantity; }
 
     // Called after the shape layout changed, so the job totals are recomputed too.
     std::function<void()> onShapeLayoutApplied;
 
 private:
+    // An input box the shapes share by its name, with its caption.
+    struct InputBox
+    {
+        const char *name;
+        const char *startText;
+        QLabel *caption;
+        QLineEdit *box;
+    };
+
     // The constructor's parts: the boxes the user types in, the figures worked out, their signals.
     void buildInputs(QGridLayout *inputs, QWidget *frame);
     void buildFigures(QGridLayout *results);
     void connectBoxes();
     QLineEdit *addBox(const char *name, const QString &text, bool readOnly, const QString &toolTip = {});
-    QLabel *addLabel(int index, const QString &caption, const QString &toolTip = {});
+    QLabel *addLabel(const QString &name, const QString &caption, const QString &toolTip = {});
+    QLineEdit *inputBox(const char *name) const;
+    estimator::ShapeTexts shapeInputs() const;
 
     QAction *m_add;
     platform::Prompts &m_prompts;
     QTabBar *m_shapes = nullptr;
     QLineEdit *m_description = nullptr;
     QLineEdit *m_quantity = nullptr;
-    QLineEdit *m_length = nullptr;
-    QLineEdit *m_width = nullptr;
-    QLineEdit *m_height = nullptr;
+    QList<InputBox> m_inputs;
     QLineEdit *m_waste = nullptr;
-    std::array<QLineEdit *, 8> m_figures{};
+    std::array<QLineEdit *, 8> m_figureBoxes{};
+    estimator::SectionFigures m_figures; // what the figure boxes show
     std::array<QRadioButton *, 2> m_options{};
-    QLabel *m_widthLabel = nullptr;
-    QLabel *m_heightLabel = nullptr;
 };
 
-} // namespace estimator
+} // namespace jobwidgets

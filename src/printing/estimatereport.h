@@ -16,21 +16,11 @@
 
 #include <array>
 
-class QItemSelectionModel;
-class QWidget;
+namespace estimator { class JobSectionModel; }
 
-namespace platform {
-class Prompts;
-}
 namespace printing {
+
 class PrintSurface;
-struct CurrentPrinter;
-struct PrintOptions;
-} // namespace printing
-
-namespace estimator {
-
-class JobSectionModel;
 
 // The job figures as the main window shows them, for the report's summary rows. Bags go
 // 40, 60, 80, 90 lb.
@@ -45,18 +35,22 @@ struct EstimateSummary
 };
 
 // The summary of a job's totals and the bag prices it was priced with.
-EstimateSummary estimateSummary(const JobTotals &totals, const JobTotalsInputs &inputs);
+EstimateSummary estimateSummary(const estimator::JobTotals &totals, const estimator::JobTotalsInputs &inputs);
 
-// The seven rows printed below the job's rows: weights, quantities, bag prices and bag costs.
-QList<JobSectionRow> estimateSummaryRows(const EstimateSummary &summary,
-                                         const numtext::NumberLocale &nl = numtext::NumberLocale::current());
+// One printed line below the job's rows: a text for each column of the job list.
+using SummaryLine = std::array<QString, estimator::JobColumnCount>;
 
-// The job list followed by the summary rows, read-only, as the report prints them. The job
+// The seven lines printed below the job's rows: weights, quantities, bag prices and bag costs,
+// the figures right-aligned in 18 characters.
+QList<SummaryLine> estimateSummaryRows(const EstimateSummary &summary,
+                                       const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
+
+// The job list followed by the summary lines, read-only, as the report prints them. The job
 // list itself is never touched: the window recomputes the job totals whenever rows come and go.
 class JobListWithSummary final : public QAbstractTableModel
 {
 public:
-    JobListWithSummary(const JobSectionModel &list, QList<JobSectionRow> summary);
+    JobListWithSummary(const estimator::JobSectionModel &list, QList<SummaryLine> summary);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -64,44 +58,32 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    const JobSectionModel &m_list;
-    QList<JobSectionRow> m_summary;
+    const estimator::JobSectionModel &m_list;
+    QList<SummaryLine> m_summary;
 };
 
 // "<file name> - Concrete Estimate Report"; the file name is the text after the path's last
 // separator, empty for a job never saved.
 QString estimateReportTitle(const QString &jobFileName);
 
-// Everything printEstimate reads besides the job list.
+// Everything the report reads besides the job list.
 struct EstimateReportSetup
 {
     EstimateSummary summary;
     QString jobFileName;
-    bool wasPrinterAvailable = false;
     QString programIniFile;            // holds the column switches, section "Print"
     QList<int> columnWidths;           // lsvJS's column widths in pixels
     double pixelsPerInch = 96;
-    QItemSelectionModel *selection = nullptr; // lsvJS's selection, cleared before printing
-    QWidget *parent = nullptr;         // owner of the message box
-    // Where the report is drawn instead of the current printer (a preview, a test); not owned.
-    printing::PrintSurface *surface = nullptr;
 };
 
-// Draws the whole report, the job list followed by its summary rows, on `surface` in the
+// Draws the whole report, the job list followed by its summary lines, on `surface` in the
 // surface's orientation: the one render behind printing, the preview and PDF export. True when
 // the document was delivered.
-bool renderEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::PrintOptions &options,
-                    printing::PrintSurface &surface);
+bool renderEstimate(const estimator::JobSectionModel &lsvJS, const EstimateReportSetup &setup,
+                    const PrintOptions &options, PrintSurface &surface);
 
-// The same render as a function of the surface alone, for the preview and the exports. The
-// list must outlive the function.
-printing::RenderReport estimateRenderer(const JobSectionModel &lsvJS, EstimateReportSetup setup,
-                                        printing::PrintOptions options);
+// The same render as a function of the surface alone, for printing, the preview and the
+// exports. The list must outlive the function.
+RenderReport estimateRenderer(const estimator::JobSectionModel &lsvJS, EstimateReportSetup setup, PrintOptions options);
 
-// Prints the job list followed by its summary rows on the current printer. An empty list only
-// beeps; no printer at start-up gives the "No printer could be found!" message. The list's
-// selection is cleared; its rows are never touched. False when nothing was printed.
-bool printEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &setup, const printing::CurrentPrinter &printer,
-                   const printing::PrintOptions &options, platform::Prompts &prompts);
-
-} // namespace estimator
+} // namespace printing

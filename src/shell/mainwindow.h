@@ -13,13 +13,11 @@
 #include <QMainWindow>
 #include <QPointer>
 
-class QLabel;
-
 namespace platform { class Prompts; }
 
-namespace estimator {
+namespace estimator { class JobSectionModel; }
+namespace jobwidgets {
 class JobSectionList;
-class JobSectionModel;
 class JobTotalsPanel;
 class SectionEntryPanel;
 }
@@ -101,10 +99,9 @@ private:
     platform::Prompts &m_prompts;
     MainActions m_actions;
     jobdocument::JobDocument *m_document = nullptr;
-    estimator::SectionEntryPanel *m_panel = nullptr;
-    estimator::JobSectionList *m_list = nullptr;
-    estimator::JobTotalsPanel *m_totals = nullptr;
-    QLabel *m_jobFileLabel = nullptr; // lblP: holds jobFileName, invisible
+    jobwidgets::SectionEntryPanel *m_panel = nullptr;
+    jobwidgets::JobSectionList *m_list = nullptr;
+    jobwidgets::JobTotalsPanel *m_totals = nullptr;
     RecentFiles m_recentFiles;
     int m_splashFlag = 0;
     printing::PrinterBinding m_printerBinding;

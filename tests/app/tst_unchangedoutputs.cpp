@@ -203,10 +203,10 @@ private Q_SLOTS:
         QVERIFY2(sameAsKept(stem + u".copy", jobdocument::rowsAsTabSeparated(document.rows()).toUtf8(), why),
                  qPrintable(why));
 
-        const estimator::JobListWithSummary report(
+        const printing::JobListWithSummary report(
             document.model(),
-            estimator::estimateSummaryRows(estimator::estimateSummary(document.totals(), document.inputs())));
-        const QByteArray reportText = estimator::estimateReportTitle(document.fileName()).toUtf8() + '\n' + tableText(report);
+            printing::estimateSummaryRows(printing::estimateSummary(document.totals(), document.inputs())));
+        const QByteArray reportText = printing::estimateReportTitle(document.fileName()).toUtf8() + '\n' + tableText(report);
         QVERIFY2(sameAsKept(stem + u".report", reportText, why), qPrintable(why));
     }
 };

@@ -3,15 +3,12 @@
 
 #include "printing/estimatereport.h"
 #include "estimator/jobsectionmodel.h"
-#include "printing/currentprinter.h"
 #include "printing/pdfsurface.h"
 #include "printing/printoptions.h"
 #include "recordingsurface.h"
-#include "scriptedprompts.h"
 #include "settings/settingsstore.h"
 
 #include <QAbstractItemModelTester>
-#include <QItemSelectionModel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -19,6 +16,7 @@
 #include <QTest>
 
 using namespace estimator;
+using namespace printing;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -28,21 +26,19 @@ QString r18(const char *text)
     return QString::fromLatin1(text).rightJustified(18, u' ');
 }
 
-// The three sections of the worked example and the figures the window shows for them, padded
-// as the job list holds them.
+// Three sections, one of each shape, with the figures the window shows for a slab.
 QList<JobSectionRow> exampleJob()
 {
-    auto row = [](const char *description, const char *shape, const char *icon) {
+    auto row = [](const char *description, int shape) {
         JobSectionRow r;
-        r.cells = {QString::fromLatin1(description), QStringLiteral("1"), QStringLiteral("10 x 10 x 4"),
-                   r18("35.0000"), r18("1.2963"), r18("117.0"), r18("78.0"), r18("59.0"), r18("52.0")};
-        r.shapeTag = QString::fromLatin1(shape);
-        r.iconKey = QString::fromLatin1(icon);
-        r.sizeOptionTag = QStringLiteral("0");
-        r.wasteTag = QStringLiteral("5");
+        r.setShape(*shapeByCode(shape));
+        r.setTexts(QString::fromLatin1(description), u"1", u"10 x 10 x 4", u"5");
+        const std::int64_t counts[] = {350000, 12963, 1170, 780, 590, 520};
+        for (int i = 0; i < FigureCount; ++i)
+            r.setFigure(i, RowFigure::number(counts[i]));
         return r;
     };
-    return {row("Slab", "1", "footslab"), row("Block fill", "2", "blockfill"), row("Pillars", "3", "columnpillar")};
+    return {row("Slab", FootSlab), row("Block fill", BlockFill), row("Pillars", ColumnPillar)};
 }
 
 EstimateSummary exampleSummary()
@@ -50,7 +46,7 @@ EstimateSummary exampleSummary()
     EstimateSummary s;
     s.totalCubicFeet = QStringLiteral("175.5067");
     s.totalCubicYards = QStringLiteral("6.5003");
-    s.bags = {QStringLiteral("586"), QStringLiteral("391.0"), QStringLiteral("294.0"), QStringLiteral("261.0")};
+    s.bags = {QStringLiteral("586.0"), QStringLiteral("391.0"), QStringLiteral("294.0"), QStringLiteral("261.0")};
     s.bagWeights = {QStringLiteral("23,440 #"), QStringLiteral("23,460 #"), QStringLiteral("23,520 #"),
                     QStringLiteral("23,490 #")};
     s.bagPrices = {QStringLiteral("3.50"), QStringLiteral("4.25"), QStringLiteral("5.1"), QStringLiteral("5.75")};
@@ -112,10 +108,7 @@ class TestEstimateReport : public QObject
     struct Run
     {
         JobSectionModel model;
-        QItemSelectionModel selection{&model};
-        ScriptedPrompts prompts;
-        printing::CurrentPrinter printer;
-        printing::PrintOptions options;
+        PrintOptions options;
         EstimateReportSetup setup;
         RecordingSurface surface{10.0, 13.0};
     };
@@ -127,27 +120,27 @@ class TestEstimateReport : public QObject
         run.options.grid = 1;
         run.setup.summary = exampleSummary();
         run.setup.jobFileName = QStringLiteral("/home/ann/Jobs/Pour.cej");
-        run.setup.wasPrinterAvailable = true;
         run.setup.programIniFile = iniFile;
         run.setup.columnWidths = {150, 60, 90, 100, 100, 80, 80, 80, 80};
-        run.setup.selection = &run.selection;
-        run.setup.surface = &run.surface;
     }
 
     // A cell's text as the report prints it: figures, right-aligned, without their padding.
-    static QString printedCell(const JobSectionRow &row, int column)
+    static QString printedCell(const QString &text, int column)
     {
-        const QString &text = row.cells[column];
         return column >= TotalCubicFeetColumn ? text.trimmed() : text;
     }
 
-    // Every cell text of the rows, row by row, as the report prints them with all columns on.
-    static QStringList cellTexts(const QList<JobSectionRow> &rows)
+    // Every cell text of the job's rows and then of the summary lines, as the report prints them
+    // with all columns on.
+    static QStringList cellTexts(const QList<JobSectionRow> &rows, const QList<SummaryLine> &summary)
     {
         QStringList texts;
         for (const JobSectionRow &row : rows)
             for (int c = 0; c < JobColumnCount; ++c)
-                texts << printedCell(row, c);
+                texts << printedCell(JobSectionModel::cellText(row, c), c);
+        for (const SummaryLine &line : summary)
+            for (int c = 0; c < JobColumnCount; ++c)
+                texts << printedCell(line[c], c);
         return texts;
     }
 
@@ -157,7 +150,7 @@ class TestEstimateReport : public QObject
         QList<JobSectionRow> job;
         for (int i = 1; i <= rows; ++i) {
             JobSectionRow row = exampleJob().at(i % 3);
-            row.cells[DescriptionColumn] = u"Section " + QString::number(i);
+            row.setDescription(QString(u"Section " + QString::number(i)));
             job << row;
         }
         return job;
@@ -172,7 +165,7 @@ private Q_SLOTS:
 
     void shouldBuildTheSummaryRowsFromTheWindowsFigures()
     {
-        const QList<JobSectionRow> rows = estimateSummaryRows(exampleSummary());
+        const QList<SummaryLine> rows = estimateSummaryRows(exampleSummary());
         QCOMPARE(rows.size(), 7);
         const QString e;
         const QString sp = QStringLiteral(" ");
@@ -190,11 +183,8 @@ private Q_SLOTS:
             {QStringLiteral("Total Cost"), star, star, star, star, r18("$2,215.08"), r18("$1,794.69"),
              r18("$1,619.35"), r18("$1,620.81")},
         };
-        for (int i = 0; i < 7; ++i) {
-            QCOMPARE(rows.at(i).cells, expected.at(i));
-            QVERIFY(rows.at(i).shapeTag.isEmpty() && rows.at(i).iconKey.isEmpty());
-            QVERIFY(rows.at(i).sizeOptionTag.isEmpty() && rows.at(i).wasteTag.isEmpty());
-        }
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(rows.at(i), expected.at(i));
     }
 
     void shouldKeepAPriceNoCurrencyTextCanShowAsTyped()
@@ -202,17 +192,16 @@ private Q_SLOTS:
         EstimateSummary s = exampleSummary();
         s.bagPrices[0] = QStringLiteral("1e300");
         s.bagPrices[1] = QStringLiteral("999999999999999");
-        const QList<JobSectionRow> rows = estimateSummaryRows(s);
-        QCOMPARE(rows.at(5).cells[Bags40Column], r18("1e300"));
-        QCOMPARE(rows.at(5).cells[Bags60Column], r18("$999,999,999,999,999.00"));
+        const QList<SummaryLine> rows = estimateSummaryRows(s);
+        QCOMPARE(rows.at(5)[Bags40Column], r18("1e300"));
+        QCOMPARE(rows.at(5)[Bags60Column], r18("$999,999,999,999,999.00"));
     }
 
     void shouldShowTheJobRowsThenTheSummaryRows()
     {
         JobSectionModel list;
         list.setRows(exampleJob());
-        const QList<JobSectionRow> summary = estimateSummaryRows(exampleSummary());
-        JobListWithSummary rows(list, summary);
+        JobListWithSummary rows(list, estimateSummaryRows(exampleSummary()));
         QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(rows.rowCount(), 10);
         QCOMPARE(rows.columnCount(), JobColumnCount);
@@ -246,26 +235,20 @@ private Q_SLOTS:
     {
         Run run;
         prepare(run, m_dir.filePath(QStringLiteral("a.ini")));
-        run.selection.select(run.model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         const QList<JobSectionRow> before = run.model.rows();
         // The window recomputes its totals on any change of rows; printing must cause none.
         QSignalSpy inserted(&run.model, &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(&run.model, &QAbstractItemModel::rowsRemoved);
         QSignalSpy changed(&run.model, &QAbstractItemModel::dataChanged);
 
-        QVERIFY(printEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+        QVERIFY(estimateRenderer(run.model, run.setup, run.options)(run.surface));
 
         const QStringList printed = run.surface.textsOnPage(1);
         QCOMPARE(printed.first(), QStringLiteral("Pour.cej - Concrete Estimate Report"));
-        QCOMPARE(printed.mid(1 + JobColumnCount), cellTexts(before + estimateSummaryRows(exampleSummary())));
+        QCOMPARE(printed.mid(1 + JobColumnCount), cellTexts(before, estimateSummaryRows(exampleSummary())));
         QCOMPARE(run.surface.ofKind(RecordingSurface::Call::EndDocument).size(), 1);
         QCOMPARE(run.model.rows(), before);
         QCOMPARE(inserted.size() + removed.size() + changed.size(), 0);
-        QVERIFY(!run.selection.hasSelection());
-        QCOMPARE(run.prompts.busyCount, 1);
-        QCOMPARE(run.prompts.busyDepth, 0);
-        QVERIFY(run.prompts.asked.isEmpty());
-        QCOMPARE(run.prompts.beeps, 0);
     }
 
     // The switches in the program's settings file choose the columns; a missing one prints.
@@ -279,17 +262,17 @@ private Q_SLOTS:
         QVERIFY(store.write(settings::printColumn(QStringLiteral("lsvJS"), Bags40Column + 1), QStringLiteral("x")));
         QVERIFY(store.write(settings::printColumn(QStringLiteral("lvwMx"), QuantityColumn + 1), QStringLiteral("0")));
 
-        QVERIFY(printEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+        QVERIFY(renderEstimate(run.model, run.setup, run.options, run.surface));
 
         QStringList expected;
-        for (const JobSectionRow &row : exampleJob() + estimateSummaryRows(exampleSummary()))
-            for (int c = 0; c < JobColumnCount; ++c)
-                if (c != DimensionsColumn && c != Bags40Column)
-                    expected << printedCell(row, c);
+        const QStringList all = cellTexts(exampleJob(), estimateSummaryRows(exampleSummary()));
+        for (qsizetype i = 0; i < all.size(); ++i)
+            if (i % JobColumnCount != DimensionsColumn && i % JobColumnCount != Bags40Column)
+                expected << all.at(i);
         QCOMPARE(run.surface.textsOnPage(1).mid(1 + JobColumnCount - 2), expected);
     }
 
-    void shouldPrintWithThePrintersOrientationAndTheOptionsSizeAndGrid_data()
+    void shouldPrintInTheSurfacesOrientationWithTheOptionsSizeAndGrid_data()
     {
         QTest::addColumn<QPageLayout::Orientation>("orientation");
         QTest::addColumn<int>("size");
@@ -297,20 +280,20 @@ private Q_SLOTS:
         QTest::newRow("portrait, 6 pt, grid") << QPageLayout::Portrait << 6 << 1;
         QTest::newRow("landscape, 9 pt, no grid") << QPageLayout::Landscape << 9 << 0;
     }
-    void shouldPrintWithThePrintersOrientationAndTheOptionsSizeAndGrid()
+    void shouldPrintInTheSurfacesOrientationWithTheOptionsSizeAndGrid()
     {
         QFETCH(QPageLayout::Orientation, orientation);
         QFETCH(int, size);
         QFETCH(int, grid);
         Run run;
         prepare(run, m_dir.filePath(QStringLiteral("b.ini")));
-        run.printer.orientation = orientation;
+        const auto surfaceOrientation = orientation == QPageLayout::Portrait ? PrintSurface::Orientation::Portrait
+                                                                             : PrintSurface::Orientation::Landscape;
+        run.surface.setOrientation(surfaceOrientation);
         run.options.size = size;
         run.options.grid = grid;
-        QVERIFY(printEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
-        QCOMPARE(run.surface.orientation(), orientation == QPageLayout::Portrait
-                                                 ? printing::PrintSurface::Orientation::Portrait
-                                                 : printing::PrintSurface::Orientation::Landscape);
+        QVERIFY(renderEstimate(run.model, run.setup, run.options, run.surface));
+        QCOMPARE(run.surface.orientation(), surfaceOrientation);
         const auto texts = run.surface.texts();
         QCOMPARE(texts.last().fontSize, double(size));
         QCOMPARE(texts.last().text, QStringLiteral("$1,620.81"));
@@ -338,7 +321,6 @@ private Q_SLOTS:
         Run run;
         prepare(run, m_dir.filePath(QStringLiteral("pdf.ini")));
         run.options.size = size;
-        run.printer.orientation = orientation;
         const QString path = m_dir.filePath(QStringLiteral("estimate.pdf"));
         printing::PageSetup page;
         page.pageSize = QPageSize(paper);
@@ -346,8 +328,7 @@ private Q_SLOTS:
                                                                  : printing::PrintSurface::Orientation::Landscape;
         {
             printing::PdfFileSurface pdf(path, page);
-            run.setup.surface = &pdf;
-            QVERIFY(printEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+            QVERIFY(renderEstimate(run.model, run.setup, run.options, pdf));
         }
 
         const QString text = pdfText(path);
@@ -355,12 +336,9 @@ private Q_SLOTS:
         QCOMPARE(pdfPages(path), 1);
         QVERIFY2(text.contains(QStringLiteral("Pour.cej - Concrete Estimate Report")), qPrintable(text));
         QList<QStringList> lines{Headings};
-        for (const JobSectionRow &row : exampleJob()) {
-            QStringList cells;
-            for (int c = 0; c < JobColumnCount; ++c)
-                cells << printedCell(row, c);
-            lines << cells;
-        }
+        const QStringList rowTexts = cellTexts(exampleJob(), {});
+        for (qsizetype i = 0; i < rowTexts.size(); i += JobColumnCount)
+            lines << rowTexts.mid(i, JobColumnCount);
         lines << QStringList{u"Estimated Weights"_s, u"23,440 #"_s, u"23,460 #"_s, u"23,520 #"_s, u"23,490 #"_s}
               << QStringList{u"Quantity"_s, u"175.5067"_s, u"6.5003"_s, u"586.0"_s, u"391.0"_s, u"294.0"_s, u"261.0"_s}
               << QStringList{u"Estimated cost per bag"_s, u"$3.50"_s, u"$4.25"_s, u"$5.10"_s, u"$5.75"_s}
@@ -381,8 +359,7 @@ private Q_SLOTS:
             run.model.setRows(numberedJob(jobRows));
             const QString path = m_dir.filePath(name);
             printing::PdfFileSurface pdf(path, printing::PageSetup{});
-            run.setup.surface = &pdf;
-            return printEstimate(run.model, run.setup, run.printer, run.options, run.prompts) ? path : QString();
+            return renderEstimate(run.model, run.setup, run.options, pdf) ? path : QString();
         };
         const QString sixty = print(60, QStringLiteral("sixty.pdf"));
         QVERIFY(!sixty.isEmpty());
@@ -405,44 +382,13 @@ private Q_SLOTS:
         QVERIFY(pdfText(full).contains(QStringLiteral("Total Cost")));
     }
 
-    void shouldOnlyBeepForAnEmptyList()
-    {
-        Run run;
-        prepare(run, m_dir.filePath(QStringLiteral("c.ini")));
-        run.model.clear();
-        QVERIFY(!printEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
-        QCOMPARE(run.prompts.beeps, 1);
-        QVERIFY(run.prompts.asked.isEmpty());
-        QVERIFY(run.surface.calls.isEmpty());
-        QCOMPARE(run.model.rowCount(), 0);
-    }
-
-    void shouldRefuseWhenNoPrinterWasFoundAtStartUp()
-    {
-        Run run;
-        prepare(run, m_dir.filePath(QStringLiteral("d.ini")));
-        run.setup.wasPrinterAvailable = false;
-        run.prompts.answers.push_back(platform::Prompts::Answer::Ok);
-        QVERIFY(!printEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
-        QCOMPARE(run.prompts.asked.size(), 1);
-        QCOMPARE(run.prompts.asked.first().title, QStringLiteral("No printer could be found!"));
-        QCOMPARE(run.prompts.asked.first().text,
-                 QStringLiteral("No printer could be found!\nPlease install a printer to continue."));
-        QCOMPARE(run.prompts.asked.first().icon, platform::Prompts::Icon::Warning);
-        QVERIFY(run.surface.calls.isEmpty());
-        QCOMPARE(run.model.rows(), exampleJob());
-        QCOMPARE(run.prompts.busyCount, 0);
-    }
-
-    void shouldRemoveTheSummaryRowsWhenPrintingFails()
+    void shouldAbortAFailedPrintAndLeaveTheListAsItWas()
     {
         Run run;
         prepare(run, m_dir.filePath(QStringLiteral("e.ini")));
         run.surface.failEnd = true;
-        QVERIFY(!printEstimate(run.model, run.setup, run.printer, run.options, run.prompts));
+        QVERIFY(!renderEstimate(run.model, run.setup, run.options, run.surface));
         QCOMPARE(run.model.rows(), exampleJob());
-        QCOMPARE(run.prompts.busyDepth, 0);
-        QVERIFY(run.prompts.asked.isEmpty());
     }
 };
 
