@@ -8,6 +8,8 @@
 #include <QAbstractItemModelTester>
 #include <QTest>
 
+#include <limits>
+
 using namespace estimator;
 
 namespace {
@@ -208,6 +210,50 @@ private Q_SLOTS:
         QCOMPARE(back.section.sizeOption, 1);
         QCOMPARE(back.section.waste, QStringLiteral("5"));
         QCOMPARE(block.waste(), QStringLiteral("5"));
+    }
+
+    // Each text of a row is kept apart from the others, however the others change.
+    void rowKeepsItsTextsApart()
+    {
+        JobSectionRow row = section(1, 0, "1", "10", "10", "4", "5");
+        row.setDescription(u"Garage, \u201Cnorth\u201D");
+        row.setShapeCode(u"07");
+        row.setQuantity(u"");
+        QCOMPARE(row.description(), QStringLiteral("Garage, \u201Cnorth\u201D"));
+        QCOMPARE(row.quantity(), QString());
+        QCOMPARE(row.dimensions(), QStringLiteral("10x10x4"));
+        QCOMPARE(row.waste(), QStringLiteral("5"));
+        QCOMPARE(row.shapeCode(), QStringLiteral("07"));
+        QVERIFY(!row.shape());
+        row.setShapeCode(u"2");
+        QCOMPARE(row.shape()->code, int(BlockFill));
+        // Set in another order, the same texts make the same row: the unknown code left nothing behind.
+        JobSectionRow same = section(1, 0, "1", "10", "10", "4", "5");
+        same.setQuantity(u"");
+        same.setShapeCode(u"2");
+        same.setDescription(u"Garage, \u201Cnorth\u201D");
+        QCOMPARE(row, same);
+    }
+
+    // Counts add exactly in any order; a total beyond the Currency range is an overflow, not a figure.
+    void totalsAddCountsExactly()
+    {
+        auto row = [](std::int64_t feet) {
+            JobSectionRow r;
+            r.setFigure(CubicFeetFigure, RowFigure::number(feet));
+            r.setFigure(CubicYardsFigure, RowFigure::number(feet));
+            return r;
+        };
+        const JobTotalsInputs in = inputs("0", "0", "9", "0", {"0", "0", "0", "0"});
+        QCOMPARE(recalculateJobTotals({row(1000), row(2000)}, in, {}).totalCubicFeet, QStringLiteral("0.3000"));
+        const std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+        const JobTotals beyond = recalculateJobTotals({row(largest), row(1)}, in, {});
+        QCOMPARE(beyond.totalCubicFeet, numtext::overflowText());
+        QCOMPARE(beyond.trucks, numtext::overflowText());
+        // Taking a row back out brings the figure back.
+        JobSums sums = sumRows({row(largest), row(1)});
+        sums.remove(row(1));
+        QCOMPARE(totalsFromSums(sums, in, {}).totalCubicFeet, numtext::fixed(numtext::countValue(largest, 4), 4));
     }
 
     void modelIsSound()
