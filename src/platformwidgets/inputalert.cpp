@@ -209,11 +209,6 @@ void InputAlert::clear()
     m_text->clear();
 }
 
-bool InputAlert::isFlashing() const
-{
-    return m_timer->isActive();
-}
-
 QString InputAlert::message() const
 {
     return m_text->text();

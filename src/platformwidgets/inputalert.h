@@ -40,7 +40,6 @@ public:
     // Stops the alert and forgets its message.
     void clear();
     QString message() const;
-    bool isFlashing() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

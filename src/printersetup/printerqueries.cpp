@@ -35,7 +35,6 @@ void applyDeviceMode(const platform::cups::DeviceMode &mode, PrinterDefaults &de
     defaults.printQuality = mode.printQuality;
     const bool isLevel = mode.printQuality >= -4 && mode.printQuality <= -1;
     defaults.qualityLevel = isLevel ? -mode.printQuality : mode.printQuality;
-    defaults.yResolution = mode.yResolution;
     if (!isLevel)
         defaults.resolutionText = QString::number(mode.printQuality) + u'x' + QString::number(mode.yResolution);
     defaults.duplexSupported = (mode.fields & platform::cups::kDuplexField) != 0;

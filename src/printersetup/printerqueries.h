@@ -30,7 +30,6 @@ struct PrinterDefaults
     qint32 paperSize = 0;
     qint32 printQuality = 0; // -1 draft, -2 low, -3 medium, -4 high, or dots per inch
     qint32 qualityLevel = 0;
-    qint32 yResolution = 0;
     QString resolutionText; // "600x600"; written only for a printer without quality levels
     bool duplexSupported = false;
     qint32 duplex = 1;

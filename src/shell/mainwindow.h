@@ -67,7 +67,6 @@ public:
     void showPrinterSetup();
     void showMixYourOwn();
     void showHelpContents();
-    const printing::CurrentPrinter &currentPrinter() const { return m_currentPrinter; }
     // Whether the print server listed a printer when last asked (on printing).
     bool printerAvailable() const { return m_reports.wasPrinterAvailable(); }
 
