@@ -8,10 +8,6 @@
         <translation>--calculate lleva 7 argumentos: SHAPE OPTION QUANTITY LENGTH WIDTH HEIGHT WASTE (se dieron %1)</translation>
     </message>
     <message>
-        <source>unknown shape &quot;%1&quot;: use 1 (slab), 2 (block) or 3 (column)</source>
-        <translation>forma desconocida &quot;%1&quot;: use 1 (slab: losa), 2 (block: bloque) o 3 (column: columna)</translation>
-    </message>
-    <message>
         <source>unknown size option &quot;%1&quot;: use 0 (inches, 8-inch block) or 1 (feet, 12-inch block)</source>
         <translation>opción de medida desconocida &quot;%1&quot;: use 0 (inches: pulgadas, bloque de 8 pulgadas) o 1 (feet: pies, bloque de 12 pulgadas)</translation>
     </message>
@@ -124,6 +120,10 @@ Ejemplo: slabrook --calculate slab 0 1 10 10 4 5
     <message>
         <source>Try &apos;slabrook --help&apos;.</source>
         <translation>Pruebe &apos;slabrook --help&apos;.</translation>
+    </message>
+    <message>
+        <source>unknown shape &quot;%1&quot;: use one of %2</source>
+        <translation>forma desconocida &quot;%1&quot;: use una de %2</translation>
     </message>
 </context>
 <context>

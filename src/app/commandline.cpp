@@ -4,12 +4,22 @@
 #include "commandline.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTextStream>
 
 namespace app {
 namespace {
 
 constexpr int kCalculateArguments = 7;
+
+// "1 (slab), 2 (block), 3 (column)": the codes and words the table of shapes takes.
+QString shapeChoices()
+{
+    QStringList choices;
+    for (const estimator::Shape &shape : estimator::shapes())
+        choices << QString::number(shape.code) + u" (" + QLatin1StringView(shape.word) + u')';
+    return choices.join(QStringLiteral(", "));
+}
 
 // 0, 1 or inches, feet, 8, 12; -1 when the text names no option.
 int sizeOption(const QString &text)
@@ -49,9 +59,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                .arg(arguments.size() - 1));
         const estimator::Shape *shape = estimator::shapeByName(arguments.at(1));
         if (!shape)
-            return failure(QCoreApplication::translate("app", "unknown shape \"%1\": use 1 (slab), 2 (block) or 3 "
-                                                              "(column)")
-                .arg(arguments.at(1)));
+            return failure(QCoreApplication::translate("app", "unknown shape \"%1\": use one of %2")
+                               .arg(arguments.at(1), shapeChoices()));
         const int option = sizeOption(arguments.at(2));
         if (option < 0)
             return failure(QCoreApplication::translate("app", "unknown size option \"%1\": use 0 (inches, 8-inch "
