@@ -19,8 +19,8 @@ class JobSectionModel final : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    // The row's shape code as the file holds it, and the tags of the spec'd list: the size option
-    // on the Total Cubic Feet cell, the waste percent on the Total Cubic Yards cell.
+    // The row's tag, its shape code as the file holds it, and the cells' tags: the size option on
+    // the Total Cubic Feet cell, the waste percent on the Total Cubic Yards cell.
     enum Role { ShapeTagRole = Qt::UserRole + 1, CellTagRole };
 
     using QAbstractTableModel::QAbstractTableModel;
