@@ -247,6 +247,18 @@ Ejemplo: slabrook --calculate slab 0 1 10 10 4 5
         <source>The job could not be exported to %1: %2</source>
         <translation>No se pudo exportar el trabajo a %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is the job file the export is made from; writing the export there would replace the job. Choose another file.</source>
+        <translation>%1 es el archivo de trabajo del que se hace la exportación; escribir allí la exportación reemplazaría el trabajo. Elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 could not be made.</source>
+        <translation>No se pudo crear el archivo de bloqueo %1.</translation>
+    </message>
 </context>
 <context>
     <name>jobdocument::AddSectionEdit</name>
@@ -371,6 +383,14 @@ Ejemplo: slabrook --calculate slab 0 1 10 10 4 5
     <message>
         <source>; %1 NUL bytes were dropped</source>
         <translation>; se descartaron %1 bytes NUL</translation>
+    </message>
+    <message>
+        <source>; %1 record did not have exactly 31 fields on its line</source>
+        <translation>; %1 registro no tenía exactamente 31 campos en su línea</translation>
+    </message>
+    <message>
+        <source>; %1 records did not have exactly 31 fields on their line</source>
+        <translation>; %1 registros no tenían exactamente 31 campos en su línea</translation>
     </message>
 </context>
 <context>
@@ -687,6 +707,26 @@ Close without saving them?</source>
 
 ¿Cerrar sin guardarlas?</translation>
     </message>
+    <message>
+        <source>Mixture file changed</source>
+        <translation>El archivo de mezclas cambió</translation>
+    </message>
+    <message>
+        <source>The mixture file
+%1
+was changed by another program after it was read here.
+
+Yes replaces it with the mixtures shown here.
+No keeps the file as it is now and shows its mixtures instead of these.
+Cancel writes nothing.</source>
+        <translation>Otro programa cambió el archivo de mezclas
+%1
+después de que se leyó aquí.
+
+Sí lo reemplaza con las mezclas que se muestran aquí.
+No conserva el archivo como está ahora y muestra sus mezclas en lugar de estas.
+Cancelar no escribe nada.</translation>
+    </message>
 </context>
 <context>
     <name>mixyourown::MixYourOwnWindow</name>
@@ -855,8 +895,44 @@ Una bolsa de cemento (94lb) = 1 pie cúbico de cemento</translation>
 <context>
     <name>platform</name>
     <message>
-        <source>The settings file %1 is %2 bytes (%3), larger than any the program writes (at most %4), so it is not read: the defaults are used, and settings are not kept.</source>
-        <translation>El archivo de configuración %1 tiene %2 bytes (%3), más de lo que el programa escribe (como máximo %4), así que no se lee: se usan los valores predeterminados y la configuración no se guarda.</translation>
+        <source>it is a folder, not a file, so nothing was written</source>
+        <translation>es una carpeta, no un archivo, así que no se escribió nada</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe, a device or a socket), so nothing was written to it</source>
+        <translation>no es un archivo normal (una tubería, un dispositivo o un socket), así que no se escribió nada en él</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes (%2), larger than any the program writes (at most %3)</source>
+        <translation>tiene %1 bytes (%2), más que cualquiera que el programa escribe (como máximo %3)</translation>
+    </message>
+    <message>
+        <source>it is in UTF-16 and is cut off or damaged</source>
+        <translation>está en UTF-16 y está cortado o dañado</translation>
+    </message>
+    <message>
+        <source>another program kept its lock file %1 for more than %2 seconds</source>
+        <translation>otro programa retuvo su archivo de bloqueo %1 durante más de %2 segundos</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be made (%2)</source>
+        <translation>no se pudo crear su archivo de bloqueo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>unknown reason</source>
+        <translation>motivo desconocido</translation>
+    </message>
+    <message>
+        <source>it could not be read, so it was not replaced</source>
+        <translation>no se pudo leer, así que no se reemplazó</translation>
+    </message>
+    <message>
+        <source>it would grow to %1, past the %2 the program reads, so it was not changed</source>
+        <translation>crecería a %1, más de los %2 que el programa lee, así que no se cambió</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not read: %2. The defaults are used, and settings are not kept.</source>
+        <translation>El archivo de configuración %1 no se lee: %2. Se usan los valores predeterminados y la configuración no se guarda.</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1161,22 @@ cannot be written (%2), so settings changed while the program runs will not be k
         <translation>No se puede escribir el archivo de configuración
 %1
 (%2), así que los cambios de configuración hechos mientras el programa funciona no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to
+%1
+%2</source>
+        <translation>No se pudo guardar la configuración en
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+holds a NUL character in %2. Each of these values is read only up to that character.</source>
+        <translation>El archivo de configuración
+%1
+contiene un carácter NUL en %2. Cada uno de estos valores se lee solo hasta ese carácter.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1415,30 @@ cannot be written (%2), so settings changed while the program runs will not be k
     <message>
         <source>CSV Files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1
+
+The settings changed while the program ran are not kept.</source>
+        <translation>%1
+
+La configuración cambiada mientras el programa funcionaba no se guarda.</translation>
+    </message>
+    <message>
+        <source>a job not yet saved</source>
+        <translation>un trabajo aún no guardado</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes?</source>
+        <translation>¿Restaurar los cambios sin guardar?</translation>
+    </message>
+    <message>
+        <source>Slabrook did not close normally. Unsaved changes to %1, from %2, were kept.
+
+Restore them? (No discards them.)</source>
+        <translation>Slabrook no se cerró normalmente. Se conservaron los cambios sin guardar de %1, del %2.
+
+¿Restaurarlos? (No los descarta.)</translation>
     </message>
 </context>
 <context>
@@ -1596,12 +1712,30 @@ Ya hay en línea una versión más nueva de &apos;%1&apos;</translation>
         <source>The update server &quot;%1&quot; is not an HTTPS address.</source>
         <translation>El servidor de actualizaciones &quot;%1&quot; no es una dirección HTTPS.</translation>
     </message>
+    <message>
+        <source>Looking for a newer version at
+%1</source>
+        <translation>Buscando una versión más nueva en
+%1</translation>
+    </message>
 </context>
 <context>
     <name>shell::tools::WebUpdater</name>
     <message>
         <source>The update information at %1 could not be read.</source>
         <translation>No se pudo leer la información de actualización en %1.</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Dirección: %1</translation>
+    </message>
+    <message>
+        <source>The server sent the check on to %1, which is not an HTTPS address, so it was not followed.</source>
+        <translation>El servidor envió la búsqueda a %1, que no es una dirección HTTPS, así que no se siguió.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in full within %1 seconds.</source>
+        <translation>El servidor no respondió por completo en %1 segundos.</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,8 @@ int exportJobCsv(const QString &jobFile, const QString &csvFile, const settings:
 int exportJobPdf(const QString &jobFile, const QString &pdfFile, const settings::SettingsStore &store, QTextStream &err)
 {
     return withJob(jobFile, store, err, [&](jobdocument::JobDocument &job) {
+        if (const QString refusal = jobdocument::exportOverJobRefusal(pdfFile, job.fileName()); !refusal.isEmpty())
+            return refusal;
         printing::PrintOptions options;
         options.load(store);
         return printing::exportPdf(pdfFile, printing::estimateReportTitle(job.fileName()),

@@ -99,6 +99,7 @@ int runWindow(const app::CommandLine &line, int &argc, char **argv)
     });
 
     window.show();
+    window.offerRecoveredJob();
     if (!line.jobFile.isEmpty())
         window.openJobFile(QFileInfo(line.jobFile).absoluteFilePath(), false);
     return application.exec();

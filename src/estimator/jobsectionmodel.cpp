@@ -5,6 +5,8 @@
 
 #include "shapeicons.h"
 
+#include <QTextDocument>
+
 namespace estimator {
 
 int JobSectionModel::rowCount(const QModelIndex &parent) const
@@ -70,8 +72,12 @@ QVariant JobSectionModel::data(const QModelIndex &index, int role) const
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
         return cellText(row, column);
+    case Qt::ToolTipRole: {
+        // A tool tip that looks like markup is shown as markup: a description from a file is text.
+        const QString text = cellText(row, column);
+        return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
+    }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(columnAlignment(column));
     case Qt::DecorationRole:

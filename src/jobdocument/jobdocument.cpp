@@ -6,6 +6,7 @@
 #include "jobedits.h"
 
 #include "jobfiles/jobfile.h"
+#include "platform/filedigest.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -186,6 +187,7 @@ void JobDocument::newJob()
     m_readInPart = false;
     m_diskTime = {};
     m_diskSize = -1;
+    m_diskDigest.clear();
 }
 
 ReadOutcome JobDocument::open(const QString &path)
@@ -227,6 +229,7 @@ ReadOutcome JobDocument::read(const QString &path, bool combine)
     startHistory();
     m_diskTime = timeBefore;
     m_diskSize = sizeBefore;
+    m_diskDigest = file.digest;
     m_readInPart = !outcome.ok();
     if (!outcome.ok()) {
         m_changedOutsideHistory = true;
@@ -242,23 +245,44 @@ QString JobDocument::save()
     return saveAs(m_fileName);
 }
 
+ReadOutcome JobDocument::restore(const QString &copy, const QString &fileName)
+{
+    jobfiles::JobFileRead file = jobfiles::readJobFile(copy);
+    ReadOutcome outcome;
+    if (!file.ok()) {
+        outcome.status = ReadOutcome::Status::Unreadable;
+        outcome.error = file.error;
+        return outcome;
+    }
+    m_model.setRows(std::move(file.rows));
+    setFileName(fileName);
+    startHistory();
+    m_readInPart = false;
+    // The file may have changed since the copy was made: a save asks before it replaces it.
+    recordDiskState(fileName.isEmpty() ? QByteArray() : platform::fileDigest(fileName, jobfiles::MaxJobFileSize));
+    m_changedOutsideHistory = true;
+    updateModified();
+    return outcome;
+}
+
 QString JobDocument::saveAs(const QString &path)
 {
-    const platform::WriteResult written = jobfiles::writeJobFile(path, m_model.rows());
+    const platform::DigestedWrite written = jobfiles::writeJobFile(path, m_model.rows());
     if (!written)
         return written.error;
     setFileName(path);
     m_readInPart = false;
-    recordDiskState();
+    recordDiskState(written.digest);
     markClean();
     return {};
 }
 
-void JobDocument::recordDiskState()
+void JobDocument::recordDiskState(const QByteArray &digest)
 {
     const QFileInfo info(m_fileName);
     m_diskTime = info.exists() ? info.lastModified() : QDateTime();
     m_diskSize = info.exists() ? info.size() : -1;
+    m_diskDigest = digest;
 }
 
 bool JobDocument::fileChangedOnDisk() const
@@ -268,7 +292,10 @@ bool JobDocument::fileChangedOnDisk() const
     const QFileInfo now(m_fileName);
     if (!now.exists())
         return false;
-    return now.lastModified() != m_diskTime || now.size() != m_diskSize;
+    if (now.lastModified() != m_diskTime || now.size() != m_diskSize)
+        return true;
+    // The same size and time can still hide new contents (rsync -t keeps the time).
+    return !m_diskDigest.isEmpty() && platform::fileDigest(m_fileName, jobfiles::MaxJobFileSize) != m_diskDigest;
 }
 
 void JobDocument::markClean()

@@ -58,8 +58,8 @@ public:
     bool isModified() const { return m_modified; }
     // The job's file was read only in part: a save would replace it with what was read.
     bool wasReadInPart() const { return m_readInPart; }
-    // The job's file was changed on disk (its time or size) since it was opened or saved;
-    // false when it is gone, so a save simply writes it.
+    // The job's file was changed on disk (its time, its size or its contents) since it was
+    // opened or saved; false when it is gone, so a save simply writes it.
     bool fileChangedOnDisk() const;
 
     QUndoStack &undoStack() { return m_history; }
@@ -89,6 +89,9 @@ public:
     ReadOutcome open(const QString &path);
     // Appends the file's rows as one undo step and marks the job changed.
     ReadOutcome combine(const QString &path);
+    // Replaces the job with the rows of a copy kept of its unsaved changes: they come back as
+    // changes to the job's own file `fileName` (empty for a job never saved).
+    ReadOutcome restore(const QString &copy, const QString &fileName);
     // Writes the rows to the job's file or to `path`; the error text is empty when it worked.
     // A failed save leaves the job as changed as it was.
     QString save();
@@ -115,7 +118,7 @@ private:
     void updateModified();
     void startHistory();
     ReadOutcome read(const QString &path, bool combine);
-    void recordDiskState();
+    void recordDiskState(const QByteArray &digest);
 
     estimator::JobSectionModel m_model;
     estimator::JobTotalsInputs m_inputs;
@@ -129,6 +132,7 @@ private:
     // The job's file as it was on disk when opened or saved; an invalid time when unknown.
     QDateTime m_diskTime;
     qint64 m_diskSize = -1;
+    QByteArray m_diskDigest; // of its contents; empty when unknown
 };
 
 } // namespace jobdocument

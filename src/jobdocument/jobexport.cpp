@@ -8,6 +8,7 @@
 #include "estimator/jobsectionedits.h"
 #include "estimator/jobsectionmodel.h"
 #include "platform/atomicfile.h"
+#include "platform/pathhelper.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +21,31 @@ using namespace estimator;
 using numtext::NumberLocale;
 
 namespace {
+
+// A spreadsheet runs a cell that starts with one of these as a formula ("=1+1 Garage",
+// "@SUM(...)"); a leading apostrophe makes it text again. Only for text: figures keep their sign.
+QString spreadsheetText(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    switch (text.front().unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'\t':
+    case u'\r':
+        return u'\'' + text;
+    default:
+        return text;
+    }
+}
+
+// A cell that may hold a number: the number as it is, anything else as safe text.
+QString figureOrText(const QString &cell, const NumberLocale &nl)
+{
+    return numtext::parse(cell, nl) ? cell : spreadsheetText(cell);
+}
 
 QString csvField(const QString &text)
 {
@@ -35,7 +61,7 @@ QString plainFigure(const QString &cell, const NumberLocale &nl)
     const QString shown = cell.trimmed();
     const auto value = numtext::parse(shown, nl);
     if (!value)
-        return shown;
+        return spreadsheetText(shown);
     const qsizetype point = shown.indexOf(nl.decimalPoint);
     const int decimals = point < 0 ? 0 : int(shown.size() - point - 1);
     return numtext::fixed(*value, decimals, NumberLocale::inFiles());
@@ -87,7 +113,8 @@ QByteArray jobAsCsv(const QList<JobSectionRow> &rows, const JobTotals &totals, c
 
     for (const JobSectionRow &row : rows) {
         QStringList fields;
-        fields << row.description() << plainFigure(row.quantity(), nl) << dimensionsForFile(row.dimensions(), nl);
+        fields << spreadsheetText(row.description()) << plainFigure(row.quantity(), nl)
+               << spreadsheetText(dimensionsForFile(row.dimensions(), nl));
         for (int figure = 0; figure < FigureCount; ++figure)
             fields << plainFigure(row, figure);
         appendRecord(out, fields);
@@ -102,7 +129,7 @@ QByteArray jobAsCsv(const QList<JobSectionRow> &rows, const JobTotals &totals, c
     for (int b = 0; b < 4; ++b) {
         quantity[Bags40Column + b] = plainFigure(totals.bags[b], nl);
         const auto price = numtext::parse(inputs.bagPrices[b], nl);
-        prices[Bags40Column + b] = price ? plainAmount(*price, 2) : inputs.bagPrices[b].trimmed();
+        prices[Bags40Column + b] = price ? plainAmount(*price, 2) : spreadsheetText(inputs.bagPrices[b].trimmed());
         // Bags too many to count have neither weight nor cost.
         const auto pounds = totals.bagPounds[b];
         weights[Bags40Column + b] = pounds ? plainAmount(*pounds, 0) : numtext::overflowText();
@@ -113,13 +140,14 @@ QByteArray jobAsCsv(const QList<JobSectionRow> &rows, const JobTotals &totals, c
     return out;
 }
 
-QString rowsAsTabSeparated(const QList<JobSectionRow> &rows)
+QString rowsAsTabSeparated(const QList<JobSectionRow> &rows, const NumberLocale &nl)
 {
     // A tab or line break inside a cell would split it; a space keeps the cells in place.
-    const auto cellText = [](const QString &cell) {
+    const auto cellText = [&nl](const QString &cell, int column) {
         QString text = cell.trimmed();
         text.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');
-        return text;
+        const bool textColumn = column == DescriptionColumn || column == DimensionsColumn;
+        return textColumn ? spreadsheetText(text) : figureOrText(text, nl);
     };
     QStringList lines;
     QStringList headings;
@@ -129,14 +157,25 @@ QString rowsAsTabSeparated(const QList<JobSectionRow> &rows)
     for (const JobSectionRow &row : rows) {
         QStringList cells;
         for (int c = 0; c < JobColumnCount; ++c)
-            cells << cellText(JobSectionModel::cellText(row, c));
+            cells << cellText(JobSectionModel::cellText(row, c, nl), c);
         lines << cells.join(u'\t');
     }
     return lines.join(u'\n') + u'\n';
 }
 
+QString exportOverJobRefusal(const QString &target, const QString &jobFile)
+{
+    if (!platform::paths::sameFile(target, jobFile))
+        return {};
+    return QCoreApplication::translate("jobdocument", "%1 is the job file the export is made from; writing the "
+                                                      "export there would replace the job. Choose another file.")
+        .arg(QDir::toNativeSeparators(target));
+}
+
 QString exportCsv(const JobDocument &job, const QString &path)
 {
+    if (const QString refusal = exportOverJobRefusal(path, job.fileName()); !refusal.isEmpty())
+        return refusal;
     const platform::WriteResult written = platform::writeFileAtomically(path, jobAsCsv(job.rows(), job.totals(), job.inputs()));
     if (written)
         return {};

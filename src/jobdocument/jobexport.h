@@ -28,13 +28,19 @@ QByteArray jobAsCsv(const QList<estimator::JobSectionRow> &rows, const estimator
                     const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 
 // The headings, then the rows, each cell as the list shows it without its padding, cells
-// separated by tabs and lines by line feeds: a paste into a spreadsheet lands in cells.
-QString rowsAsTabSeparated(const QList<estimator::JobSectionRow> &rows);
+// separated by tabs and lines by line feeds: a paste into a spreadsheet lands in cells. Text
+// that a spreadsheet would run as a formula gets a leading apostrophe, as in the CSV file.
+QString rowsAsTabSeparated(const QList<estimator::JobSectionRow> &rows,
+                           const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 
 class JobDocument;
 
+// Why an export of the job may not go to `target`: it is the job's own file, which it would
+// replace. Empty when it may.
+QString exportOverJobRefusal(const QString &target, const QString &jobFile);
+
 // Writes the job as CSV to `path`, replacing the file in one step; the error text names the
-// file and the reason, and is empty when the export worked.
+// file and the reason, and is empty when the export worked. Never over the job's own file.
 QString exportCsv(const JobDocument &job, const QString &path);
 
 } // namespace jobdocument

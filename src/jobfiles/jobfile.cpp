@@ -5,6 +5,7 @@
 
 #include "jobrecords.h"
 #include "platform/boundedread.h"
+#include "platform/filedigest.h"
 #include "platform/textencoding.h"
 
 #include <QCoreApplication>
@@ -15,10 +16,10 @@
 
 namespace jobfiles {
 
-platform::WriteResult writeJobFile(const QString &path, const QList<estimator::JobSectionRow> &rows,
-                                   const estimator::numtext::NumberLocale &nl)
+platform::DigestedWrite writeJobFile(const QString &path, const QList<estimator::JobSectionRow> &rows,
+                                     const estimator::numtext::NumberLocale &nl)
 {
-    platform::WriteResult result = platform::writeFileAtomically(path, records::encodeRecords(rows, nl));
+    platform::DigestedWrite result = platform::writeFileWithDigest(path, records::encodeRecords(rows, nl));
     if (!result.ok)
         result.error = QCoreApplication::translate("jobfiles", "The job could not be saved to %1: %2")
             .arg(QDir::toNativeSeparators(path), result.error);
@@ -42,6 +43,11 @@ QString damageText(const QString &path, qsizetype sections, const records::Damag
     if (damage.emptyRecords > 0) {
         text += counted(damage.emptyRecords, QT_TRANSLATE_NOOP("jobfiles", "; %1 empty record was left out"),
                         QT_TRANSLATE_NOOP("jobfiles", "; %1 empty records were left out"));
+    }
+    if (damage.misshapenRecords > 0) {
+        text += counted(damage.misshapenRecords,
+                        QT_TRANSLATE_NOOP("jobfiles", "; %1 record did not have exactly 31 fields on its line"),
+                        QT_TRANSLATE_NOOP("jobfiles", "; %1 records did not have exactly 31 fields on their line"));
     }
     if (damage.overlongFields > 0) {
         text += counted(damage.overlongFields, QT_TRANSLATE_NOOP("jobfiles", "; %1 over-long field was cut short"),
@@ -93,6 +99,7 @@ JobFileRead readJobFile(const QString &path, const estimator::numtext::NumberLoc
         read.error = QCoreApplication::translate("jobfiles", "The job file %1 could not be read to its end: %2")
             .arg(QDir::toNativeSeparators(path), file.errorString());
     file.close();
+    read.digest = platform::contentDigest(bytes);
     // UTF-16 read byte by byte is one garbage record; a NUL byte would shift the fields after it.
     const platform::TextShape shape = platform::inspectText(bytes);
     if (shape == platform::TextShape::Utf16LittleEndian || shape == platform::TextShape::Utf16BigEndian) {

@@ -5,7 +5,7 @@
 
 #include "estimator/jobsectionrow.h"
 #include "estimator/numbertext.h"
-#include "platform/atomicfile.h"
+#include "platform/filedigest.h"
 
 #include <QList>
 #include <QString>
@@ -16,8 +16,8 @@ namespace jobfiles {
 
 // Writes one record per row, in order, replacing the file atomically: a failed save leaves
 // the old file whole and `error` names the file and the reason.
-platform::WriteResult writeJobFile(const QString &path, const QList<estimator::JobSectionRow> &rows,
-                                   const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
+platform::DigestedWrite writeJobFile(const QString &path, const QList<estimator::JobSectionRow> &rows,
+                          const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 
 struct JobFileRead
 {
@@ -26,6 +26,7 @@ struct JobFileRead
     // Read to its end, but holding what the program never writes (see records::Damage):
     // the rows are what made sense of it, and `error` says what was left out.
     bool damaged = false;
+    QByteArray digest; // of the bytes read (platform::contentDigest), when the file was opened
     bool ok() const { return error.isEmpty(); }
 };
 

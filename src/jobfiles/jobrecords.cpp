@@ -124,6 +124,7 @@ struct Field
 {
     QByteArrayView bytes;
     bool quoted = false;
+    bool endsLine = true; // followed by a line end or the end of the text, not by a comma
 };
 
 // Splits the bytes into fields at commas and line ends alike. Those are ASCII, which no byte
@@ -158,11 +159,11 @@ public:
             if (start < n && m_text[start] == '"') {
                 const qsizetype close = m_text.indexOf('"', start + 1);
                 if (close < 0) {
-                    field = {m_text.sliced(start + 1), true};
+                    field = {m_text.sliced(start + 1), true, true};
                     m_pos = n;
                     return true;
                 }
-                field = {m_text.sliced(start + 1, close - start - 1), true};
+                field = {m_text.sliced(start + 1, close - start - 1), true, true};
                 end = close + 1;
                 while (end < n && !isSeparator(m_text[end]))
                     ++end; // whatever follows the closing quote is dropped
@@ -172,8 +173,9 @@ public:
                 qsizetype last = end;
                 while (last > start && m_text[last - 1] == ' ')
                     --last;
-                field = {m_text.sliced(start, last - start), false};
+                field = {m_text.sliced(start, last - start), false, true};
             }
+            field.endsLine = end >= n || m_text[end] != ',';
             if (end >= n) {
                 m_pos = n;
             } else if (m_text[end] == ',') {
@@ -358,18 +360,27 @@ QList<JobSectionRow> decodeRecords(QByteArray bytes, const NumberLocale &nl, Dam
         if (rows.size() > 1)
             rows.last().shareTextsWith(rows.at(rows.size() - 2));
     };
+    // A record the program wrote fills its line: its first 30 fields end at commas, its last
+    // at the line end. Any other shape (cut off, run on, a field lost or added) shifts fields.
+    const auto takeChecked = [&](bool misshapen) {
+        const qsizetype before = rows.size();
+        take();
+        if (misshapen && rows.size() > before)
+            ++found.misshapenRecords;
+    };
     Field field;
     while (reader.next(field)) {
         fields[count++] = field;
         if (count == FieldsPerRecord) {
-            take();
+            takeChecked(!fields[FieldsPerRecord - 1].endsLine
+                        || std::any_of(fields.cbegin(), fields.cend() - 1, [](const Field &f) { return f.endsLine; }));
             count = 0;
         }
     }
     if (count > 0) {
         for (int i = count; i < FieldsPerRecord; ++i)
             fields[i] = {};
-        take();
+        takeChecked(true);
     }
     bytes = QByteArray(); // a caller that moved the bytes in frees them here
     if (damage)

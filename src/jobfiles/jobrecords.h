@@ -22,12 +22,15 @@ inline constexpr int DescriptionLength = 45;
 inline constexpr int FieldLength = 400;
 
 // What a reader left out or cut short: records with no text in any field are left out,
-// fields longer than the program writes are cut to their length.
+// fields longer than the program writes are cut to their length; records that do not fill
+// their line with 31 fields (a file cut off in a record, a line of more or fewer fields) are
+// read as the fields fall but counted.
 struct Damage
 {
     qsizetype emptyRecords = 0;
     qsizetype overlongFields = 0;
-    bool any() const { return emptyRecords > 0 || overlongFields > 0; }
+    qsizetype misshapenRecords = 0;
+    bool any() const { return emptyRecords > 0 || overlongFields > 0 || misshapenRecords > 0; }
 };
 
 // A text as the file can hold it. The format has no escape for a double quote, so each one
@@ -50,11 +53,11 @@ QByteArray encodeRecords(const QList<estimator::JobSectionRow> &rows,
 
 // Rows from any bytes (Windows-1252 or UTF-8; CR LF, LF or CR line ends). Fields are taken
 // 31 at a time across line ends; blank lines hold no fields. A last record cut short is kept,
-// its missing fields read as empty. A size option other than "1" reads as 0, as a save writes
-// it. Records that hold nothing are left out and over-long fields cut, counted in `damage`
-// when given. A figure is rounded as its cell shows it; one that is no number is left empty.
-// Typed numbers take `nl`'s decimal separator. Only the texts a row keeps are decoded, and
-// bytes moved in are freed once read.
+// its missing fields read as empty, and counted as damage. A size option other than "1" reads
+// as 0, as a save writes it. Records that hold nothing are left out and over-long fields cut,
+// counted in `damage` when given. A figure is rounded as its cell shows it; one that is no
+// number is left empty. Typed numbers take `nl`'s decimal separator. Only the texts a row
+// keeps are decoded, and bytes moved in are freed once read.
 QList<estimator::JobSectionRow> decodeRecords(QByteArray bytes,
                                               const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current(),
                                               Damage *damage = nullptr);

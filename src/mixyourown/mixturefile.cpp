@@ -137,7 +137,7 @@ QByteArray encode(const QList<MixtureRow> &rows, const NumberLocale &shown)
         values << empty << empty << empty << quoted(row.strength);
         text += values.join(u',') + u"\r\n";
     }
-    return platform::encodeWindows1252(text);
+    return platform::encodeTextFile(text);
 }
 
 QList<MixtureRow> decode(const QByteArray &bytes, const NumberLocale &display)
@@ -252,12 +252,13 @@ ReadResult read(const QString &path)
         return result;
     }
     result.status = ReadResult::Status::Read;
+    result.digest = platform::contentDigest(bytes);
     return result;
 }
 
-platform::WriteResult write(const QString &path, const QList<MixtureRow> &rows)
+platform::DigestedWrite write(const QString &path, const QList<MixtureRow> &rows)
 {
-    return platform::writeFileAtomically(path, encode(rows));
+    return platform::writeFileWithDigest(path, encode(rows));
 }
 
 } // namespace mixyourown::mixturefile

@@ -4,14 +4,15 @@
 #pragma once
 
 #include "mixturerow.h"
-#include "platform/atomicfile.h"
+#include "platform/filedigest.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 // The mixture file: eleven comment lines, a rule, the "@" marker, then records of 15
-// comma-separated values (text, ten numbers, four texts). Written in Windows-1252 with CR LF.
+// comma-separated values (text, ten numbers, four texts). Written with CR LF in Windows-1252, or
+// all in UTF-8 when a text holds a character that code page lacks.
 namespace mixyourown::mixturefile {
 
 inline constexpr int kValuesPerRecord = 15;
@@ -32,6 +33,7 @@ struct ReadResult
     Status status = Status::Missing;
     QList<MixtureRow> rows; // empty unless Read found mixtures
     QString error;          // why an existing file could not be read
+    QByteArray digest;      // of the bytes read (platform::contentDigest); empty unless Read
 };
 
 // Far above any list of mixtures a user keeps; a larger file is Unreadable and not read into memory.
@@ -40,6 +42,6 @@ inline constexpr qint64 MaxMixtureFileSize = 1024 * 1024;
 // Only a regular file is opened: a folder, a pipe or a device is Unreadable, never waited on.
 ReadResult read(const QString &path);
 // Replaces the file atomically; the old file stays whole when writing fails.
-platform::WriteResult write(const QString &path, const QList<MixtureRow> &rows);
+platform::DigestedWrite write(const QString &path, const QList<MixtureRow> &rows);
 
 } // namespace mixyourown::mixturefile

@@ -3,6 +3,7 @@
 
 #include "mixyourownsession.h"
 
+#include "platform/filedigest.h"
 #include "platform/prompts.h"
 #include "settings/settingsstore.h"
 #include "yardranges.h"
@@ -97,8 +98,22 @@ platform::WriteResult MixYourOwnSession::writeMixtureFile(const QString &name)
     if (!m_model.isEmpty()) {
         if (!mayWriteOver(path))
             return {false, tr("The file could not be read when it was opened and was left as it was.")};
+        switch (askIfChangedOnDisk(path)) {
+        case ChangedFile::Replace:
+            break;
+        case ChangedFile::KeepTheirs:
+            readMixtureFile(name);
+            rescaleMixtures();
+            m_changed = false;
+            return result;
+        case ChangedFile::Cancel:
+            return {false, QString()};
+        }
         setYards(1);
-        result = mixturefile::write(path, m_model.rows());
+        const platform::DigestedWrite written = mixturefile::write(path, m_model.rows());
+        if (written)
+            m_diskDigests.insert(path, written.digest);
+        result = written;
     }
     // The yard range is stored whether or not the mixtures could be written.
     m_settings.write(settings::MixRangeValue, QString::number(m_rangeIndex));
@@ -127,6 +142,30 @@ bool MixYourOwnSession::mayWriteOver(const QString &path)
     return true;
 }
 
+// Two windows on one file would each write back their own table over the other's changes.
+MixYourOwnSession::ChangedFile MixYourOwnSession::askIfChangedOnDisk(const QString &path)
+{
+    const auto known = m_diskDigests.constFind(path);
+    if (known == m_diskDigests.cend()
+        || platform::fileDigest(path, mixturefile::MaxMixtureFileSize) == *known)
+        return ChangedFile::Replace;
+    const auto answer = m_prompts.ask(
+        m_dialogParent, tr("Mixture file changed"),
+        tr("The mixture file\n%1\nwas changed by another program after it was read here.\n\n"
+           "Yes replaces it with the mixtures shown here.\nNo keeps the file as it is now and shows its "
+           "mixtures instead of these.\nCancel writes nothing.")
+            .arg(QDir::toNativeSeparators(path)),
+        platform::Prompts::Buttons::YesNoCancel, platform::Prompts::Answer::Cancel, platform::Prompts::Icon::Warning);
+    switch (answer) {
+    case platform::Prompts::Answer::Yes:
+        return ChangedFile::Replace;
+    case platform::Prompts::Answer::No:
+        return ChangedFile::KeepTheirs;
+    default:
+        return ChangedFile::Cancel;
+    }
+}
+
 mixturefile::ReadResult MixYourOwnSession::readMixtureFile(const QString &name)
 {
     m_model.clear();
@@ -136,6 +175,10 @@ mixturefile::ReadResult MixYourOwnSession::readMixtureFile(const QString &name)
         m_unreadableFiles.insert(path);
     else
         m_unreadableFiles.remove(path);
+    if (result.status == mixturefile::ReadResult::Status::Unreadable)
+        m_diskDigests.remove(path);
+    else
+        m_diskDigests.insert(path, result.digest); // empty: missing, so one that appears is another's
     if (result.rows.isEmpty())
         m_model.loadDefaultMixtures();
     else
@@ -146,7 +189,7 @@ mixturefile::ReadResult MixYourOwnSession::readMixtureFile(const QString &name)
 bool MixYourOwnSession::writeTelling(const QString &name)
 {
     const platform::WriteResult result = writeMixtureFile(name);
-    if (!result.ok) {
+    if (!result.ok && !result.error.isEmpty()) {
         m_prompts.tell(m_dialogParent, tr("Mixtures not saved"),
                        tr("The mixtures could not be saved to\n%1\n\n%2")
                            .arg(name.isEmpty() ? defaultMixtureFile() : name, result.error),
@@ -239,6 +282,8 @@ bool MixYourOwnSession::close()
     const platform::WriteResult result = writeMixtureFile(m_fileName);
     if (result.ok)
         return true;
+    if (result.error.isEmpty())
+        return false; // the user cancelled: the window stays
     const auto answer = m_prompts.ask(
         m_dialogParent, tr("Mixtures not saved"),
         tr("The mixtures could not be saved to\n%1\n\n%2\n\nClose without saving them?").arg(path, result.error),

@@ -6,6 +6,7 @@
 #include "mixturefile.h"
 #include "mixturemodel.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -69,7 +70,10 @@ public:
     void setYardRange(int index);
     void rescaleMixtures();
 
-    // Writes the table (nothing when it is empty) and stores the yard range; no message.
+    // Writes the table (nothing when it is empty) and stores the yard range. Asks before it
+    // replaces a file that could not be read, or that another program changed since it was
+    // read here: Yes writes, No keeps that file and shows its mixtures (ok, nothing written),
+    // Cancel writes nothing (not ok, no error text). No other message.
     platform::WriteResult writeMixtureFile(const QString &name);
     // Replaces the rows by the file's, or by the built-in mixtures; no message.
     mixturefile::ReadResult readMixtureFile(const QString &name);
@@ -95,6 +99,8 @@ Q_SIGNALS:
 
 private:
     bool mayWriteOver(const QString &path);
+    enum class ChangedFile { Replace, KeepTheirs, Cancel };
+    ChangedFile askIfChangedOnDisk(const QString &path);
     QString askSaveAsName();
     bool writeTelling(const QString &name);
 
@@ -104,6 +110,8 @@ private:
     MixtureModel m_model;
     QString m_fileName;
     QSet<QString> m_unreadableFiles; // read and found unreadable; not written over unasked
+    // Each file as read or written here, by its contents' fingerprint; empty when it was missing.
+    QHash<QString, QByteArray> m_diskDigests;
     bool m_changed = false;
     int m_rangeIndex = 0;
     int m_yards = 1;

@@ -4,14 +4,31 @@
 #include "pathhelper.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
+#include <sys/stat.h>
 
 namespace platform::paths {
 
 bool exists(const QString &path)
 {
     return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+bool sameFile(const QString &first, const QString &second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return false;
+    struct stat a;
+    struct stat b;
+    const bool firstThere = ::stat(QFile::encodeName(first).constData(), &a) == 0;
+    const bool secondThere = ::stat(QFile::encodeName(second).constData(), &b) == 0;
+    if (firstThere && secondThere)
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return !firstThere && !secondThere
+           && QDir::cleanPath(QFileInfo(first).absoluteFilePath()) == QDir::cleanPath(QFileInfo(second).absoluteFilePath());
 }
 
 bool createFolder(const QString &path)

@@ -11,6 +11,10 @@ namespace platform::paths {
 
 bool exists(const QString &path);
 
+// Whether two paths name one file: the same file on disk (through links, or another spelling
+// of its path), or the same absolute path when neither exists yet. False when either is empty.
+bool sameFile(const QString &first, const QString &second);
+
 // Creates one folder; true when it exists afterwards (its parent must exist).
 bool createFolder(const QString &path);
 

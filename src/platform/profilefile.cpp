@@ -10,8 +10,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QLockFile>
 #include <QMutex>
 
 #include <sys/stat.h>
@@ -81,8 +83,25 @@ struct Loaded
     enum class State { Missing, Refused, Read };
     State state = State::Missing; // Missing: absent, not a regular file, or not readable
     ProfileText profile;
-    qint64 size = 0; // of a refused file
+    QString refusal; // why a refused file is not read, in words for the user
 };
+
+QString tooLargeRefusal(qint64 size)
+{
+    return QCoreApplication::translate("platform", "it is %1 bytes (%2), larger than any the program writes (at most "
+                                                   "%3)")
+        .arg(QLocale().toString(size), QLocale().formattedDataSize(size),
+             QLocale().formattedDataSize(kMaxProfileFileSize));
+}
+
+// A Windows editor saves "Unicode" text as UTF-16, with or without a byte order mark.
+std::optional<QString> decodeProfileBytes(const QByteArray &bytes)
+{
+    const TextShape shape = inspectText(bytes);
+    if (shape == TextShape::Utf16LittleEndian || shape == TextShape::Utf16BigEndian)
+        return decodeUtf16(bytes, shape);
+    return decodeTextFile(bytes);
+}
 
 // A file's modification time has a coarse tick (a few milliseconds, seconds on some file
 // systems): an edit in place within the tick of the read, keeping the size, would look unchanged.
@@ -107,11 +126,11 @@ public:
             const QMutexLocker lock(&m_mutex);
             const auto cached = m_entries.constFind(path);
             if (cached != m_entries.cend() && cached->settled && cached->identity == FileIdentity(st))
-                return {Loaded::State::Read, cached->profile, 0};
+                return {Loaded::State::Read, cached->profile, {}};
         }
         if (st.st_size > kMaxProfileFileSize) {
             forget(path);
-            return {Loaded::State::Refused, {}, qint64(st.st_size)};
+            return {Loaded::State::Refused, {}, tooLargeRefusal(st.st_size)};
         }
         const qint64 readAt = nowSeconds();
         QFile file(path);
@@ -129,17 +148,24 @@ public:
         }
         if (bytes.size() > kMaxProfileFileSize) { // grown since it was looked at
             forget(path);
-            return {Loaded::State::Refused, {}, qint64(bytes.size())};
+            return {Loaded::State::Refused, {}, tooLargeRefusal(bytes.size())};
         }
         const bool settled = readAt - identity.mtimeSeconds > kSettledSeconds;
         const QMutexLocker lock(&m_mutex);
         Entry &entry = m_entries[path];
-        if (entry.bytes.isNull() || entry.bytes != bytes) // the same bytes need no parsing again
-            entry.profile = ProfileText(decodeTextFile(bytes));
+        if (entry.bytes.isNull() || entry.bytes != bytes) { // the same bytes need no parsing again
+            const std::optional<QString> text = decodeProfileBytes(bytes);
+            if (!text) {
+                m_entries.remove(path);
+                return {Loaded::State::Refused, {},
+                        QCoreApplication::translate("platform", "it is in UTF-16 and is cut off or damaged")};
+            }
+            entry.profile = ProfileText(*text);
+        }
         entry.identity = identity;
         entry.bytes = std::move(bytes);
         entry.settled = settled;
-        return {Loaded::State::Read, entry.profile, 0};
+        return {Loaded::State::Read, entry.profile, {}};
     }
 
     // After this layer wrote the file: what it wrote is what a read finds, checked by its
@@ -195,29 +221,39 @@ std::optional<ProfileText> loadProfile(const QString &path)
     return std::move(loaded.profile);
 }
 
-bool saveProfile(const QString &path, const ProfileText &profile)
+// Long enough for another instance to write its settings, short enough not to hang a close.
+constexpr int kLockWaitMs = 5000;
+
+QString lockFailure(const QLockFile &lock, const QString &lockPath)
 {
-    const QByteArray bytes = encodeTextFile(profile.toText());
-    if (!writeFileAtomically(path, bytes))
-        return false;
-    profileCache().wrote(path, profile, bytes);
-    return true;
+    const QString shown = QDir::toNativeSeparators(lockPath);
+    if (lock.error() == QLockFile::LockFailedError)
+        return QCoreApplication::translate("platform", "another program kept its lock file %1 for more than %2 "
+                                                       "seconds")
+            .arg(shown, QLocale().toString(kLockWaitMs / 1000));
+    const QString why = folderWriteProblem(QFileInfo(lockPath).absolutePath());
+    return QCoreApplication::translate("platform", "its lock file %1 could not be made (%2)")
+        .arg(shown, why.isEmpty() ? QCoreApplication::translate("platform", "unknown reason") : why);
 }
 
 } // namespace
 
 ProfileText::ProfileText(const QString &text)
 {
-    if (text.isEmpty())
-        return;
-    m_lines = text.split(u'\n');
-    for (QString &line : m_lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    // CR LF, LF, or CR alone as an old Mac editor ends lines.
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        m_lines.append(text.sliced(start, i - start));
+        if (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
     }
     // A final line break does not open one more, empty line.
-    if (m_lines.last().isEmpty())
-        m_lines.removeLast();
+    if (start < n)
+        m_lines.append(text.sliced(start));
 }
 
 ProfileText::Range ProfileText::findSection(QStringView section) const
@@ -295,6 +331,22 @@ bool ProfileText::removeKey(QStringView section, QStringView key)
     return true;
 }
 
+QStringList ProfileText::valuesHoldingNul() const
+{
+    QStringList found;
+    QStringView section;
+    for (const QString &line : m_lines) {
+        if (const auto name = sectionName(line)) {
+            section = *name;
+            continue;
+        }
+        const auto key = keyName(line);
+        if (key && line.indexOf(QChar(0), line.indexOf(u'=')) >= 0)
+            found << u'[' + section.toString() + u"] " + key->toString();
+    }
+    return found;
+}
+
 QString ProfileText::toText() const
 {
     QString text;
@@ -312,18 +364,44 @@ QString readProfileString(const QString &path, QStringView section, QStringView 
     return profile->value(section, key).value_or(fallback).left(kMaxProfileValueLength);
 }
 
+WriteResult updateProfile(const QString &path, const std::function<bool(ProfileText &)> &edit)
+{
+    if (const QString refusal = notRegularFileRefusal(path); !refusal.isEmpty())
+        return {false, refusal};
+    // Two programs writing at once would each replace the file with their own copy; under the
+    // lock each edits the file as the other left it. A crashed holder's lock is taken over.
+    const QString lockPath = path + u".lock";
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(kLockWaitMs))
+        return {false, lockFailure(lock, lockPath)};
+    const Loaded loaded = profileCache().load(path);
+    if (loaded.state == Loaded::State::Refused)
+        return {false, loaded.refusal};
+    if (loaded.state == Loaded::State::Missing && QFile::exists(path))
+        return {false, QCoreApplication::translate("platform", "it could not be read, so it was not replaced")};
+    ProfileText profile = loaded.profile;
+    if (!edit(profile))
+        return {true, QString()};
+    const QByteArray bytes = encodeTextFile(profile.toText());
+    // Written larger than the reader takes, the file would be refused whole at the next start.
+    if (bytes.size() > kMaxProfileFileSize)
+        return {false, QCoreApplication::translate("platform", "it would grow to %1, past the %2 the program reads, "
+                                                               "so it was not changed")
+                           .arg(QLocale().formattedDataSize(bytes.size()),
+                                QLocale().formattedDataSize(kMaxProfileFileSize))};
+    WriteResult written = writeFileAtomically(path, bytes);
+    if (written)
+        profileCache().wrote(path, profile, bytes);
+    return written;
+}
+
 bool writeProfileString(const QString &path, const QString &section, const QString &key,
                         const QString &value)
 {
-    ProfileText profile;
-    if (QFile::exists(path)) {
-        auto loaded = loadProfile(path);
-        if (!loaded)
-            return false; // never replace a file we could not read
-        profile = std::move(*loaded);
-    }
-    profile.setValue(section, key, value);
-    return saveProfile(path, profile);
+    return updateProfile(path, [&](ProfileText &profile) {
+               profile.setValue(section, key, value);
+               return true;
+           }).ok;
 }
 
 QString profileFileRefusal(const QString &path)
@@ -331,21 +409,20 @@ QString profileFileRefusal(const QString &path)
     const Loaded loaded = profileCache().load(path);
     if (loaded.state != Loaded::State::Refused)
         return {};
-    return QCoreApplication::translate("platform", "The settings file %1 is %2 bytes (%3), larger than any the "
-                                                   "program writes (at most %4), "
-                          "so it is not read: the defaults are used, and settings are not kept.")
-        .arg(QDir::toNativeSeparators(path), QLocale().toString(loaded.size), QLocale().formattedDataSize(loaded.size),
-             QLocale().formattedDataSize(kMaxProfileFileSize));
+    return QCoreApplication::translate("platform", "The settings file %1 is not read: %2. The defaults are used, "
+                                                   "and settings are not kept.")
+        .arg(QDir::toNativeSeparators(path), loaded.refusal);
+}
+
+QStringList profileValuesHoldingNul(const QString &path)
+{
+    const auto profile = loadProfile(path);
+    return profile ? profile->valuesHoldingNul() : QStringList();
 }
 
 bool removeProfileKey(const QString &path, QStringView section, QStringView key)
 {
-    auto profile = loadProfile(path);
-    if (!profile)
-        return !QFile::exists(path);
-    if (!profile->removeKey(section, key))
-        return true;
-    return saveProfile(path, *profile);
+    return updateProfile(path, [&](ProfileText &profile) { return profile.removeKey(section, key); }).ok;
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace platform {
@@ -65,6 +66,8 @@ Prompts::Answer WidgetPrompts::ask(QWidget *parent, const QString &title, const 
                                    Answer defaultAnswer, Icon icon)
 {
     QMessageBox box(toIcon(icon), title, text, toButtons(buttons), parent);
+    // Texts carry file names, printer names, descriptions and servers' words: never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(toButton(defaultAnswer));
     const int result = box.exec();
     // Closing the box with Escape or its title bar answers Cancel, or No where there is no Cancel.
@@ -76,11 +79,15 @@ Prompts::Answer WidgetPrompts::ask(QWidget *parent, const QString &title, const 
 std::optional<QString> WidgetPrompts::inputText(QWidget *parent, const QString &title, const QString &prompt,
                                                 const QString &defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 QString WidgetPrompts::openFileName(QWidget *parent, const FileDialog &dialog)

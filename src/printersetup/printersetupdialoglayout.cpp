@@ -72,6 +72,7 @@ void PrinterSetupDialog::buildPrinterFrame()
     printerGrid->addWidget(cmdPrintProperties, 0, 2);
     for (int i = 0; i < 3; ++i) {
         lblPdum[i] = named(new QLabel(QStringLiteral("#")), indexed("lblPdum", i));
+        lblPdum[i]->setTextFormat(Qt::PlainText); // the print server's status, name and port
         printerGrid->addWidget(lblPdum[i], i + 1, 1, 1, 2);
     }
     lblDum[0]->setBuddy(cboPrinters);
@@ -182,6 +183,7 @@ void PrinterSetupDialog::buildQualityFrame()
     cboResolutions = named(new QComboBox, QStringLiteral("cboResolutions"));
     lbldpi = named(new QLabel(tr("dpi")), QStringLiteral("lbldpi"));
     lblQ = named(new QLabel, QStringLiteral("lblQ"));
+    lblQ->setTextFormat(Qt::PlainText); // a resolution as the driver names it
     lblQ->setFrameShape(QFrame::Box);
     lblQ->setAlignment(Qt::AlignCenter);
     lblQ->setToolTip(tr("Printer Has Fixed Resolution"));

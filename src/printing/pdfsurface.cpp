@@ -3,6 +3,8 @@
 
 #include "pdfsurface.h"
 
+#include "platform/atomicfile.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -221,9 +223,10 @@ void PdfSurface::abortDocument()
 }
 
 PdfFileSurface::PdfFileSurface(const QString &path, const PageSetup &setup)
-    : PdfSurface(std::make_unique<QSaveFile>(path), setup)
+    : PdfSurface(std::make_unique<QSaveFile>(path), setup), m_path(path)
 {
-    if (!output().open(QIODevice::WriteOnly))
+    m_error = platform::notRegularFileRefusal(path);
+    if (m_error.isEmpty() && !output().open(QIODevice::WriteOnly))
         m_error = output().errorString();
 }
 
@@ -235,6 +238,11 @@ bool PdfFileSurface::isOpen() const
 bool PdfFileSurface::deliver()
 {
     QSaveFile &file = static_cast<QSaveFile &>(output());
+    // The rename would replace whatever stands at the path by now.
+    if (m_error = platform::notRegularFileRefusal(m_path); !m_error.isEmpty()) {
+        file.cancelWriting();
+        return false;
+    }
     if (file.commit())
         return true;
     m_error = file.errorString();

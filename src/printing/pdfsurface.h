@@ -128,8 +128,9 @@ class PdfFileSurface final : public PdfSurface
 public:
     PdfFileSurface(const QString &path, const PageSetup &setup);
 
-    // Whether the file is open for the document: false when it could not be opened (errorString()
-    // says why; nothing drawn then reaches it), and once the document has ended.
+    // Whether the file is open for the document: false when it could not be opened or is no
+    // regular file (errorString() says why; nothing drawn then reaches it), and once the
+    // document has ended.
     bool isOpen() const;
     // Why the file could not be opened or replaced; empty when neither failed.
     QString errorString() const { return m_error; }
@@ -138,6 +139,7 @@ private:
     bool deliver() override;
     void discard() override;
 
+    QString m_path;
     QString m_error;
 };
 

@@ -128,8 +128,8 @@ bool ReportOutput::exportPdf(QWidget *owner, const QString &title, const RenderR
     const QString path = m_prompts.saveFileName(owner, pdfDialog);
     if (path.isEmpty())
         return false;
-    QString error;
-    {
+    QString error = m_exportRefusal ? m_exportRefusal(path) : QString();
+    if (error.isEmpty()) {
         const platform::BusyPointer busy(m_prompts);
         error = printing::exportPdf(path, title, pageSetupFor(printer()), render);
     }

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace printing {
@@ -38,6 +40,9 @@ public:
     // The preview, drawn by the same render; its Print and Export PDF buttons do what the menu does.
     void preview(QWidget *owner, const QString &title, const RenderReport &render,
                  const platform::Prompts::FileDialog &pdfDialog);
+    // Why a PDF may not be written to a chosen path (it is the file the report is made from);
+    // empty when it may. Asked by every export before anything is written.
+    void setExportRefusal(std::function<QString(const QString &path)> refusal) { m_exportRefusal = std::move(refusal); }
     // Asks for a file, then writes the report there as PDF; says why when it could not.
     bool exportPdf(QWidget *owner, const QString &title, const RenderReport &render,
                    const platform::Prompts::FileDialog &pdfDialog);
@@ -55,6 +60,7 @@ private:
     QString m_section;
     CurrentPrinter &m_printer;
     platform::Prompts &m_prompts;
+    std::function<QString(const QString &path)> m_exportRefusal;
     bool m_recalled = false;
     bool m_wasPrinterAvailable = false;
 };

@@ -10,16 +10,55 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QHash>
+#include <QMutex>
+
+#include <utility>
 
 namespace settings {
 
 namespace {
 const QString kProduct = QStringLiteral("Slabrook");
+
+// As a caller sees a stored value: cut before a NUL, else trimmed.
+QString asRead(QString value)
+{
+    const qsizetype nul = value.indexOf(QChar(0));
+    return nul >= 0 ? value.left(nul) : value.trimmed();
+}
+
+// Names match without regard to case, as in the file.
+QString valueName(const QString &section, const QString &key)
+{
+    return section.trimmed().toLower() + u'\n' + key.trimmed().toLower();
+}
+
 } // namespace
 
+// What this program read and wrote, by value name, and the writes that failed since asked.
+struct SettingsStore::Session
+{
+    QMutex mutex;
+    QHash<QString, QString> known;
+    QString writeError;
+    int changesOnly = 0;
+};
+
+SettingsStore::ChangesOnly::ChangesOnly(const SettingsStore &store) : m_store(store)
+{
+    const QMutexLocker lock(&m_store.m_session->mutex);
+    ++m_store.m_session->changesOnly;
+}
+
+SettingsStore::ChangesOnly::~ChangesOnly()
+{
+    const QMutexLocker lock(&m_store.m_session->mutex);
+    --m_store.m_session->changesOnly;
+}
+
 SettingsStore::SettingsStore(QString appDataFolder, QString programIniFile)
-    : m_appDataFolder(std::move(appDataFolder)), m_programIniFile(std::move(programIniFile))
+    : m_appDataFolder(std::move(appDataFolder)), m_programIniFile(std::move(programIniFile)),
+      m_session(std::make_shared<Session>())
 {
 }
 
@@ -62,14 +101,79 @@ bool SettingsStore::ensureDataFolders() const
 
 QString SettingsStore::readValue(const QString &section, const QString &key, const QString &fallback) const
 {
-    QString value = platform::readProfileString(m_programIniFile, section, key, fallback);
-    const qsizetype nul = value.indexOf(QChar(0));
-    return nul >= 0 ? value.left(nul) : value.trimmed();
+    const QString value = asRead(platform::readProfileString(m_programIniFile, section, key, fallback));
+    // The first value seen is what this program started from: a later read may already show
+    // another program's change, which must not make this program's older value look new.
+    remember(section, key, value, true);
+    return value;
+}
+
+void SettingsStore::remember(const QString &section, const QString &key, const QString &value,
+                             bool onlyIfUnknown) const
+{
+    const QMutexLocker lock(&m_session->mutex);
+    const QString name = valueName(section, key);
+    if (!onlyIfUnknown || !m_session->known.contains(name))
+        m_session->known.insert(name, value);
+}
+
+void SettingsStore::recordWriteError(const QString &reason) const
+{
+    const QString text = QCoreApplication::translate("settings::SettingsStore", "The settings could not be saved "
+                                                                                "to\n%1\n%2")
+                             .arg(QDir::toNativeSeparators(m_programIniFile), reason);
+    const QMutexLocker lock(&m_session->mutex);
+    m_session->writeError = text;
+}
+
+QString SettingsStore::takeWriteError() const
+{
+    const QMutexLocker lock(&m_session->mutex);
+    return std::exchange(m_session->writeError, QString());
 }
 
 bool SettingsStore::writeValue(const QString &section, const QString &key, const QString &value) const
 {
-    return platform::writeProfileString(m_programIniFile, section, key, value);
+    if (const QMutexLocker lock(&m_session->mutex); m_session->changesOnly > 0) {
+        const auto known = m_session->known.constFind(valueName(section, key));
+        if (known != m_session->known.cend() && *known == value)
+            return true; // unchanged here: another program's value, if any, stands
+    }
+    const platform::WriteResult written = update([&](Edit &edit) { edit.write(Key{section, key, value}, value); });
+    return written.ok;
+}
+
+platform::WriteResult SettingsStore::update(const std::function<void(Edit &)> &edit) const
+{
+    QList<Key> written;
+    const platform::WriteResult result = platform::updateProfile(m_programIniFile, [&](platform::ProfileText &profile) {
+        Edit editor(profile);
+        edit(editor);
+        written = std::move(editor.m_written);
+        return editor.m_changed;
+    });
+    if (!result.ok) {
+        recordWriteError(result.error);
+        return result;
+    }
+    for (const Key &value : written)
+        remember(value.section, value.key, value.fallback, false);
+    return result;
+}
+
+QString SettingsStore::Edit::read(const Key &key) const
+{
+    return asRead(m_profile.value(key.section, key.key).value_or(key.fallback).left(platform::kMaxProfileValueLength));
+}
+
+void SettingsStore::Edit::write(const Key &key, const QString &value)
+{
+    m_written.append(Key{key.section, key.key, value});
+    // Spaces around a value are never read back, so they make no change.
+    if (m_profile.value(key.section, key.key) == value.trimmed())
+        return;
+    m_profile.setValue(key.section, key.key, value);
+    m_changed = true;
 }
 
 QString SettingsStore::fileRefusal() const
@@ -91,20 +195,36 @@ QString SettingsStore::fileProblem() const
         return QCoreApplication::translate("settings::SettingsStore", "%1\n\nThe program starts with its default "
                                                                       "settings and does not change the file.")
             .arg(refusal);
-    // Asked of the folder by trying, as root passes every permission check a read-only
-    // mount still fails.
-    QTemporaryFile probe(file.absolutePath() + u"/.settings-probe-XXXXXX");
-    if (!probe.open())
+    if (const QString why = platform::folderWriteProblem(file.absolutePath()); !why.isEmpty())
         return QCoreApplication::translate("settings::SettingsStore", "The settings file\n%1\ncannot be written (%2), "
                                                                       "so settings changed while the program "
                                      "runs will not be kept.")
-            .arg(shown, probe.errorString());
+            .arg(shown, why);
     return {};
+}
+
+QString SettingsStore::fileDamage() const
+{
+    const QStringList cut = platform::profileValuesHoldingNul(m_programIniFile);
+    if (cut.isEmpty())
+        return {};
+    return QCoreApplication::translate("settings::SettingsStore", "The settings file\n%1\nholds a NUL character in "
+                                                                  "%2. Each of these values is read only up to that "
+                                                                  "character.")
+        .arg(QDir::toNativeSeparators(m_programIniFile), cut.join(QStringLiteral(", ")));
 }
 
 bool SettingsStore::removeValue(const QString &section, const QString &key) const
 {
-    return platform::removeProfileKey(m_programIniFile, section, key);
+    const platform::WriteResult removed = platform::updateProfile(
+        m_programIniFile, [&](platform::ProfileText &profile) { return profile.removeKey(section, key); });
+    if (!removed.ok) {
+        recordWriteError(removed.error);
+        return false;
+    }
+    const QMutexLocker lock(&m_session->mutex);
+    m_session->known.remove(valueName(section, key));
+    return true;
 }
 
 } // namespace settings

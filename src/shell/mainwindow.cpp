@@ -8,6 +8,7 @@
 #include "estimator/jobsectionmodel.h"
 #include "jobdocument/jobdocument.h"
 #include "jobdocument/jobexport.h"
+#include "jobdocument/recoverycopy.h"
 #include "jobdocument/storedinputs.h"
 #include "jobwidgets/jobtotalspanel.h"
 #include "jobwidgets/sectionentrypanel.h"
@@ -34,9 +35,11 @@
 #include <QHeaderView>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -73,11 +76,30 @@ MainWindow::MainWindow(settings::SettingsStore &settings, platform::Prompts &pro
     setCentralWidget(central);
     resize(940, 700);
 
+    m_recovery = std::make_unique<jobdocument::RecoveryCopy>(*m_document, recoveryFolder());
+    m_idleSave = new QTimer(this);
+    m_idleSave->setSingleShot(true);
+    m_idleSave->setInterval(IdleSaveDelayMs);
+    connect(m_idleSave, &QTimer::timeout, this, &MainWindow::saveWhileIdle);
+    connect(m_document, &jobdocument::JobDocument::changed, m_idleSave, qOverload<>(&QTimer::start));
+    // Saved or let go: the copy goes at once.
+    connect(m_document, &jobdocument::JobDocument::modifiedChanged, this, [this](bool modified) {
+        if (!modified)
+            m_recovery->update();
+    });
+    m_reports.setExportRefusal(
+        [this](const QString &path) { return jobdocument::exportOverJobRefusal(path, m_document->fileName()); });
+
     connectCommands();
     startUp();
 }
 
 MainWindow::~MainWindow() = default;
+
+QString MainWindow::recoveryFolder() const
+{
+    return m_settings.appDataFolder() + u"/Recovery";
+}
 
 const QString &MainWindow::jobFileName() const
 {
@@ -209,8 +231,12 @@ void MainWindow::startUp()
 // Said once, rather than let every setting fall back to its default or be dropped at the end in silence.
 void MainWindow::tellIfSettingsFileUnusable()
 {
-    if (const QString why = m_settings.fileProblem(); !why.isEmpty())
+    if (const QString why = m_settings.fileProblem(); !why.isEmpty()) {
         m_prompts.tell(this, tr("Settings"), why, platform::Prompts::Icon::Warning);
+        m_settingsUnkeptSaid = true;
+    } else if (const QString damage = m_settings.fileDamage(); !damage.isEmpty()) {
+        m_prompts.tell(this, tr("Settings"), damage, platform::Prompts::Icon::Warning);
+    }
 }
 
 void MainWindow::showProgress(int percent)
@@ -232,15 +258,79 @@ void MainWindow::startUpdateChecker()
     checker->start(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
-void MainWindow::shutDown()
+void MainWindow::saveSessionSettings()
 {
-    formplacement::save(*this, m_settings);
-    m_recentFiles.save(m_settings);
     m_settings.write(settings::MeasurementInchesFeet, m_panel->sizeOption() == 0 ? QStringLiteral("0") : QStringLiteral("1"));
     jobdocument::saveInputs(*m_document, m_settings);
-    m_settings.write(settings::SplashOnOff, QString::number(m_splashFlag));
-    m_printOptions.save(m_settings);
+}
+
+void MainWindow::saveWhileIdle()
+{
+    m_recovery->update();
+    const settings::SettingsStore::ChangesOnly changesOnly(m_settings);
+    saveSessionSettings();
+}
+
+void MainWindow::shutDown()
+{
+    m_idleSave->stop();
+    m_settings.takeWriteError(); // what failed before is written again now: only that counts
+    {
+        // Another program may have changed what this one only shows: that change stands.
+        const settings::SettingsStore::ChangesOnly changesOnly(m_settings);
+        formplacement::save(*this, m_settings);
+        m_recentFiles.save(m_settings);
+        saveSessionSettings();
+        m_settings.write(settings::SplashOnOff, QString::number(m_splashFlag));
+        m_printOptions.save(m_settings);
+    }
     help::HtmlHelp::show(nullptr, QString(), QString(), 0, help::HelpCommand::CloseAll, QString());
+    // Not said twice: the start-up already said that settings are not kept.
+    if (const QString error = m_settings.takeWriteError(); !error.isEmpty() && !m_settingsUnkeptSaid) {
+        if (m_sessionEndingWithoutQuestions)
+            qWarning("%s", qPrintable(error));
+        else
+            m_prompts.tell(this, tr("Settings"), tr("%1\n\nThe settings changed while the program ran are not kept.")
+                                                     .arg(error),
+                           platform::Prompts::Icon::Warning);
+    }
+    if (m_sessionEndingWithoutQuestions && m_document->isModified()) {
+        // Closed without the question: the changes wait for the next start.
+        m_recovery->update();
+        m_recovery->leaveForNextStart();
+    }
+}
+
+void MainWindow::offerRecoveredJob()
+{
+    using Answer = platform::Prompts::Answer;
+    for (const jobdocument::RecoveryCopy::LeftBehind &copy : jobdocument::RecoveryCopy::leftBehind(recoveryFolder())) {
+        const QString job = copy.jobFileName.isEmpty() ? tr("a job not yet saved")
+                                                       : QDir::toNativeSeparators(copy.jobFileName);
+        const Answer answer = m_prompts.ask(
+            this, tr("Restore unsaved changes?"),
+            tr("Slabrook did not close normally. Unsaved changes to %1, from %2, were kept.\n\nRestore them? (No "
+               "discards them.)")
+                .arg(job, QLocale().toString(copy.savedAt, QLocale::ShortFormat)),
+            platform::Prompts::Buttons::YesNo, Answer::Yes, platform::Prompts::Icon::Question);
+        if (answer != Answer::Yes) {
+            copy.discard();
+            continue;
+        }
+        if (maybeSaveChanges())
+            return; // the copy stays for a later start
+        const jobdocument::ReadOutcome read = m_document->restore(copy.copy, copy.jobFileName);
+        if (read.status == jobdocument::ReadOutcome::Status::Unreadable) {
+            m_prompts.tell(this, tr("Restore unsaved changes?"), read.error, platform::Prompts::Icon::Warning);
+            return; // kept, as it holds what it holds
+        }
+        m_list->view()->clearSelection();
+        m_list->updateListCommands();
+        // This program's own copy first, then the old one goes.
+        m_recovery->update();
+        copy.discard();
+        return;
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -263,6 +353,13 @@ void MainWindow::showJobFileName(const QString &path)
 {
     m_actions.save->setEnabled(documentcommands::canSave(path));
     setWindowTitle(documentcommands::windowTitle(path));
+}
+
+// Written at once, so that another program's list and a crash keep the entry.
+void MainWindow::keepRecentFiles()
+{
+    m_recentFiles.save(m_settings);
+    refreshRecentFilesMenu();
 }
 
 void MainWindow::refreshRecentFilesMenu()
@@ -323,7 +420,7 @@ void MainWindow::openRecentFile(int position)
         return;
     }
     documentcommands::takeRecentFileToOpen(m_recentFiles, position, m_prompts, this);
-    refreshRecentFilesMenu();
+    keepRecentFiles();
 }
 
 bool MainWindow::openJobFile(const QString &path, bool combine)
@@ -337,7 +434,7 @@ bool MainWindow::openJobFile(const QString &path, bool combine)
     m_list->updateListCommands();
     if (!combine) {
         m_recentFiles.addFile(path);
-        refreshRecentFilesMenu();
+        keepRecentFiles();
     }
     // Part of the file was read: say so; the job stays marked changed so it is not taken for the file.
     if (!read.ok())
@@ -385,7 +482,7 @@ bool MainWindow::saveJobFileAs()
     if (path.isEmpty() || tellIfSaveFailed(m_document->saveAs(path)))
         return false;
     m_recentFiles.addFile(path);
-    refreshRecentFilesMenu();
+    keepRecentFiles();
     return true;
 }
 

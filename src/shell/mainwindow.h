@@ -13,6 +13,10 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
+class QTimer;
+
 namespace platform { class Prompts; }
 
 namespace estimator { class JobSectionModel; }
@@ -21,7 +25,10 @@ class JobSectionList;
 class JobTotalsPanel;
 class SectionEntryPanel;
 }
-namespace jobdocument { class JobDocument; }
+namespace jobdocument {
+class JobDocument;
+class RecoveryCopy;
+}
 
 namespace settings { class SettingsStore; }
 
@@ -73,8 +80,18 @@ public:
     // Runs the command of a toolbar button by its key; an unknown key does nothing.
     void dispatchToolbarKey(const QString &key);
 
-    // The session is ending: close without asking when no questions may be asked.
+    // The session is ending: close without asking when no questions may be asked. Unsaved
+    // changes are then kept as a recovery copy, offered back at the next start.
     void endSession(bool mayAsk);
+
+    // Offers back the unsaved changes a program left when it ended without closing (a crash,
+    // a kill, a session that ended). Called once the window shows.
+    void offerRecoveredJob();
+    // Where copies of unsaved changes are kept while the job holds some.
+    QString recoveryFolder() const;
+    // A few seconds after the last change the recovery copy and the session's settings are
+    // written, so that a crash loses neither.
+    static constexpr int IdleSaveDelayMs = 3000;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -89,6 +106,9 @@ private:
     void connectUndoHistory();
     void showJobFileName(const QString &path);
     void refreshRecentFilesMenu();
+    void keepRecentFiles();
+    void saveWhileIdle();
+    void saveSessionSettings();
     bool tellIfSaveFailed(const QString &error);
     printing::RenderReport estimateRender() const;
     QString reportTitle() const;
@@ -109,6 +129,9 @@ private:
     printing::ReportOutput m_reports;
     QPointer<tools::SplashScreen> m_splash;
     bool m_sessionEndingWithoutQuestions = false;
+    bool m_settingsUnkeptSaid = false;
+    std::unique_ptr<jobdocument::RecoveryCopy> m_recovery;
+    QTimer *m_idleSave = nullptr;
 };
 
 } // namespace shell

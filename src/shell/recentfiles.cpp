@@ -48,6 +48,16 @@ QString RecentFiles::caption(int position) const
 
 void RecentFiles::addFile(const QString &path)
 {
+    const QString top = path.trimmed();
+    if (top.isEmpty())
+        return;
+    // Logged even when it is already at the top here: elsewhere it may not be.
+    m_unsaved.append({true, top});
+    putOnTop(top);
+}
+
+void RecentFiles::putOnTop(const QString &path)
+{
     // Trimmed before the test: a path of spaces would otherwise become a blank shown entry.
     const QString top = path.trimmed();
     if (top.isEmpty() || top == m_paths[0])
@@ -68,24 +78,53 @@ void RecentFiles::addFile(const QString &path)
 
 void RecentFiles::remove(int position)
 {
-    if (validPosition(position))
-        m_paths[position].clear();
+    if (!validPosition(position) || m_paths[position].isEmpty())
+        return;
+    m_unsaved.append({false, m_paths[position]});
+    m_paths[position].clear();
+}
+
+void RecentFiles::apply(const Change &change)
+{
+    if (change.added) {
+        putOnTop(change.path);
+        return;
+    }
+    for (QString &path : m_paths) {
+        if (path == change.path)
+            path.clear();
+    }
 }
 
 void RecentFiles::load(const settings::SettingsStore &store)
 {
+    m_paths = {};
+    m_unsaved.clear();
     for (int i = Places - 1; i >= 0; --i)
-        addFile(store.read(settings::recentFile(i)));
+        putOnTop(store.read(settings::recentFile(i)));
 }
 
-bool RecentFiles::save(const settings::SettingsStore &store) const
+bool RecentFiles::save(const settings::SettingsStore &store)
 {
-    bool allWritten = true;
-    for (int i = 0; i < Places; ++i) {
-        const QString &stored = m_paths[i];
-        allWritten &= store.write(settings::recentFile(i), stored.isEmpty() ? QStringLiteral(" ") : stored);
-    }
-    return allWritten;
+    if (m_unsaved.isEmpty())
+        return true;
+    RecentFiles merged;
+    const platform::WriteResult written = store.update([&](settings::SettingsStore::Edit &file) {
+        merged = RecentFiles();
+        for (int i = Places - 1; i >= 0; --i)
+            merged.putOnTop(file.read(settings::recentFile(i)));
+        for (const Change &change : std::as_const(m_unsaved))
+            merged.apply(change);
+        for (int i = 0; i < Places; ++i) {
+            const QString &stored = merged.m_paths[i];
+            file.write(settings::recentFile(i), stored.isEmpty() ? QStringLiteral(" ") : stored);
+        }
+    });
+    if (!written)
+        return false;
+    m_paths = merged.m_paths;
+    m_unsaved.clear();
+    return true;
 }
 
 } // namespace shell

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -39,11 +40,23 @@ public:
 
     // Section "Recents", keys "0000" to "0020", oldest first so each lands back in its place.
     void load(const settings::SettingsStore &store);
-    // A single space for an empty place. False when a value could not be written.
-    bool save(const settings::SettingsStore &store) const;
+    // Writes the adds and removals made since the last load or save over the list as it is in
+    // the settings file now, so that another program's entries stay: both lists, the most
+    // recent use first. The merged list becomes this one. A single space for an empty place.
+    // False when a value could not be written; the changes are then tried again at the next save.
+    bool save(const settings::SettingsStore &store);
 
 private:
+    struct Change
+    {
+        bool added = true; // else removed
+        QString path;
+    };
+    void putOnTop(const QString &path);
+    void apply(const Change &change);
+
     std::array<QString, Places> m_paths;
+    QList<Change> m_unsaved;
 };
 
 } // namespace shell

@@ -8,14 +8,29 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using app::CommandLine;
 
 class CommandLineTest : public QObject
 {
     Q_OBJECT
+
+    // A terminal with no display, HOME in `home` and the data folder in its "data".
+    static QProcessEnvironment withoutDisplay(const QTemporaryDir &home)
+    {
+        auto env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        return env;
+    }
 
 private Q_SLOTS:
     void parsing_data()
@@ -125,12 +140,7 @@ private Q_SLOTS:
         file.close();
 
         QProcess program;
-        auto env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QString::fromLatin1(name));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(withoutDisplay(home));
         program.start(QStringLiteral(SLABROOK_BINARY), {QStringLiteral("--summary"), job});
         QVERIFY(program.waitForFinished());
         QCOMPARE(program.readAllStandardError(), QByteArray());
@@ -148,6 +158,70 @@ private Q_SLOTS:
         QCOMPARE(program.exitCode(), 1);
         QVERIFY(program.readAllStandardOutput().isEmpty());
         QVERIFY(program.readAllStandardError().contains("gone.cej"));
+    }
+
+    // The exports never write through a device or over the job they read; damage and a settings
+    // file saved as UTF-16 by a Windows editor are dealt with as in the window.
+    void programRefusesWhatWouldLoseData()
+    {
+        QTemporaryDir home;
+        const QString data = home.filePath(QStringLiteral("data"));
+        const QString folder = data + u"/Fernhollow Software/Slabrook";
+        QVERIFY(QDir().mkpath(folder));
+        const QString job = home.filePath(QStringLiteral("Garage.cej"));
+        const QByteArray record = "\"1\",\"Garage\",1,\"10x10x4\",35,1.2963,117,78,59,52,5,,,,,,,,,,,,,,,,,,,,0\r\n";
+        QFile file(job);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(record);
+        file.close();
+
+        QProcess program;
+        program.setProcessEnvironment(withoutDisplay(home));
+        const auto run = [&](const QStringList &arguments) {
+            program.start(QStringLiteral(SLABROOK_BINARY), arguments);
+            return program.waitForFinished(60000) ? program.exitCode() : -1;
+        };
+
+        for (const char *exporter : {"--export-csv", "--export-pdf"}) {
+            QCOMPARE(run({QString::fromLatin1(exporter), home.path() + u"/./Garage.cej", job}), 1);
+            QVERIFY(program.readAllStandardError().contains("would replace the job"));
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), record);
+        file.close();
+
+        // A device node where the export should go: as root, one with the numbers of /dev/null.
+        const QString node = home.filePath(QStringLiteral("node"));
+        const bool device = ::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+        if (!device)
+            QCOMPARE(::mkfifo(QFile::encodeName(node).constData(), 0600), 0);
+        for (const char *exporter : {"--export-csv", "--export-pdf"}) {
+            QCOMPARE(run({QString::fromLatin1(exporter), node, job}), 1);
+            QVERIFY(program.readAllStandardError().contains("not a regular file"));
+            struct stat st {};
+            QCOMPARE(::stat(QFile::encodeName(node).constData(), &st), 0);
+            QVERIFY(device ? S_ISCHR(st.st_mode) : S_ISFIFO(st.st_mode));
+        }
+
+        // A record cut short is said, and the exit code says it.
+        const QString cut = home.filePath(QStringLiteral("cut.cej"));
+        QVERIFY(file.rename(cut));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(record.left(40));
+        file.close();
+        QCOMPARE(run({QStringLiteral("--summary"), cut}), 1);
+        QVERIFY(program.readAllStandardError().contains("did not have exactly 31 fields"));
+
+        // Prices in a settings file a Windows editor saved as "Unicode".
+        QFile ini(folder + u"/slabrook.ini");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        ini.write(utf16.encode(u"[Tax]\r\nPercent=8\r\n[Cost]\r\nTruckYard=120\r\nBagForty=3.50\r\n"));
+        ini.close();
+        QCOMPARE(run({QStringLiteral("--summary"), cut}), 1);
+        const QList<QByteArray> lines = program.readAllStandardOutput().split('\n');
+        QCOMPARE(lines.value(3), QByteArray("txtYC\t$336.00")); // two sections of 1.2963 yards
+        QCOMPARE(lines.value(8), QByteArray("txtTP40\t$884.52"));
     }
 };
 

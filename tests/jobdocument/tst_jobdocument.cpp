@@ -356,6 +356,8 @@ private Q_SLOTS:
         QCOMPARE(job.undoStack().undoText(), QStringLiteral("Combine Job File"));
     }
 
+    // A last record cut short is kept for what it holds, but said, and the job is not taken
+    // for its file.
     void aShortLastRecordIsKeptAndAFolderIsNoJob()
     {
         JobDocument job;
@@ -363,9 +365,11 @@ private Q_SLOTS:
         QVERIFY(cut.open(QIODevice::WriteOnly));
         cut.write("\"1\",\"a\",1,\"10x10x4\",35,1.2963,117,78,59,52,5");
         cut.close();
-        QVERIFY(job.open(path("cut.cej")).ok());
+        const jobdocument::ReadOutcome read = job.open(path("cut.cej"));
+        QCOMPARE(read.status, Status::ReadInPart);
+        QVERIFY2(read.error.contains(u"did not have exactly 31 fields"), qPrintable(read.error));
         QCOMPARE(job.rowCount(), 1);
-        QVERIFY(!job.isModified());
+        QVERIFY(job.isModified());
 
         QCOMPARE(job.open(m_dir.path()).status, Status::Unreadable);
         QCOMPARE(job.rowCount(), 1);
@@ -529,6 +533,23 @@ private Q_SLOTS:
 
         // Another program's copy: other content.
         QVERIFY(jobfiles::writeJobFile(path("shared.cej"), {rows.first()}));
+        QVERIFY(job.fileChangedOnDisk());
+        QVERIFY(job.save().isEmpty());
+        QVERIFY(!job.fileChangedOnDisk());
+
+        // New contents of the same size under the same time, as rsync -t leaves them.
+        {
+            const QDateTime savedAt = QFileInfo(path("shared.cej")).lastModified();
+            QFile copy(path("shared.cej"));
+            QVERIFY(copy.open(QIODevice::ReadWrite));
+            QByteArray bytes = copy.readAll();
+            QVERIFY(bytes.contains("Garage"));
+            bytes.replace("Garage", "Garaje");
+            QVERIFY(copy.seek(0));
+            QCOMPARE(copy.write(bytes), bytes.size());
+            QVERIFY(copy.flush());
+            QVERIFY(copy.setFileTime(savedAt, QFileDevice::FileModificationTime));
+        }
         QVERIFY(job.fileChangedOnDisk());
         QVERIFY(job.save().isEmpty());
         QVERIFY(!job.fileChangedOnDisk());

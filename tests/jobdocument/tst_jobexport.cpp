@@ -132,6 +132,45 @@ private Q_SLOTS:
         QCOMPARE(records.at(1).at(Bags60Column), QString());
     }
 
+    // A spreadsheet runs text that starts with =, +, -, @, a tab or a carriage return as a
+    // formula; such text gets a leading apostrophe in the file and on the clipboard alike, while
+    // figures, negative ones included, stay numbers.
+    void formulaLikeTextIsNeverAFormula_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("pasted"); // trimmed, as the list shows it
+        QTest::newRow("equals") << "=1+1 Garage" << "'=1+1 Garage" << "'=1+1 Garage";
+        QTest::newRow("at, the calc payload") << "@SUM(1+9)*cmd|' /C calc'!A0" << "'@SUM(1+9)*cmd|' /C calc'!A0"
+                                              << "'@SUM(1+9)*cmd|' /C calc'!A0";
+        QTest::newRow("plus") << "+1" << "'+1" << "'+1";
+        QTest::newRow("minus") << "-2+3" << "'-2+3" << "'-2+3";
+        QTest::newRow("tab") << "\t=cmd" << "'\t=cmd" << "'=cmd";
+        QTest::newRow("carriage return") << "\r=cmd" << "'\r=cmd" << "'=cmd";
+        QTest::newRow("inside is harmless") << "Garage =1" << "Garage =1" << "Garage =1";
+    }
+
+    void formulaLikeTextIsNeverAFormula()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, written);
+        QFETCH(QString, pasted);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        JobSectionRow row = section(description, FootSlab, "1", "10", "10", "4");
+        row.setQuantity(u"=2");
+        row.setFigure(FirstBagFigure, RowFigure::number(-15)); // a figure keeps its sign
+        const QList<QStringList> records = parseCsv(QString::fromUtf8(jobdocument::jobAsCsv({row}, {}, {})));
+        QCOMPARE(records.at(1).at(DescriptionColumn), written);
+        QCOMPARE(records.at(1).at(QuantityColumn), QStringLiteral("'=2"));
+        QCOMPARE(records.at(1).at(Bags40Column), QStringLiteral("-1.5"));
+        QCOMPARE(records.at(1).at(TotalCubicFeetColumn), QStringLiteral("35.0000"));
+
+        const QStringList cells = jobdocument::rowsAsTabSeparated({row}).split(u'\n').at(1).split(u'\t');
+        QCOMPARE(cells.at(DescriptionColumn), pasted);
+        QCOMPARE(cells.at(QuantityColumn), QStringLiteral("'=2"));
+        QCOMPARE(cells.at(Bags40Column), QStringLiteral("-1.5"));
+    }
+
     void clipboardTextLandsInCells()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

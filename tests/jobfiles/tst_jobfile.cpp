@@ -423,6 +423,49 @@ private Q_SLOTS:
                                   .arg(commas));
     }
 
+    // Records that do not fill their line with 31 fields shift every field after them: such a
+    // file is read as the fields fall, but reported as read in part.
+    void misshapenRecordsAreSaid_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<qsizetype>("misshapen");
+        const QByteArray slab = "\"1\",\"Garage floor\",1,\"10x10x4\",35,1.2963,117,78,59,52,5" + kReserved + "0\r\n";
+        QTest::newRow("cut in the middle of a record") << QByteArray(slab + slab.left(40)) << 2 << qsizetype(1);
+        QTest::newRow("only a header line")
+            << QByteArray("Shape,Description,Quantity,Dimensions,Total Cubic Feet\r\n") << 1 << qsizetype(1);
+        QByteArray wide = "\"1\",\"wide\"";
+        for (int i = 2; i < 200; ++i)
+            wide += ",1";
+        QTest::newRow("a record of 200 fields") << QByteArray(wide + "\r\n" + slab) << 8 << qsizetype(8);
+        QTest::newRow("a record broken over two lines") << QByteArray(slab.left(30) + "\r\n" + slab.mid(31)) << 1
+                                                        << qsizetype(1);
+        QTest::newRow("whole records are no damage") << QByteArray(slab + slab) << 2 << qsizetype(0);
+        QTest::newRow("a line end in a quoted description is no damage")
+            << QByteArray("\"1\",\"two\r\nlines\",1,\"10x10x4\",35,1.2963,117,78,59,52,5" + kReserved + "0") << 1
+            << qsizetype(0);
+    }
+
+    void misshapenRecordsAreSaid()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, rowCount);
+        QFETCH(qsizetype, misshapen);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QString name = path(QStringLiteral("misshapen.cej"));
+        QVERIFY(writeAll(name, file));
+        const JobFileRead read = readJobFile(name);
+        QCOMPARE(read.rows.size(), rowCount);
+        QCOMPARE(read.damaged, misshapen > 0);
+        if (misshapen == 1)
+            QVERIFY2(read.error.contains(u"; 1 record did not have exactly 31 fields on its line"), qPrintable(read.error));
+        else if (misshapen > 1)
+            QVERIFY2(read.error.contains(u"; %1 records did not have exactly 31 fields on their line"_s.arg(misshapen)),
+                     qPrintable(read.error));
+        else
+            QVERIFY2(read.ok(), qPrintable(read.error));
+    }
+
     // Opening a pipe waits for a writer, and a device may never end; they are refused unopened.
     void onlyRegularFilesAreOpened_data()
     {

@@ -186,6 +186,37 @@ private Q_SLOTS:
                  QStringList({u"1"_s, u"4.5"_s, u"0.48"_s, u"0.82"_s, u"27"_s}));
     }
 
+    // Text Windows-1252 lacks turns the whole file into UTF-8, as the job and settings files do;
+    // text it holds stays in Windows-1252, as older installs read it.
+    void anyTextSurvivesASave_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("strength");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("Polish label, Cyrillic strength")
+            << u"\u0141\u00F3d\u017A mix"_s << u"\u041F\u0440\u043E\u0447\u043D\u044B\u0439"_s << true;
+        QTest::newRow("outside the basic plane") << u"mix \U0001F9F1"_s << u"strong"_s << true;
+        QTest::newRow("Windows-1252 holds it") << u"caf\u00E9 \u00BC"_s << u"\u20AC strong"_s << false;
+    }
+
+    void anyTextSurvivesASave()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, strength);
+        QFETCH(bool, utf8);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("MYOR.txt"));
+        QVERIFY(mixturefile::write(path, {MixtureRow::oneYard(label, 5, 0.5, 0.75, 6, strength)}).ok);
+        const mixturefile::ReadResult read = mixturefile::read(path);
+        QCOMPARE(read.status, mixturefile::ReadResult::Status::Read);
+        QCOMPARE(read.rows.size(), 1);
+        QCOMPARE(read.rows.first().ratioLabel, label);
+        QCOMPARE(read.rows.first().strength, strength);
+        const QByteArray bytes = readAll(path);
+        QCOMPARE(bytes.contains(label.toUtf8()), utf8);
+        QVERIFY(!bytes.contains('?'));
+    }
+
     void readAndWriteFiles()
     {
         QTemporaryDir dir;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "mixyourown/mixturefile.h"
+#include "mixyourown/mixturemodel.h"
 #include "mixyourown/mixyourownsession.h"
 #include "mixyourown/yardranges.h"
 #include "scriptedprompts.h"
@@ -236,6 +237,69 @@ private Q_SLOTS:
         QFile::copy(f.defaultFile(), next.defaultFile());
         next.session.start();
         QCOMPARE(next.session.model().rowCount(), 3);
+    }
+
+    // Two windows on one mixture file: the second to write learns that the first changed it since
+    // it was read, and chooses. Yes writes its own table, No keeps the file and shows it, Cancel
+    // writes nothing and keeps the window open.
+    void anotherWindowsChangeIsNotUndoneUnasked_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QStringList>("inFile"); // the ratios the file holds afterwards
+        QTest::addColumn<QStringList>("shownAfter");
+        const QStringList all = {u"1 - 2 - 3"_s, u"1 - 2\u00BC - 3"_s, u"1 - 2\u00BE - 4"_s, u"1 - 3 - 5"_s};
+        const QStringList firstDeleted = all.mid(1);
+        const QStringList secondDeleted = {all[0], all[2], all[3]};
+        QTest::newRow("yes: replace it") << Answer::Yes << true << secondDeleted << secondDeleted;
+        QTest::newRow("no: keep theirs") << Answer::No << true << firstDeleted << firstDeleted;
+        QTest::newRow("cancel: stay") << Answer::Cancel << false << firstDeleted << secondDeleted;
+    }
+
+    void anotherWindowsChangeIsNotUndoneUnasked()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, closes);
+        QFETCH(QStringList, inFile);
+        QFETCH(QStringList, shownAfter);
+        Fixture f;
+        QVERIFY(mixturefile::write(f.defaultFile(), builtInMixtures()).ok);
+        ScriptedPrompts otherPrompts;
+        MixYourOwnSession other(f.settings, otherPrompts);
+        f.session.start();
+        other.start();
+
+        f.session.deleteItem(0);
+        QVERIFY(f.session.close());
+        QVERIFY(f.prompts.asked.isEmpty());
+
+        other.deleteItem(1);
+        otherPrompts.answers = {answer};
+        QCOMPARE(other.close(), closes);
+        QCOMPARE(otherPrompts.asked.size(), 1);
+        QCOMPARE(otherPrompts.asked[0].buttons, platform::Prompts::Buttons::YesNoCancel);
+        QCOMPARE(otherPrompts.asked[0].defaultAnswer, Answer::Cancel);
+        QVERIFY(otherPrompts.asked[0].text.contains(QDir::toNativeSeparators(f.defaultFile())));
+        const auto ratios = [](const QList<MixtureRow> &rows) {
+            QStringList labels;
+            for (const MixtureRow &row : rows)
+                labels << row.ratioLabel;
+            return labels;
+        };
+        QCOMPARE(ratios(mixturefile::read(f.defaultFile()).rows), inFile);
+        QCOMPARE(ratios(other.model().rows()), shownAfter);
+    }
+
+    // Only contents count: the same file written again unchanged asks nothing.
+    void anUnchangedFileAsksNothing()
+    {
+        Fixture f;
+        QVERIFY(mixturefile::write(f.defaultFile(), builtInMixtures()).ok);
+        f.session.start();
+        QVERIFY(mixturefile::write(f.defaultFile(), builtInMixtures()).ok);
+        f.session.deleteItem(0);
+        QVERIFY(f.session.close());
+        QVERIFY(f.prompts.asked.isEmpty());
     }
 
     void savingAnEmptyTableKeepsTheFileAndStoresTheRange()

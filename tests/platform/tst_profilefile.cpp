@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
+#include <QProcess>
+#include <QStringEncoder>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -339,6 +343,119 @@ private Q_SLOTS:
         FileSizeLimit limit(64);
         QCOMPARE(writeProfileString(file, QStringLiteral("A"), QStringLiteral("B"), QString(1000, u'x')), false);
         QCOMPARE(readAll(file), QByteArray("[A]\r\nB=old\r\n"));
+    }
+
+    // A Windows editor saves "Unicode" text as UTF-16, with or without a byte order mark. Such a
+    // file is read as settings, and a write leaves a file that still reads, old values and all.
+    void utf16FilesAreSettings_data()
+    {
+        QTest::addColumn<bool>("bigEndian");
+        QTest::addColumn<bool>("byteOrderMark");
+        QTest::newRow("little-endian with mark") << false << true;
+        QTest::newRow("little-endian without mark") << false << false;
+        QTest::newRow("big-endian with mark") << true << true;
+        QTest::newRow("big-endian without mark") << true << false;
+    }
+
+    void utf16FilesAreSettings()
+    {
+        QFETCH(bool, bigEndian);
+        QFETCH(bool, byteOrderMark);
+        const QString file = path("unicode.ini");
+        const QString text = QStringLiteral("[Cost]\r\nBagForty=3.50\r\n[Recents]\r\n0000=/home/ann/\u0141\u00F3d\u017A.cej\r\n");
+        QStringEncoder encoder(bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
+                               byteOrderMark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        writeAll(file, encoder.encode(text));
+        QCOMPARE(readProfileString(file, u"Cost", u"BagForty", QStringLiteral("0")), QStringLiteral("3.50"));
+        QVERIFY(profileFileRefusal(file).isEmpty());
+
+        QVERIFY(writeProfileString(file, QStringLiteral("Tax"), QStringLiteral("Percent"), QStringLiteral("8")));
+        QCOMPARE(readProfileString(file, u"Cost", u"BagForty", QStringLiteral("0")), QStringLiteral("3.50"));
+        QCOMPARE(readProfileString(file, u"Recents", u"0000", QString()), QStringLiteral("/home/ann/\u0141\u00F3d\u017A.cej"));
+        QCOMPARE(readProfileString(file, u"Tax", u"Percent", QString()), QStringLiteral("8"));
+        QVERIFY(!readAll(file).contains('\0'));
+    }
+
+    void damagedUtf16IsRefusedNotReplaced()
+    {
+        const QString file = path("cut.ini");
+        const QByteArray bytes = QByteArray("\xFF\xFE") + QByteArray("[\0A\0]\0\r\0\n\0K\0=\0v\0", 16) + "x"; // odd: cut off
+        writeAll(file, bytes);
+        QCOMPARE(readProfileString(file, u"A", u"K", QStringLiteral("fallback")), QStringLiteral("fallback"));
+        QVERIFY2(profileFileRefusal(file).contains(u"UTF-16"), qPrintable(profileFileRefusal(file)));
+        QVERIFY(!writeProfileString(file, QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("w")));
+        QCOMPARE(readAll(file), bytes);
+    }
+
+    // An old Mac editor ends lines with CR alone.
+    void carriageReturnsAloneEndLines()
+    {
+        const QString file = path("mac.ini");
+        writeAll(file, "[Truck]\rMin=2\rMax=8\r[Tax]\rPercent=6\r");
+        QCOMPARE(readProfileString(file, u"Truck", u"Max", QString()), QStringLiteral("8"));
+        QCOMPARE(readProfileString(file, u"Tax", u"Percent", QString()), QStringLiteral("6"));
+        QVERIFY(writeProfileString(file, QStringLiteral("Truck"), QStringLiteral("Min"), QStringLiteral("3")));
+        QCOMPARE(readAll(file), QByteArray("[Truck]\r\nMin=3\r\nMax=8\r\n[Tax]\r\nPercent=6\r\n"));
+    }
+
+    void valuesHoldingNulAreNamed()
+    {
+        const QString file = path("nul.ini");
+        writeAll(file, QByteArray("[Cost]\r\nBagForty=3.5") + '\0' + "junk\r\nBagSixty=4\r\n[Tax]\r\nPercent=" + '\0'
+                           + "\r\n");
+        QCOMPARE(profileValuesHoldingNul(file), (QStringList{QStringLiteral("[Cost] BagForty"), QStringLiteral("[Tax] Percent")}));
+        writeAll(file, "[Cost]\r\nBagForty=3.5\r\n");
+        QVERIFY(profileValuesHoldingNul(file).isEmpty());
+    }
+
+    // The writer never makes a file its reader would refuse: a write that would grow the file
+    // past the limit fails and leaves it as it was, still read.
+    void writesStopAtTheReadLimit()
+    {
+        const QString file = path("near.ini");
+        const QByteArray head = "[A]\r\nK=stored\r\nBig=";
+        writeAll(file, head + QByteArray(kMaxProfileFileSize - head.size() - 2 - 100, 'x') + "\r\n");
+        QVERIFY(writeProfileString(file, QStringLiteral("A"), QStringLiteral("Small"), QStringLiteral("fits")));
+        const QByteArray before = readAll(file);
+        QVERIFY(!writeProfileString(file, QStringLiteral("A"), QStringLiteral("Large"), QString(200, u'y')));
+        QCOMPARE(readAll(file), before);
+        QVERIFY(before.size() <= kMaxProfileFileSize);
+        QCOMPARE(readProfileString(file, u"A", u"K", QString()), QStringLiteral("stored"));
+        const WriteResult refused =
+            updateProfile(file, [](ProfileText &profile) { profile.setValue(QStringLiteral("A"), QStringLiteral("Large"), QString(200, u'y')); return true; });
+        QVERIFY2(refused.error.contains(QLocale().formattedDataSize(kMaxProfileFileSize)), qPrintable(refused.error));
+    }
+
+    // Writers take turns on the file through its lock file; a lock left by a program that is
+    // gone is taken over, one held by a live program is waited for and then reported.
+    void lockFileBesideTheSettings()
+    {
+        const QString file = path("locked.ini");
+        writeAll(file, "[A]\r\nK=1\r\n");
+        // A lock file of a process that no longer runs, as a crash leaves it.
+        const QString lockPath = file + u".lock";
+        qint64 gone = 0;
+        {
+            QProcess done;
+            done.start(QStringLiteral("/bin/true"));
+            QVERIFY(done.waitForStarted());
+            gone = done.processId();
+            QVERIFY(done.waitForFinished());
+        }
+        writeAll(lockPath, QByteArray::number(gone) + "\nslabrook\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        const WriteResult taken =
+            updateProfile(file, [](ProfileText &profile) { profile.setValue(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("2")); return true; });
+        QVERIFY2(taken.ok, qPrintable(taken.error));
+        QVERIFY(!QFile::exists(lockPath));
+
+        QLockFile held(lockPath);
+        QVERIFY(held.tryLock(0));
+        const WriteResult blocked =
+            updateProfile(file, [](ProfileText &profile) { profile.setValue(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("3")); return true; });
+        QVERIFY(!blocked.ok);
+        QVERIFY2(blocked.error.contains(QDir::toNativeSeparators(lockPath)), qPrintable(blocked.error));
+        held.unlock();
+        QCOMPARE(readProfileString(file, u"A", u"K", QString()), QStringLiteral("2"));
     }
 
     void decodingAnyBytesEnds()

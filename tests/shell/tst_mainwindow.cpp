@@ -4,6 +4,7 @@
 #include "jobwidgets/jobsectionlist.h"
 #include "jobwidgets/sectionentrypanel.h"
 #include "estimator/jobsectionmodel.h"
+#include "filesizelimit.h"
 #include "scriptedprompts.h"
 #include "jobfiles/jobfile.h"
 #include "printing/printpreviewdialog.h"
@@ -26,6 +27,8 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 using shell::MainWindow;
@@ -860,6 +863,23 @@ private Q_SLOTS:
         QVERIFY(m_window->close());
     }
 
+    // A value cut at a NUL character is said, not read in silence as if whole.
+    void aNulInASettingsValueIsSaid()
+    {
+        m_window.reset();
+        QFile ini(m_settings->programIniFile());
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray("[Cost]\r\nBagForty=3.50") + '\0' + "9\r\n");
+        ini.close();
+        m_prompts = ScriptedPrompts();
+        openWindow();
+        QCOMPARE(m_prompts.asked.size(), 1);
+        QCOMPARE(m_prompts.asked.first().title, QStringLiteral("Settings"));
+        QVERIFY2(m_prompts.asked.first().text.contains(QStringLiteral("[Cost] BagForty")),
+                 qPrintable(m_prompts.asked.first().text));
+        QCOMPARE(text("txtP40"), QStringLiteral("3.50"));
+    }
+
     // A data folder that cannot be made (a file stands where it should be) takes no settings.
     void settingsThatCannotBeKeptAreSaidOnce()
     {
@@ -923,6 +943,130 @@ private Q_SLOTS:
         qputenv("PATH", path);
         QCOMPARE(m_prompts.asked.last().title, QStringLiteral("Calculator"));
         QCOMPARE(seen, QStringLiteral("frmSTS"));
+    }
+
+    // An export is made from the open job: written over the job's own file it would replace the
+    // job. Both exports refuse it, say so and leave the file as it was.
+    void exportsNeverReplaceTheJobTheyAreMadeFrom()
+    {
+        enterSlab();
+        action("mnuEdits(0)")->trigger();
+        const QString garage = jobPath("Garage.cej");
+        m_prompts.fileNames = {garage};
+        QVERIFY(m_window->saveJobFileAs());
+        const QByteArray job = fileBytes(garage);
+
+        m_prompts.fileNames = {garage};
+        QVERIFY(!m_window->exportCsv());
+        QCOMPARE(m_prompts.asked.last().title, QStringLiteral("Export CSV"));
+        QVERIFY2(m_prompts.asked.last().text.contains(QDir::toNativeSeparators(garage)), qPrintable(m_prompts.asked.last().text));
+        QVERIFY(m_prompts.asked.last().text.contains(u"would replace the job"));
+        m_prompts.fileNames = {m_dir->path() + u"/./Garage.cej"};
+        QVERIFY(!m_window->exportPdf());
+        QCOMPARE(m_prompts.asked.last().title, QStringLiteral("Export PDF"));
+        QVERIFY(m_prompts.asked.last().text.contains(u"would replace the job"));
+        QCOMPARE(fileBytes(garage), job);
+    }
+
+    // A full disk or a file size limit at the close: the user hears which file and why.
+    void settingsThatCannotBeWrittenAtCloseAreSaid()
+    {
+        type("txtTax", QStringLiteral("8"));
+        const qsizetype asked = m_prompts.asked.size();
+        {
+            const FileSizeLimit limit(16);
+            QVERIFY(m_window->close());
+        }
+        QCOMPARE(m_prompts.asked.size(), asked + 1);
+        QCOMPARE(m_prompts.asked.last().title, QStringLiteral("Settings"));
+        const QString text = m_prompts.asked.last().text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(m_settings->programIniFile())), qPrintable(text));
+        QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(text));
+        QCOMPARE(m_settings->read(settings::TaxPercent), QStringLiteral("0"));
+    }
+
+    // A name is shown as it is, whatever markup it looks like.
+    void aFileNameWithMarkupIsShownAsItIs()
+    {
+        const QString name = jobPath("Garage<p>All 4 sections were read correctly.<font color=#efefef size=1>x.cej");
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"1\",\"cut\",1");
+        file.close();
+        QVERIFY(!m_window->openJobFile(name, false));
+        QVERIFY2(m_prompts.asked.last().text.contains(QDir::toNativeSeparators(name)), qPrintable(m_prompts.asked.last().text));
+        QVERIFY(m_prompts.asked.last().text.contains(u"damaged"));
+        QCOMPARE(m_window->windowTitle(), u"Garage<p>All 4 sections were read correctly.<font color=#efefef size=1>x.cej - "
+                                          "Slabrook"_s);
+        // The list's tool tip shows a description as text too.
+        enterSlab("<img width=20000 height=20000>");
+        action("mnuEdits(0)")->trigger();
+        const QString tip = model().index(model().rowCount() - 1, 0).data(Qt::ToolTipRole).toString();
+        QVERIFY2(!tip.contains(u"<img"), qPrintable(tip));
+        QVERIFY(tip.contains(u"&lt;img"));
+    }
+
+    // Unsaved changes are copied a moment after the last edit; a save removes the copy.
+    void aRecoveryCopyFollowsUnsavedChanges()
+    {
+        enterSlab();
+        action("mnuEdits(0)")->trigger();
+        const QDir recovery(m_window->recoveryFolder());
+        QTRY_COMPARE_WITH_TIMEOUT(recovery.entryList({u"*.cej"_s}, QDir::Files).size(), 1,
+                                  MainWindow::IdleSaveDelayMs + 5000);
+        const QString copy = recovery.filePath(recovery.entryList({u"*.cej"_s}, QDir::Files).first());
+        QCOMPARE(jobfiles::readJobFile(copy).rows, model().rows());
+
+        m_prompts.fileNames = {jobPath("Saved.cej")};
+        QVERIFY(m_window->saveJobFileAs());
+        QVERIFY(recovery.entryList({u"*.cej"_s}, QDir::Files).isEmpty());
+    }
+
+    // What a program left behind when it ended without closing is offered at the next start:
+    // Yes brings the job back, changed, under its own file name; No removes the copy.
+    void unsavedChangesLeftBehindAreOfferedBack_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("yes restores") << Answer::Yes;
+        QTest::newRow("no discards") << Answer::No;
+    }
+
+    void unsavedChangesLeftBehindAreOfferedBack()
+    {
+        QFETCH(Answer, answer);
+        const QString garage = jobPath("Garage.cej");
+        enterSlab("kept");
+        action("mnuEdits(0)")->trigger();
+        m_prompts.fileNames = {garage};
+        QVERIFY(m_window->saveJobFileAs());
+        enterSlab("unsaved");
+        action("mnuEdits(0)")->trigger();
+        const QList<estimator::JobSectionRow> unsaved = model().rows();
+        m_window->endSession(false); // the session ends: no question, the changes wait
+        m_window.reset();
+        QCOMPARE(jobfiles::readJobFile(garage).rows.size(), 1);
+
+        m_prompts = ScriptedPrompts();
+        m_prompts.answers = {answer};
+        openWindow();
+        m_window->offerRecoveredJob();
+        QCOMPARE(m_prompts.asked.size(), 1);
+        QCOMPARE(m_prompts.asked[0].title, QStringLiteral("Restore unsaved changes?"));
+        QVERIFY(m_prompts.asked[0].text.contains(QDir::toNativeSeparators(garage)));
+        const QDir recovery(m_window->recoveryFolder());
+        if (answer == Answer::Yes) {
+            QCOMPARE(model().rows(), unsaved);
+            QCOMPARE(m_window->jobFileName(), garage);
+            QVERIFY(m_window->isJobChanged());
+            QCOMPARE(recovery.entryList({u"*.cej"_s}, QDir::Files).size(), 1); // this program's own copy now
+        } else {
+            QCOMPARE(model().rowCount(), 0);
+            QVERIFY(recovery.entryList({u"*.cej"_s}, QDir::Files).isEmpty());
+        }
+        // Offered once only.
+        m_prompts.asked.clear();
+        m_window->offerRecoveredJob();
+        QVERIFY(m_prompts.asked.isEmpty());
     }
 
     void newJobEmptiesTheListAndKeepsTheEntries()

@@ -175,7 +175,7 @@ private Q_SLOTS:
 
     void savedAndLoadedInTheSameOrder()
     {
-        const RecentFiles saved = withJobs(1, 21);
+        RecentFiles saved = withJobs(1, 21);
         QVERIFY(saved.save(store()));
         QCOMPARE(store().readValue(u"Recents"_s, u"0000"_s, QString()), job(21));
         QCOMPARE(store().readValue(u"Recents"_s, u"0020"_s, QString()), job(1));

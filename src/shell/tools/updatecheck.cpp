@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
+#include <QLabel>
+#include <QProgressDialog>
 #include <QWidget>
 
 namespace shell::tools {
@@ -50,8 +53,47 @@ QString noUpdateServerText(const QString &settingsFile)
         .arg(settingsFile, settings::UpdateServer.section, settings::UpdateServer.key);
 }
 
+namespace {
+
+// The window keeps drawing while the server is asked, and a progress window offers Cancel.
+UpdateResult waitForUpdateInformation(QWidget *parent, const QUrl &information, const ProgramVersion &running,
+                                      int deadlineMs)
+{
+    WebUpdater updater;
+    updater.setDeadline(deadlineMs);
+    QProgressDialog progress(parent);
+    progress.setObjectName(QStringLiteral("UpdateCheckProgress"));
+    progress.setWindowTitle(checkTitle());
+    auto *label = new QLabel(&progress);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(QCoreApplication::translate("shell::tools::UpdateCheck", "Looking for a newer version at\n%1")
+                       .arg(information.toDisplayString()));
+    progress.setLabel(label);
+    progress.setRange(0, 0);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(UpdateProgressDelayMs);
+    QObject::connect(&progress, &QProgressDialog::canceled, &updater, &WebUpdater::cancel);
+
+    UpdateResult result;
+    bool done = false;
+    QEventLoop loop;
+    QObject::connect(&updater, &WebUpdater::finished, &loop, [&](const UpdateResult &answer) {
+        result = answer;
+        done = true;
+        loop.quit();
+    });
+    updater.lookForNewerVersion(information, running);
+    if (!done)
+        loop.exec();
+    return result;
+}
+
+} // namespace
+
 UpdateResult runUpdateCheck(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
-                            const ProgramVersion &running, const UrlOpener &openUrl)
+                            const ProgramVersion &running, const UrlOpener &openUrl, int deadlineMs)
 {
     using platform::Prompts;
     const QString server = store.read(settings::UpdateServer);
@@ -77,12 +119,12 @@ UpdateResult runUpdateCheck(QWidget *parent, const settings::SettingsStore &stor
     UpdateResult result;
     {
         platform::BusyPointer busy(prompts);
-        WebUpdater updater;
-        result = updater.lookForNewerVersionAndWait(addresses->information, running);
+        result = waitForUpdateInformation(parent, addresses->information, running, deadlineMs);
     }
 
     switch (result.outcome) {
     case UpdateResult::Outcome::NotConfigured:
+    case UpdateResult::Outcome::Cancelled:
         break;
     case UpdateResult::Outcome::Failed:
         prompts.tell(parent, checkTitle(), updateErrorText(result.errorNumber, result.errorDescription),

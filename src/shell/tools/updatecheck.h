@@ -28,13 +28,20 @@ bool isUpdateServerConfigured(const QString &server);
 QString noUpdateServerText(const QString &settingsFile);
 
 // Help > Check For Update: reads the update information from the configured server; with no
-// server configured it says where to set one and contacts nothing. A newer version is offered
+// server configured it says where to set one and contacts nothing. While the server is asked
+// the window keeps drawing and, after a moment, a progress window (object name
+// "UpdateCheckProgress") offers Cancel, which ends the check without a message; the whole check
+// ends after `deadlineMs`. A newer version is offered
 // as the installer's address: Yes opens it in the browser and then closes `parent`'s window
 // through its normal close (which may ask to save, and may be cancelled); No copies the address.
-// Failures show "ERROR: <number>\r\n<description>".
+// Failures show "ERROR: <number>\r\n<description>", the description naming the address.
 UpdateResult runUpdateCheck(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
                             const ProgramVersion &running = ProgramVersion::current(),
-                            const UrlOpener &openUrl = desktopUrlOpener());
+                            const UrlOpener &openUrl = desktopUrlOpener(),
+                            int deadlineMs = WebUpdater::DefaultDeadlineMs);
+
+// How long a quick answer takes before the progress window shows.
+inline constexpr int UpdateProgressDelayMs = 400;
 
 // "ERROR: <number>\r\n<description>"
 QString updateErrorText(int number, const QString &description);

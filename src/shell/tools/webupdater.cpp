@@ -5,11 +5,12 @@
 
 #include "updateinformation.h"
 
-#include <QEventLoop>
 #include <QHostAddress>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace shell::tools {
 namespace {
@@ -38,8 +39,7 @@ std::optional<UpdateAddresses> updateAddresses(const QString &server)
     if (!base.isValid() || base.host().isEmpty() || !base.userInfo().isEmpty() || base.hasQuery()
         || base.hasFragment())
         return std::nullopt;
-    const QString scheme = base.scheme().toLower();
-    if (scheme != u"https" && !(scheme == u"http" && isThisComputer(base.host())))
+    if (!isAcceptableUpdateAddress(base))
         return std::nullopt;
     QString path = base.path();
     while (path.endsWith(u'/'))
@@ -50,8 +50,21 @@ std::optional<UpdateAddresses> updateAddresses(const QString &server)
     return addresses;
 }
 
-WebUpdater::WebUpdater(QObject *parent) : QObject(parent), m_network(new QNetworkAccessManager(this))
+bool isAcceptableUpdateAddress(const QUrl &url)
 {
+    const QString scheme = url.scheme().toLower();
+    return scheme == u"https" || (scheme == u"http" && isThisComputer(url.host()));
+}
+
+WebUpdater::WebUpdater(QObject *parent)
+    : QObject(parent), m_network(new QNetworkAccessManager(this)), m_deadline(new QTimer(this))
+{
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, [this] {
+        m_stop = Stop::TimedOut;
+        if (m_reply)
+            m_reply->abort();
+    });
 }
 
 WebUpdater::~WebUpdater()
@@ -63,39 +76,72 @@ WebUpdater::~WebUpdater()
 void WebUpdater::lookForNewerVersion(const QUrl &information, const ProgramVersion &running)
 {
     QNetworkRequest request(information);
-    request.setTransferTimeout(TransferTimeoutMs);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setHeader(QNetworkRequest::UserAgentHeader, QString(u"Slabrook/" + running.text()));
+    // Each address a server sends the check on to is judged as the configured one is.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    m_stop = Stop::None;
     QNetworkReply *reply = m_network->get(request);
     m_reply = reply;
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
         if (received > MaximumInformationSize)
             reply->abort();
     });
+    connect(reply, &QNetworkReply::redirected, reply, [this, reply](const QUrl &target) {
+        if (isAcceptableUpdateAddress(target)) {
+            Q_EMIT reply->redirectAllowed();
+            return;
+        }
+        m_stop = Stop::RefusedRedirect;
+        m_refusedRedirect = target;
+        reply->abort();
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, running] { onReplyFinished(reply, running); });
+    // One deadline for the whole look: a transfer time-out restarts with every byte that comes.
+    m_deadline->start(m_deadlineMs);
 }
 
-UpdateResult WebUpdater::lookForNewerVersionAndWait(const QUrl &information, const ProgramVersion &running)
+void WebUpdater::cancel()
 {
-    UpdateResult result;
-    QEventLoop loop;
-    const auto connection = connect(this, &WebUpdater::finished, &loop, [&](const UpdateResult &answer) {
-        result = answer;
-        loop.quit();
-    });
-    lookForNewerVersion(information, running);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    disconnect(connection);
-    return result;
+    if (!m_reply)
+        return;
+    m_stop = Stop::Cancelled;
+    m_reply->abort();
 }
 
 void WebUpdater::onReplyFinished(QNetworkReply *reply, const ProgramVersion &running)
 {
+    m_deadline->stop();
     reply->deleteLater();
     UpdateResult result;
-    if (reply->error() != QNetworkReply::NoError) {
+    const QString where = tr("Address: %1").arg(reply->url().toDisplayString());
+    // A scheme the network layer cannot follow at all ends the reply before it is offered here.
+    QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (target.isEmpty())
+        target = QUrl::fromEncoded(reply->rawHeader("Location"));
+    target = reply->url().resolved(target);
+    if (m_stop == Stop::None && reply->error() != QNetworkReply::NoError && target != reply->url()
+        && !isAcceptableUpdateAddress(target)) {
+        m_stop = Stop::RefusedRedirect;
+        m_refusedRedirect = target;
+    }
+    if (m_stop == Stop::Cancelled) {
+        result.outcome = UpdateResult::Outcome::Cancelled;
+    } else if (m_stop == Stop::RefusedRedirect) {
+        result.errorNumber = UnacceptableServerAddress;
+        result.errorDescription = tr("The server sent the check on to %1, which is not an HTTPS address, so it was "
+                                     "not followed.")
+                                      .arg(m_refusedRedirect.toDisplayString())
+                                  + u'\n' + where;
+    } else if (m_stop == Stop::TimedOut) {
+        result.errorNumber = QNetworkReply::TimeoutError;
+        result.errorDescription = tr("The server did not answer in full within %1 seconds.")
+                                      .arg(QLocale().toString(m_deadlineMs / 1000.0, 'g', 3))
+                                  + u'\n' + where;
+    } else if (reply->error() != QNetworkReply::NoError) {
         result.errorNumber = reply->error();
-        result.errorDescription = reply->errorString();
+        result.errorDescription = reply->errorString() + u'\n' + where;
     } else if (const auto latest = parseUpdateInformation(reply->read(MaximumInformationSize))) {
         result.latest = *latest;
         result.outcome = latest->number() > running.number() ? UpdateResult::Outcome::NewerAvailable

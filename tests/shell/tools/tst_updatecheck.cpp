@@ -7,11 +7,16 @@
 
 #include <QCloseEvent>
 #include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <map>
@@ -29,6 +34,7 @@ public:
     {
         int status = 200;
         QByteArray body;
+        QByteArray location = {}; // sends the client on, with status 302
     };
     std::map<QByteArray, Response> pages;
     QList<QByteArray> requested;
@@ -55,7 +61,9 @@ private:
         requested << path;
         const auto page = pages.find(path);
         const Response response = page != pages.end() ? page->second : Response{404, "not here"};
-        socket->write("HTTP/1.1 " + QByteArray::number(response.status) + (response.status == 200 ? " OK" : " Not Found")
+        const QByteArray reason = response.status == 200 ? " OK" : response.status == 302 ? " Found" : " Not Found";
+        const QByteArray location = response.location.isEmpty() ? QByteArray() : "\r\nLocation: " + response.location;
+        socket->write("HTTP/1.1 " + QByteArray::number(response.status) + reason + location
                       + "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(response.body.size())
                       + "\r\nConnection: close\r\n\r\n" + response.body);
         socket->disconnectFromHost();
@@ -67,6 +75,42 @@ private:
 };
 
 const QByteArray InformationPath = "/programs/tvo/tvo.pui";
+
+// A server that answers every request with the start of a reply and then one byte at a time,
+// as a broken or hostile server may, until it has sent `limit` bytes or is destroyed.
+class DrippingServer : public QObject
+{
+public:
+    int sent = 0;
+    static constexpr int Limit = 40;
+
+    DrippingServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000\r\n\r\n");
+                m_sockets << socket;
+            }
+        });
+        connect(&m_drip, &QTimer::timeout, this, [this] {
+            for (QTcpSocket *socket : std::as_const(m_sockets)) {
+                if (sent < Limit && socket->state() == QAbstractSocket::ConnectedState) {
+                    socket->write("V");
+                    ++sent;
+                }
+            }
+        });
+        m_drip.start(200);
+    }
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    QString address() const { return u"http://127.0.0.1:" + QString::number(m_server.serverPort()); }
+
+private:
+    QTcpServer m_server;
+    QTimer m_drip;
+    QList<QPointer<QTcpSocket>> m_sockets;
+};
 
 // A window that counts the requests to close it and can refuse them, as a cancelled
 // save-changes question does.
@@ -348,6 +392,89 @@ private Q_SLOTS:
         const auto result = runUpdateCheck(nullptr, s, prompts, {2, 1, 3}, [](const QUrl &) { return false; });
         QCOMPARE(result.outcome, UpdateResult::Outcome::Failed);
         QVERIFY(prompts.asked[0].text.startsWith(u"ERROR: 1\r\n")); // connection refused
+    }
+
+    // A byte now and then keeps a transfer time-out from ever running out: the check has one
+    // deadline for all of it, and says where it gave up.
+    void aDrippingServerMeetsTheDeadline()
+    {
+        DrippingServer web;
+        QVERIFY(web.listen());
+        const auto s = store();
+        QVERIFY(s.write(settings::UpdateServer, web.address()));
+        ScriptedPrompts prompts;
+        const auto result = runUpdateCheck(nullptr, s, prompts, {2, 1, 3}, [](const QUrl &) { return false; }, 1500);
+        QCOMPARE(result.outcome, UpdateResult::Outcome::Failed);
+        QVERIFY2(web.sent < DrippingServer::Limit, "the check waited for the server rather than its deadline");
+        QCOMPARE(result.errorNumber, int(QNetworkReply::TimeoutError));
+        QVERIFY2(result.errorDescription.contains(web.address() + QString::fromLatin1(InformationPath)),
+                 qPrintable(result.errorDescription));
+        QCOMPARE(prompts.asked.size(), 1);
+    }
+
+    // While the server is asked a progress window offers Cancel; it ends the check quietly.
+    void theCheckCanBeCancelled()
+    {
+        DrippingServer web;
+        QVERIFY(web.listen());
+        const auto s = store();
+        QVERIFY(s.write(settings::UpdateServer, web.address()));
+        QWidget window;
+        window.show();
+        bool cancelled = false;
+        QTimer cancel;
+        connect(&cancel, &QTimer::timeout, &window, [&] {
+            if (auto *progress = window.findChild<QProgressDialog *>(QStringLiteral("UpdateCheckProgress"));
+                progress && progress->isVisible()) {
+                if (auto *button = progress->findChild<QPushButton *>()) {
+                    button->click();
+                    cancelled = true;
+                }
+            }
+        });
+        cancel.start(100);
+        ScriptedPrompts prompts;
+        const auto result = runUpdateCheck(&window, s, prompts, {2, 1, 3}, [](const QUrl &) { return false; }, 15000);
+        QVERIFY(cancelled);
+        QCOMPARE(result.outcome, UpdateResult::Outcome::Cancelled);
+        QVERIFY(prompts.asked.isEmpty());
+        QVERIFY(web.sent < DrippingServer::Limit);
+    }
+
+    // A server may send the check on only where the settings could point it: plain HTTP to
+    // another computer is refused before anything is sent there, and the message names it.
+    void redirectsFollowTheSettingsRules_data()
+    {
+        QTest::addColumn<QByteArray>("location"); // "*" for this server's own other page
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("plain http to another computer")
+            << QByteArray("http://updates.example.com/programs/tvo/tvo.pui") << int(UpdateResult::Outcome::Failed);
+        QTest::newRow("another scheme") << QByteArray("ftp://updates.example.com/tvo.pui")
+                                        << int(UpdateResult::Outcome::Failed);
+        QTest::newRow("this computer, plain http") << QByteArray("*") << int(UpdateResult::Outcome::UpToDate);
+    }
+
+    void redirectsFollowTheSettingsRules()
+    {
+        QFETCH(QByteArray, location);
+        QFETCH(int, outcome);
+        LocalWebServer web;
+        QVERIFY(web.listen());
+        const QByteArray moved = location == "*" ? web.address().toLatin1() + "/moved.pui" : location;
+        web.pages[InformationPath] = {302, QByteArray(), moved};
+        web.pages["/moved.pui"] = {200, "Version=2.1.3\n", QByteArray()};
+        const auto s = store();
+        QVERIFY(s.write(settings::UpdateServer, web.address()));
+        ScriptedPrompts prompts;
+        const auto result = runUpdateCheck(nullptr, s, prompts, {2, 1, 3}, [](const QUrl &) { return false; });
+        QCOMPARE(int(result.outcome), outcome);
+        if (result.outcome == UpdateResult::Outcome::Failed) {
+            QCOMPARE(result.errorNumber, UnacceptableServerAddress);
+            QVERIFY2(result.errorDescription.contains(QString::fromLatin1(location)), qPrintable(result.errorDescription));
+            QCOMPARE(web.requested, QList<QByteArray>{InformationPath});
+        } else {
+            QCOMPARE(web.requested, (QList<QByteArray>{InformationPath, "/moved.pui"}));
+        }
     }
 
     void startUpCheckRaisesTheEventsOnlyWhenTurnedOn_data()
