@@ -12,20 +12,20 @@ using namespace estimator;
 
 static void CalculateOneSection(benchmark::State &state)
 {
-    const SectionInputs slab{FootSlab, 0, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("10"),
-                             QStringLiteral("4"), QStringLiteral("5")};
+    const SectionInputs slab{FootSlab, 0, QStringLiteral("1"), {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("4")},
+                             QStringLiteral("5")};
     for (auto _ : state)
-        benchmark::DoNotOptimize(calculateSection(slab));
+        benchmark::DoNotOptimize(figureTexts(calculateSection(slab))); // as the panel shows them
 }
 BENCHMARK(CalculateOneSection);
 
 static void CalculateOneSectionWithLocaleLookup(benchmark::State &state)
 {
     // What the panel pays per keystroke: the regional settings are read on each call.
-    const SectionInputs column{ColumnPillar, 1, QStringLiteral("4"), QStringLiteral("10"), QStringLiteral("0"),
-                               QStringLiteral("1.5"), QStringLiteral("5")};
+    const SectionInputs column{ColumnPillar, 1, QStringLiteral("4"), {QStringLiteral("10"), QStringLiteral("1.5")},
+                               QStringLiteral("5")};
     for (auto _ : state)
-        benchmark::DoNotOptimize(calculateSection(column, numtext::NumberLocale::current()));
+        benchmark::DoNotOptimize(figureTexts(calculateSection(column, numtext::NumberLocale::current())));
 }
 BENCHMARK(CalculateOneSectionWithLocaleLookup);
 
@@ -52,13 +52,9 @@ BENCHMARK(WriteFourDecimals);
 static void JobTotalsOverRows(benchmark::State &state)
 {
     PanelSection slab;
-    slab.shape = FootSlab;
-    slab.quantity = QStringLiteral("1");
-    slab.length = QStringLiteral("10");
-    slab.width = QStringLiteral("10");
-    slab.height = QStringLiteral("4");
-    slab.waste = QStringLiteral("5");
-    slab.figures = calculateSection({FootSlab, 0, slab.quantity, slab.length, slab.width, slab.height, slab.waste});
+    slab.section = {FootSlab, 0, QStringLiteral("1"), {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("4")},
+                    QStringLiteral("5")};
+    slab.figures = calculateSection(slab.section);
     const QList<JobSectionRow> rows(state.range(0), rowFromPanel(slab));
     const JobTotalsInputs inputs{QStringLiteral("8"), QStringLiteral("3"), QStringLiteral("9"), QStringLiteral("120"),
                                  {QStringLiteral("3.50"), QStringLiteral("4.25"), QStringLiteral("5.10"), QStringLiteral("5.75")}};

@@ -26,7 +26,7 @@ struct PricedJob
     PricedJob()
     {
         const auto nl = numtext::NumberLocale::current();
-        rows = manyJobRows(kRows, nl);
+        rows = manyJobRows(kRows);
         totals = recalculateJobTotals(rows, inputs, {}, nl);
     }
 };

@@ -21,7 +21,7 @@ constexpr int kRows = 100000;
 void SaveJobFile100k(benchmark::State &state)
 {
     const auto nl = numtext::NumberLocale::current();
-    const QList<JobSectionRow> rows = manyJobRows(kRows, nl);
+    const QList<JobSectionRow> rows = manyJobRows(kRows);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.cej"));
     for (auto _ : state) {
@@ -37,7 +37,7 @@ void OpenJobFile100k(benchmark::State &state)
     const auto nl = numtext::NumberLocale::current();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.cej"));
-    if (!jobfiles::writeJobFile(path, manyJobRows(kRows, nl), nl).ok) {
+    if (!jobfiles::writeJobFile(path, manyJobRows(kRows), nl).ok) {
         state.SkipWithError("could not write the file to open");
         return;
     }
@@ -55,7 +55,7 @@ BENCHMARK(OpenJobFile100k)->Unit(benchmark::kMillisecond);
 void EncodeRecords100k(benchmark::State &state)
 {
     const auto nl = numtext::NumberLocale::current();
-    const QList<JobSectionRow> rows = manyJobRows(kRows, nl);
+    const QList<JobSectionRow> rows = manyJobRows(kRows);
     for (auto _ : state)
         benchmark::DoNotOptimize(jobfiles::records::encodeRecords(rows, nl));
 }
@@ -64,7 +64,7 @@ BENCHMARK(EncodeRecords100k)->Unit(benchmark::kMillisecond);
 void DecodeRecords100k(benchmark::State &state)
 {
     const auto nl = numtext::NumberLocale::current();
-    const QByteArray bytes = jobfiles::records::encodeRecords(manyJobRows(kRows, nl), nl);
+    const QByteArray bytes = jobfiles::records::encodeRecords(manyJobRows(kRows), nl);
     for (auto _ : state)
         benchmark::DoNotOptimize(jobfiles::records::decodeRecords(bytes, nl));
 }

@@ -104,7 +104,7 @@ QString bigJobFile(const ShownWindow &window)
 {
     const auto nl = estimator::numtext::NumberLocale::current();
     const QString path = window.filePath(QStringLiteral("big.cej"));
-    return jobfiles::writeJobFile(path, manyJobRows(kFileRows, nl), nl).ok ? path : QString();
+    return jobfiles::writeJobFile(path, manyJobRows(kFileRows), nl).ok ? path : QString();
 }
 
 // Opening replaces the job each time; the list lays out and paints before the clock stops.

@@ -3,8 +3,9 @@
 
 // Run: build/bin/bench_preview. The print preview and PDF export of a large estimate; draws on
 // the offscreen platform and needs fonts-liberation.
-#include "estimator/estimatereport.h"
+#include "printing/estimatereport.h"
 #include "estimator/jobsectionmodel.h"
+#include "manyjobrows.h"
 #include "printing/pdfexport.h"
 #include "printing/previewdocument.h"
 #include "printing/printoptions.h"
@@ -18,27 +19,12 @@
 
 namespace {
 
-QList<estimator::JobSectionRow> job(int rows)
-{
-    QList<estimator::JobSectionRow> result;
-    for (int i = 0; i < rows; ++i) {
-        estimator::JobSectionRow row;
-        row.cells = {u"Slab " + QString::number(i), QStringLiteral("2"), QStringLiteral("10 x 10 x 4"),
-                     QStringLiteral("35.0000"), QStringLiteral("1.2963"), QStringLiteral("117.0"),
-                     QStringLiteral("78.0"), QStringLiteral("59.0"), QStringLiteral("52.0")};
-        row.shapeTag = QStringLiteral("1");
-        row.iconKey = QStringLiteral("footslab");
-        result << row;
-    }
-    return result;
-}
-
 // A job of N rows and how it is printed, with rules.
 struct LargeEstimate
 {
     explicit LargeEstimate(int rows)
     {
-        model.setRows(job(rows));
+        model.setRows(manyJobRows(rows));
         setup.jobFileName = QStringLiteral("Large.cej");
         setup.programIniFile = dir.filePath(QStringLiteral("slabrook.ini"));
         setup.columnWidths = {150, 60, 90, 100, 100, 80, 80, 80, 80};
@@ -47,12 +33,12 @@ struct LargeEstimate
 
     printing::RenderReport render() const
     {
-        return [this](printing::PrintSurface &surface) { return estimator::renderEstimate(model, setup, options, surface); };
+        return [this](printing::PrintSurface &surface) { return printing::renderEstimate(model, setup, options, surface); };
     }
 
     QTemporaryDir dir;
     estimator::JobSectionModel model;
-    estimator::EstimateReportSetup setup;
+    printing::EstimateReportSetup setup;
     printing::PrintOptions options;
 };
 
@@ -101,7 +87,7 @@ void BM_EstimatePdfExport(benchmark::State &state)
     const LargeEstimate estimate(int(state.range(0)));
     const QString path = estimate.dir.filePath(QStringLiteral("Large.pdf"));
     for (auto _ : state) {
-        const QString error = printing::exportPdf(path, estimator::estimateReportTitle(estimate.setup.jobFileName),
+        const QString error = printing::exportPdf(path, printing::estimateReportTitle(estimate.setup.jobFileName),
                                                   printing::PageSetup{}, estimate.render());
         if (!error.isEmpty())
             state.SkipWithError(qPrintable(error));

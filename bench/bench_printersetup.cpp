@@ -12,7 +12,7 @@
 #include "platform/cups/printserver.h"
 #include "platform/cups/ppdreader.h"
 #include "platform/profilefile.h"
-#include "platform/widgetprompts.h"
+#include "platformwidgets/widgetprompts.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/widgetprompts.h"
+#include "platformwidgets/widgetprompts.h"
 #include "shell/mainwindow.h"
 #include "settings/settingsstore.h"
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "estimator/jobsectionrow.h"
-#include "estimator/numbertext.h"
 
 #include <QList>
 
 // `count` rows as the job list holds them after Add: varied shapes, quantities and figures,
-// the same dimensions and waste. The benchmarks of the job file and the main window share them.
-QList<estimator::JobSectionRow> manyJobRows(int count, const estimator::numtext::NumberLocale &nl);
+// the same dimensions and waste. The benchmarks of the job file, the reports and the main
+// window share them.
+QList<estimator::JobSectionRow> manyJobRows(int count);

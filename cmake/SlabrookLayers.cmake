@@ -67,3 +67,59 @@ function(slabrook_check_window_free)
         endwhile()
     endforeach()
 endfunction()
+
+# The layers of src/, each folder with the folders (or single headers) it may include from:
+# layers point one way, platform <- settings <- subsystems <- shell <- app. The estimator is
+# the window-free core and reads no settings; the printer setup library is a deliverable of its
+# own, of which the program sees only the public C header.
+set(SLABROOK_LAYERS
+    platform
+    platformwidgets settings estimator
+    jobfiles jobdocument printing jobwidgets mixyourown printersetup
+    shell app)
+set(SLABROOK_LAYER_platform)
+set(SLABROOK_LAYER_platformwidgets platform)
+set(SLABROOK_LAYER_settings platform)
+set(SLABROOK_LAYER_estimator platform)
+set(SLABROOK_LAYER_jobfiles estimator platform)
+set(SLABROOK_LAYER_jobdocument jobfiles estimator settings platform)
+set(SLABROOK_LAYER_printing estimator settings platform platformwidgets printersetup/qtrnpsd.h)
+set(SLABROOK_LAYER_jobwidgets jobdocument jobfiles estimator settings platform platformwidgets)
+set(SLABROOK_LAYER_mixyourown printing estimator settings platform platformwidgets)
+set(SLABROOK_LAYER_printersetup platform platformwidgets)
+set(SLABROOK_LAYER_shell mixyourown jobwidgets printing jobdocument jobfiles estimator settings platform platformwidgets)
+set(SLABROOK_LAYER_app shell mixyourown jobwidgets printing jobdocument jobfiles estimator settings platform
+                       platformwidgets)
+
+# slabrook_check_layers(source_dir)
+# Fails with every include, under source_dir, of a folder its own folder may not include from,
+# and with every folder that has no place in the layers.
+function(slabrook_check_layers source_dir)
+    set(problems "")
+    file(GLOB folders LIST_DIRECTORIES true RELATIVE ${source_dir} ${source_dir}/*)
+    foreach(folder IN LISTS folders)
+        if(IS_DIRECTORY ${source_dir}/${folder} AND NOT folder IN_LIST SLABROOK_LAYERS)
+            string(APPEND problems "  src/${folder} has no place in the layers (cmake/SlabrookLayers.cmake)\n")
+        endif()
+    endforeach()
+    foreach(folder IN LISTS SLABROOK_LAYERS)
+        file(GLOB_RECURSE files ${source_dir}/${folder}/*.h ${source_dir}/${folder}/*.cpp ${source_dir}/${folder}/*.c)
+        foreach(path IN LISTS files)
+            file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+            foreach(line IN LISTS includes)
+                string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+                string(REGEX MATCH "^[^/]+" top "${header}")
+                if(top STREQUAL folder OR NOT top IN_LIST SLABROOK_LAYERS OR header STREQUAL top)
+                    continue() # its own, a folder of its own (help/, tools/), or beside it
+                endif()
+                if(NOT top IN_LIST SLABROOK_LAYER_${folder} AND NOT header IN_LIST SLABROOK_LAYER_${folder})
+                    file(RELATIVE_PATH shown ${source_dir}/.. ${path})
+                    string(APPEND problems "  ${shown} includes ${header}: ${folder} may not include from ${top}\n")
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+    if(problems)
+        message(FATAL_ERROR "Includes that run against the layers:\n${problems}")
+    endif()
+endfunction()

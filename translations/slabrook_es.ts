@@ -8,10 +8,6 @@
         <translation>--calculate lleva 7 argumentos: SHAPE OPTION QUANTITY LENGTH WIDTH HEIGHT WASTE (se dieron %1)</translation>
     </message>
     <message>
-        <source>unknown shape &quot;%1&quot;: use 1 (slab), 2 (block) or 3 (column)</source>
-        <translation>forma desconocida &quot;%1&quot;: use 1 (slab: losa), 2 (block: bloque) o 3 (column: columna)</translation>
-    </message>
-    <message>
         <source>unknown size option &quot;%1&quot;: use 0 (inches, 8-inch block) or 1 (feet, 12-inch block)</source>
         <translation>opción de medida desconocida &quot;%1&quot;: use 0 (inches: pulgadas, bloque de 8 pulgadas) o 1 (feet: pies, bloque de 12 pulgadas)</translation>
     </message>
@@ -144,78 +140,17 @@ Ejemplo: slabrook --calculate slab 0 1 10 10 4 5
         <source> Nothing was printed: name a printer with --printer NAME, or choose another in the window&apos;s Printer Setup.</source>
         <translation> No se imprimió nada: indique una impresora con --printer NAME, o elija otra en Configurar impresora de la ventana.</translation>
     </message>
+    <message>
+        <source>unknown shape &quot;%1&quot;: use one of %2</source>
+        <translation>forma desconocida &quot;%1&quot;: use una de %2</translation>
+    </message>
 </context>
 <context>
     <name>estimator</name>
     <message>
-        <source>Estimated Weights</source>
-        <translation>Pesos estimados</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <extracomment>The report&apos;s row of bag counts, below the job&apos;s rows</extracomment>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
-        <source>Estimated cost per bag</source>
-        <translation>Costo estimado por bolsa</translation>
-    </message>
-    <message>
-        <source>Total Cost</source>
-        <translation>Costo total</translation>
-    </message>
-    <message>
-        <source>%1 - Concrete Estimate Report</source>
-        <translation>%1 - Informe de estimado de concreto</translation>
-    </message>
-    <message>
-        <source>No printer could be found!</source>
-        <translation>¡No se encontró ninguna impresora!</translation>
-    </message>
-    <message>
-        <source>No printer could be found!
-Please install a printer to continue.</source>
-        <translation>¡No se encontró ninguna impresora!
-Instale una impresora para continuar.</translation>
-    </message>
-</context>
-<context>
-    <name>estimator::JobSectionList</name>
-    <message>
-        <source>Job sections</source>
-        <translation>Secciones del trabajo</translation>
-    </message>
-    <message>
-        <source>Move selected row up</source>
-        <translation>Subir la fila seleccionada</translation>
-    </message>
-    <message>
-        <source>Move selected row down</source>
-        <translation>Bajar la fila seleccionada</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
-        <source>Remove all?</source>
-        <translation>¿Quitar todo?</translation>
-    </message>
-    <message>
-        <source>Please confirm you want to remove all from list?</source>
-        <translation>¿Confirma que quiere quitar todo de la lista?</translation>
-    </message>
-    <message>
-        <source>Edit Quantity of:
-%1
-%2</source>
-        <translation>Cambiar la cantidad de:
-%1
-%2</translation>
-    </message>
-    <message>
-        <source>Edit Quantity</source>
-        <translation>Cambiar cantidad</translation>
+        <source>overflow</source>
+        <extracomment>Shown in place of a figure too large to hold</extracomment>
+        <translation>desbordamiento</translation>
     </message>
 </context>
 <context>
@@ -242,55 +177,27 @@ Instale una impresora para continuar.</translation>
     </message>
 </context>
 <context>
-    <name>estimator::JobTotalsPanel</name>
+    <name>estimator::Shapes</name>
     <message>
-        <source>Tax percent on the dollar</source>
-        <translation>Porcentaje de impuesto por dólar</translation>
+        <source>Length in feet&apos;</source>
+        <translation>Largo en pies&apos;</translation>
     </message>
     <message>
-        <source>Total Job Cubic Feet</source>
-        <translation>Total de pies cúbicos del trabajo</translation>
+        <source>Width in feet&apos;</source>
+        <translation>Ancho en pies&apos;</translation>
     </message>
-    <message>
-        <source>Total Job Cubic Yards</source>
-        <translation>Total de yardas cúbicas del trabajo</translation>
-    </message>
-    <message>
-        <source>Tax % ot $</source>
-        <extracomment>Tax percent on the dollar (&quot;ot&quot; stands for &quot;on the&quot;)</extracomment>
-        <translation>% de impuesto sobre $</translation>
-    </message>
-    <message>
-        <source>Truck Minimum - MaximumYardage</source>
-        <translation>Yardas mínimas - máximas por camión</translation>
-    </message>
-    <message>
-        <source>Trucks</source>
-        <translation>Camiones</translation>
-    </message>
-    <message>
-        <source>Truck Cost Per Yard</source>
-        <translation>Costo del camión por yarda</translation>
-    </message>
-    <message>
-        <source>Estimate Truck Yardage Cost</source>
-        <translation>Costo estimado de las yardas del camión</translation>
-    </message>
-    <message>
-        <source>Individual Cost Per Bag of Concrete</source>
-        <translation>Costo por bolsa de concreto</translation>
-    </message>
-    <message>
-        <source>Total Cost Per Bags of Concrete</source>
-        <translation>Costo total de las bolsas de concreto</translation>
-    </message>
-</context>
-<context>
-    <name>estimator::SectionEntryPanel</name>
     <message>
         <source>Height</source>
-        <extracomment>The slab&apos;s thickness, the wall&apos;s height in block fill</extracomment>
+        <extracomment>The slab&apos;s thickness</extracomment>
         <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Height in feet&apos;</source>
+        <translation>Alto en pies&apos;</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diámetro</translation>
     </message>
     <message>
         <source>Inches</source>
@@ -301,8 +208,12 @@ Instale una impresora para continuar.</translation>
         <translation>Pies</translation>
     </message>
     <message>
-        <source>Height in feet&apos;</source>
-        <translation>Alto en pies&apos;</translation>
+        <source>Foot/Slab</source>
+        <translation>Zapata/Losa</translation>
+    </message>
+    <message>
+        <source>Block Fill</source>
+        <translation>Relleno de bloque</translation>
     </message>
     <message>
         <source>8&quot; block</source>
@@ -313,76 +224,8 @@ Instale una impresora para continuar.</translation>
         <translation>bloque de 12&quot;</translation>
     </message>
     <message>
-        <source>Diameter</source>
-        <translation>Diámetro</translation>
-    </message>
-    <message>
-        <source>Foot/Slab</source>
-        <translation>Zapata/Losa</translation>
-    </message>
-    <message>
-        <source>Block Fill</source>
-        <translation>Relleno de bloque</translation>
-    </message>
-    <message>
         <source>Column/Pillar</source>
         <translation>Columna/Pilar</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
-        <source>Total Cubic Yards</source>
-        <translation>Total de yardas cúbicas</translation>
-    </message>
-    <message>
-        <source>Length in feet&apos;</source>
-        <translation>Largo en pies&apos;</translation>
-    </message>
-    <message>
-        <source>Width in feet&apos;</source>
-        <translation>Ancho en pies&apos;</translation>
-    </message>
-    <message>
-        <source>Waste %</source>
-        <translation>Desperdicio %</translation>
-    </message>
-    <message>
-        <source>Waste percent</source>
-        <translation>Porcentaje de desperdicio</translation>
-    </message>
-    <message>
-        <source>Preliminary CF</source>
-        <translation>CF preliminar</translation>
-    </message>
-    <message>
-        <source>Preliminary Cubic Feet</source>
-        <translation>Pies cúbicos preliminares</translation>
-    </message>
-    <message>
-        <source>Preliminary CY</source>
-        <translation>CY preliminar</translation>
-    </message>
-    <message>
-        <source>Preliminary Cubic Yards</source>
-        <translation>Yardas cúbicas preliminares</translation>
-    </message>
-    <message>
-        <source>Total CF</source>
-        <translation>CF total</translation>
-    </message>
-    <message>
-        <source>Total Cubic Feet</source>
-        <translation>Total de pies cúbicos</translation>
-    </message>
-    <message>
-        <source>Total CY</source>
-        <translation>CY total</translation>
     </message>
 </context>
 <context>
@@ -567,6 +410,140 @@ Instale una impresora para continuar.</translation>
     <message>
         <source>; %1 records did not have exactly 31 fields on their line</source>
         <translation>; %1 registros no tenían exactamente 31 campos en su línea</translation>
+    </message>
+</context>
+<context>
+    <name>jobwidgets::JobSectionList</name>
+    <message>
+        <source>Job sections</source>
+        <translation>Secciones del trabajo</translation>
+    </message>
+    <message>
+        <source>Move selected row up</source>
+        <translation>Subir la fila seleccionada</translation>
+    </message>
+    <message>
+        <source>Move selected row down</source>
+        <translation>Bajar la fila seleccionada</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Remove all?</source>
+        <translation>¿Quitar todo?</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to remove all from list?</source>
+        <translation>¿Confirma que quiere quitar todo de la lista?</translation>
+    </message>
+    <message>
+        <source>Edit Quantity of:
+%1
+%2</source>
+        <translation>Cambiar la cantidad de:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>Cambiar cantidad</translation>
+    </message>
+</context>
+<context>
+    <name>jobwidgets::JobTotalsPanel</name>
+    <message>
+        <source>Tax percent on the dollar</source>
+        <translation>Porcentaje de impuesto por dólar</translation>
+    </message>
+    <message>
+        <source>Total Job Cubic Feet</source>
+        <translation>Total de pies cúbicos del trabajo</translation>
+    </message>
+    <message>
+        <source>Total Job Cubic Yards</source>
+        <translation>Total de yardas cúbicas del trabajo</translation>
+    </message>
+    <message>
+        <source>Tax % ot $</source>
+        <extracomment>Tax percent on the dollar (&quot;ot&quot; stands for &quot;on the&quot;)</extracomment>
+        <translation>% de impuesto sobre $</translation>
+    </message>
+    <message>
+        <source>Truck Minimum - MaximumYardage</source>
+        <translation>Yardas mínimas - máximas por camión</translation>
+    </message>
+    <message>
+        <source>Trucks</source>
+        <translation>Camiones</translation>
+    </message>
+    <message>
+        <source>Truck Cost Per Yard</source>
+        <translation>Costo del camión por yarda</translation>
+    </message>
+    <message>
+        <source>Estimate Truck Yardage Cost</source>
+        <translation>Costo estimado de las yardas del camión</translation>
+    </message>
+    <message>
+        <source>Individual Cost Per Bag of Concrete</source>
+        <translation>Costo por bolsa de concreto</translation>
+    </message>
+    <message>
+        <source>Total Cost Per Bags of Concrete</source>
+        <translation>Costo total de las bolsas de concreto</translation>
+    </message>
+</context>
+<context>
+    <name>jobwidgets::SectionEntryPanel</name>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Total Cubic Yards</source>
+        <translation>Total de yardas cúbicas</translation>
+    </message>
+    <message>
+        <source>Waste %</source>
+        <translation>Desperdicio %</translation>
+    </message>
+    <message>
+        <source>Waste percent</source>
+        <translation>Porcentaje de desperdicio</translation>
+    </message>
+    <message>
+        <source>Preliminary CF</source>
+        <translation>CF preliminar</translation>
+    </message>
+    <message>
+        <source>Preliminary Cubic Feet</source>
+        <translation>Pies cúbicos preliminares</translation>
+    </message>
+    <message>
+        <source>Preliminary CY</source>
+        <translation>CY preliminar</translation>
+    </message>
+    <message>
+        <source>Preliminary Cubic Yards</source>
+        <translation>Yardas cúbicas preliminares</translation>
+    </message>
+    <message>
+        <source>Total CF</source>
+        <translation>CF total</translation>
+    </message>
+    <message>
+        <source>Total Cubic Feet</source>
+        <translation>Total de pies cúbicos</translation>
+    </message>
+    <message>
+        <source>Total CY</source>
+        <translation>CY total</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +978,27 @@ Una bolsa de cemento (94lb) = 1 pie cúbico de cemento</translation>
     <message>
         <source>the report could not be drawn.</source>
         <translation>no se pudo dibujar el informe.</translation>
+    </message>
+    <message>
+        <source>Estimated Weights</source>
+        <translation>Pesos estimados</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <extracomment>The report&apos;s row of bag counts, below the job&apos;s rows</extracomment>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Estimated cost per bag</source>
+        <translation>Costo estimado por bolsa</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>Costo total</translation>
+    </message>
+    <message>
+        <source>%1 - Concrete Estimate Report</source>
+        <translation>%1 - Informe de estimado de concreto</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "commandline.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTextStream>
 
 namespace app {
@@ -11,17 +12,13 @@ namespace {
 
 constexpr int kCalculateArguments = 7;
 
-// 1, 2, 3 or slab, block, column; 0 when the text names no shape.
-int shapeCode(const QString &text)
+// "1 (slab), 2 (block), 3 (column)": the codes and words the table of shapes takes.
+QString shapeChoices()
 {
-    const QString name = text.trimmed().toLower();
-    if (name == u"1" || name == u"slab" || name == u"footslab")
-        return estimator::FootSlab;
-    if (name == u"2" || name == u"block" || name == u"blockfill")
-        return estimator::BlockFill;
-    if (name == u"3" || name == u"column" || name == u"columnpillar")
-        return estimator::ColumnPillar;
-    return 0;
+    QStringList choices;
+    for (const estimator::Shape &shape : estimator::shapes())
+        choices << QString::number(shape.code) + u" (" + QLatin1StringView(shape.word) + u')';
+    return choices.join(QStringLiteral(", "));
 }
 
 // 0, 1 or inches, feet, 8, 12; -1 when the text names no option.
@@ -60,19 +57,18 @@ CommandLine parseCommandLine(const QStringList &arguments)
             return failure(QCoreApplication::translate("app", "--calculate takes 7 arguments: SHAPE OPTION QUANTITY "
                                                               "LENGTH WIDTH HEIGHT WASTE (got %1)")
                                .arg(arguments.size() - 1));
-        const int shape = shapeCode(arguments.at(1));
-        if (shape == 0)
-            return failure(QCoreApplication::translate("app", "unknown shape \"%1\": use 1 (slab), 2 (block) or 3 "
-                                                              "(column)")
-                .arg(arguments.at(1)));
+        const estimator::Shape *shape = estimator::shapeByName(arguments.at(1));
+        if (!shape)
+            return failure(QCoreApplication::translate("app", "unknown shape \"%1\": use one of %2")
+                               .arg(arguments.at(1), shapeChoices()));
         const int option = sizeOption(arguments.at(2));
         if (option < 0)
             return failure(QCoreApplication::translate("app", "unknown size option \"%1\": use 0 (inches, 8-inch "
                                                               "block) or 1 (feet, 12-inch block)")
                                .arg(arguments.at(2)));
         line.action = CommandLine::Action::Calculate;
-        line.section = {shape, option, arguments.at(3), arguments.at(4), arguments.at(5),
-                        arguments.at(6), arguments.at(7)};
+        line.section = estimator::sectionFromBoxes(shape->code, option, arguments.at(3), arguments.at(4),
+                                                   arguments.at(5), arguments.at(6), arguments.at(7));
     } else if (first == u"--summary") {
         if (arguments.size() != 2)
             return failure(QCoreApplication::translate("app", "--summary takes one job file"));
@@ -154,7 +150,7 @@ QString usageText()
 
 void printSectionFigures(const estimator::SectionInputs &section, QTextStream &out)
 {
-    for (const QString &figure : estimator::calculateSection(section))
+    for (const QString &figure : estimator::figureTexts(estimator::calculateSection(section)))
         out << figure << u'\n';
 }
 

@@ -3,7 +3,7 @@
 
 #include "jobcommands.h"
 
-#include "estimator/estimatereport.h"
+#include "printing/estimatereport.h"
 #include "jobdocument/jobdocument.h"
 #include "jobdocument/jobexport.h"
 #include "jobdocument/jobsummary.h"
@@ -27,10 +27,10 @@ namespace app {
 namespace {
 
 // The report's layout as the window gives it at its default size.
-estimator::EstimateReportSetup reportSetup(const jobdocument::JobDocument &job, const settings::SettingsStore &store)
+printing::EstimateReportSetup reportSetup(const jobdocument::JobDocument &job, const settings::SettingsStore &store)
 {
-    estimator::EstimateReportSetup setup;
-    setup.summary = estimator::estimateSummary(job.totals(), job.inputs());
+    printing::EstimateReportSetup setup;
+    setup.summary = printing::estimateSummary(job.totals(), job.inputs());
     setup.jobFileName = job.fileName();
     setup.programIniFile = store.programIniFile();
     setup.columnWidths = QList<int>(estimator::DefaultJobColumnWidths.begin(), estimator::DefaultJobColumnWidths.end());
@@ -82,8 +82,10 @@ int withJob(const QString &jobFile, const settings::SettingsStore &store, QTextS
 int printJobSummary(const QString &jobFile, const settings::SettingsStore &store, QTextStream &out, QTextStream &err)
 {
     return withJob(jobFile, store, err, [&out](jobdocument::JobDocument &job) {
+        // Whatever the desktop's language, scripts read an overflow as one word.
+        const QString overflow = estimator::numtext::overflowText();
         for (const auto &[box, text] : jobdocument::summaryLines(job.totals()))
-            out << box << u'\t' << text << u'\n';
+            out << box << u'\t' << (text == overflow ? QStringLiteral("overflow") : text) << u'\n';
         out.flush();
         return QString();
     });
@@ -102,9 +104,9 @@ int exportJobPdf(const QString &jobFile, const QString &pdfFile, const settings:
             return refusal;
         printing::PrintOptions options;
         options.load(store);
-        return printing::exportPdf(pdfFile, estimator::estimateReportTitle(job.fileName()),
+        return printing::exportPdf(pdfFile, printing::estimateReportTitle(job.fileName()),
                                    printing::pageSetupOf(storedChoice(store, false).printer),
-                                   estimator::estimateRenderer(job.model(), reportSetup(job, store), options));
+                                   printing::estimateRenderer(job.model(), reportSetup(job, store), options));
     });
 }
 
@@ -144,8 +146,8 @@ int printJob(const QString &jobFile, const QString &printerName, const settings:
                 return printTarget(check);
             printing::PrintOptions options;
             options.load(store);
-            printing::CupsPrintSurface surface(check.printer, estimator::estimateReportTitle(job.fileName()), server);
-            if (!estimator::estimateRenderer(job.model(), reportSetup(job, store), options)(surface))
+            printing::CupsPrintSurface surface(check.printer, printing::estimateReportTitle(job.fileName()), server);
+            if (!printing::estimateRenderer(job.model(), reportSetup(job, store), options)(surface))
                 return surface.lastError().isEmpty()
                     ? QCoreApplication::translate("app", "The report could not be printed.")
                     : surface.lastError();

@@ -5,7 +5,7 @@
 #include "jobcommands.h"
 #include "translations.h"
 
-#include "platform/widgetprompts.h"
+#include "platformwidgets/widgetprompts.h"
 #include "shell/mainwindow.h"
 #include "settings/settingsstore.h"
 

@@ -3,6 +3,8 @@
 
 #include "currency.h"
 
+#include "numbertext.h"
+
 #include <cmath>
 
 namespace estimator {
@@ -34,13 +36,7 @@ std::optional<Currency> Currency::plus(Currency other) const
 
 QString Currency::toText(QChar decimalPoint) const
 {
-    // Unsigned arithmetic so that the most negative count has a magnitude too.
-    const bool negative = m_count < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(m_count)
-                                             : static_cast<std::uint64_t>(m_count);
-    QString fraction = QString::number(magnitude % 10000).rightJustified(4, u'0');
-    QString text = QString::number(magnitude / 10000) + decimalPoint + fraction;
-    return negative ? u'-' + text : text;
+    return numtext::countText(m_count, 4, decimalPoint);
 }
 
 } // namespace estimator

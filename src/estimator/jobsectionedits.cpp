@@ -6,12 +6,27 @@
 #include <cmath>
 
 namespace estimator {
+namespace {
 
-QString dimensionsText(int shape, const QString &length, const QString &width, const QString &height)
+// A figure the panel shows, as its cell keeps it: the text read back and rounded as the cell's
+// pattern rounds (15 significant digits, then the cell's decimals).
+void setFigureFromText(JobSectionRow &row, int index, const QString &text, const numtext::NumberLocale &nl)
 {
-    if (shape == FootSlab)
-        return length + u'x' + width + u'x' + height;
-    return length + u'x' + height;
+    if (const auto number = numtext::parseDigits(text, nl))
+        row.setFigure(index, *number);
+}
+
+} // namespace
+
+QString dimensionsText(const Shape &shape, const ShapeTexts &inputs)
+{
+    QString text;
+    for (std::size_t i = 0; i < shape.inputs.size(); ++i) {
+        if (i > 0)
+            text += u'x';
+        text += inputs[i];
+    }
+    return text;
 }
 
 QString dimensionsForFile(const QString &dimensions, const numtext::NumberLocale &nl)
@@ -26,21 +41,21 @@ QString dimensionsFromFile(const QString &stored, const numtext::NumberLocale &n
 
 JobSectionRow rowFromPanel(const PanelSection &panel, const numtext::NumberLocale &nl)
 {
-    auto formatted = [&nl](const QString &figure, int decimals) {
-        return numtext::rightAligned18(numtext::fixed(numtext::valueOrZero(figure, nl), decimals, nl));
-    };
+    const SectionInputs &in = panel.section;
     JobSectionRow row;
-    row.cells[DescriptionColumn] = panel.description;
-    row.cells[QuantityColumn] = panel.quantity;
-    row.cells[DimensionsColumn] = dimensionsText(panel.shape, panel.length, panel.width, panel.height);
-    row.cells[TotalCubicFeetColumn] = formatted(panel.figures[TotalCubicFeet], 4);
-    row.cells[TotalCubicYardsColumn] = formatted(panel.figures[TotalCubicYards], 4);
+    const Shape *shape = shapeByCode(in.shape);
+    if (shape)
+        row.setShape(*shape);
+    else
+        row.setShapeCode(QString::number(in.shape));
+    row.setTexts(panel.description, in.quantity, shape ? dimensionsText(*shape, in.inputs) : QString(),
+                 in.waste.trimmed());
+    row.setSizeOption(in.sizeOption);
+    const SectionFigureTexts texts = figureTexts(panel.figures, nl);
+    setFigureFromText(row, CubicFeetFigure, texts[TotalCubicFeet], nl);
+    setFigureFromText(row, CubicYardsFigure, texts[TotalCubicYards], nl);
     for (int i = 0; i < 4; ++i)
-        row.cells[Bags40Column + i] = formatted(panel.figures[Bags40 + i], 1);
-    row.shapeTag = QString::number(panel.shape);
-    row.iconKey = iconKeyForShape(row.shapeTag);
-    row.sizeOptionTag = QString::number(panel.sizeOption);
-    row.wasteTag = panel.waste.trimmed();
+        setFigureFromText(row, FirstBagFigure + i, texts[Bags40 + i], nl);
     return row;
 }
 
@@ -53,53 +68,45 @@ QuantityEdit editQuantity(JobSectionRow &row, const QString &answer, const numte
     if (quantity.isEmpty() || std::trunc(*number) <= 0)
         return QuantityEdit::Ignored;
 
-    bool shapeOk = false;
-    bool optionOk = false;
-    const int shape = row.shapeTag.trimmed().toInt(&shapeOk);
-    const int option = row.sizeOptionTag.trimmed().toInt(&optionOk);
-    const QStringList parts = row.cells[DimensionsColumn].split(u'x');
-    const bool twoDimensions = row.shapeTag == u"2" || row.shapeTag == u"3";
-    if (!shapeOk || !optionOk || parts.size() < (twoDimensions ? 2 : 3))
+    // A code no shape has gives zero figures, as the calculation does for it, if it is a number.
+    bool codeIsNumber = false;
+    const int code = row.shape() ? row.shape()->code : row.shapeCode().trimmed().toInt(&codeIsNumber);
+    if (!row.shape() && !codeIsNumber)
+        return QuantityEdit::Failed;
+    const Shape &shape = row.shownShape();
+    const QStringList parts = row.inputs();
+    if (parts.size() < qsizetype(shape.inputs.size()))
         return QuantityEdit::Failed;
 
-    SectionInputs inputs{shape, option, quantity, parts.at(0), QStringLiteral("0"), parts.at(1),
-                         row.wasteTag.trimmed()};
-    if (!twoDimensions) {
-        inputs.width = parts.at(1);
-        inputs.height = parts.at(2);
-    }
+    SectionInputs inputs{code, row.sizeOption(), quantity, {}, row.waste().trimmed()};
+    for (std::size_t i = 0; i < shape.inputs.size(); ++i)
+        inputs.inputs[i] = parts.at(qsizetype(i));
     const SectionFigures figures = calculateSection(inputs, nl);
-    row.cells[QuantityColumn] = quantity;
+    row.setQuantity(quantity);
     // Unlike a newly added row, the volumes are stored as the calculation writes them, unpadded.
-    row.cells[TotalCubicFeetColumn] = figures[TotalCubicFeet];
-    row.cells[TotalCubicYardsColumn] = figures[TotalCubicYards];
+    row.setFigure(CubicFeetFigure, RowFigure::number(figures.totalCubicFeet.count()));
+    row.setFigure(CubicYardsFigure, RowFigure::number(figures.totalCubicYards.count()));
+    row.setVolumesUnpadded(true);
+    const SectionFigureTexts texts = figureTexts(figures, nl);
     for (int i = 0; i < 4; ++i)
-        row.cells[Bags40Column + i] = figures[Bags40 + i];
+        setFigureFromText(row, FirstBagFigure + i, texts[Bags40 + i], nl);
     return QuantityEdit::Changed;
 }
 
 PanelSection panelFromRow(JobSectionRow &row)
 {
+    const Shape &shape = row.shownShape();
     PanelSection panel;
     panel.description = row.description();
-    panel.quantity = row.cells[QuantityColumn];
-    const QStringList parts = row.cells[DimensionsColumn].split(u'x');
-    auto part = [&parts](int i) { return i < parts.size() ? parts.at(i) : QString(); };
-    if (row.shapeTag == u"2" || row.shapeTag == u"3") {
-        panel.shape = row.shapeTag == u"2" ? BlockFill : ColumnPillar;
-        panel.length = part(0);
-        panel.width = QStringLiteral("0");
-        panel.height = part(1);
-    } else {
-        panel.shape = FootSlab;
-        panel.length = part(0);
-        panel.width = part(1);
-        panel.height = part(2);
-    }
-    panel.sizeOption = row.sizeOptionTag == u"0" ? InchesOrEightInchBlock : FeetOrTwelveInchBlock;
-    if (row.wasteTag.isEmpty())
-        row.wasteTag = QStringLiteral("5");
-    panel.waste = row.wasteTag.trimmed();
+    panel.section.shape = shape.code;
+    panel.section.sizeOption = row.sizeOption();
+    panel.section.quantity = row.quantity();
+    const QStringList parts = row.inputs();
+    for (std::size_t i = 0; i < shape.inputs.size(); ++i)
+        panel.section.inputs[i] = parts.value(qsizetype(i));
+    if (row.waste().isEmpty())
+        row.setWaste(u"5");
+    panel.section.waste = row.waste().trimmed();
     return panel;
 }
 

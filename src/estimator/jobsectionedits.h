@@ -9,8 +9,6 @@
 
 #include <QString>
 
-#include <optional>
-
 // The row edits of the job list that need no window: building a row from the entry panel,
 // changing a row's quantity, and reading a row back into the panel's inputs.
 namespace estimator {
@@ -19,33 +17,29 @@ namespace estimator {
 struct PanelSection
 {
     QString description;
-    int shape = FootSlab;
-    int sizeOption = InchesOrEightInchBlock;
-    QString quantity;
-    QString length;
-    QString width;
-    QString height;
-    QString waste;
+    SectionInputs section;
     SectionFigures figures;
 };
 
-// "10x10x4" for a slab, "40x8" for the other shapes.
-QString dimensionsText(int shape, const QString &length, const QString &width, const QString &height);
+// The inputs joined with "x" in the shape's order: "10x10x4" for a slab, "40x8" for block fill.
+QString dimensionsText(const Shape &shape, const ShapeTexts &inputs);
 // The dimensions with each number as files hold it ('.' under any regional settings: "10,5x8x4"
 // gives "10.5x8x4"), and back with the user's separator; parts that are no number stay.
 QString dimensionsForFile(const QString &dimensions, const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 QString dimensionsFromFile(const QString &stored, const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 
+// The row Add makes: the texts as typed, the figures as their cells show them.
 JobSectionRow rowFromPanel(const PanelSection &panel, const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 
-// The row with a new quantity and its figures recomputed; nullopt when the answer is not a number
+// The row with a new quantity and its figures recomputed; Failed when the answer is not a number
 // or the row cannot be recomputed (the caller beeps and keeps the row), the row unchanged when the
 // answer is not above zero.
 enum class QuantityEdit { Changed, Ignored, Failed };
 QuantityEdit editQuantity(JobSectionRow &row, const QString &answer,
                           const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 
-// The panel inputs a row was made from; `row.wasteTag` becomes "5" when it was empty.
+// The panel inputs a row was made from (a row of a code no shape has loads as the first shape;
+// inputs a shape lacks read as empty). A row without a waste percent is given 5.
 PanelSection panelFromRow(JobSectionRow &row);
 
 } // namespace estimator

@@ -45,6 +45,25 @@ Qt::Alignment JobSectionModel::columnAlignment(int column)
     return (column >= TotalCubicFeetColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+QString JobSectionModel::cellText(const JobSectionRow &row, int column, const numtext::NumberLocale &nl)
+{
+    switch (column) {
+    case DescriptionColumn:
+        return row.description();
+    case QuantityColumn:
+        return row.quantity();
+    case DimensionsColumn:
+        return row.dimensions();
+    default:
+        break;
+    }
+    const int figure = column - TotalCubicFeetColumn;
+    if (figure < 0 || figure >= FigureCount || row.figure(figure).state == RowFigure::State::Empty)
+        return {};
+    const QString text = row.figureText(figure, nl);
+    return figure < FirstBagFigure && row.volumesUnpadded() ? text : numtext::rightAligned18(text);
+}
+
 QVariant JobSectionModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
@@ -53,26 +72,25 @@ QVariant JobSectionModel::data(const QModelIndex &index, int role) const
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return row.cells[column];
-    case Qt::ToolTipRole:
+        return cellText(row, column);
+    case Qt::ToolTipRole: {
         // A tool tip that looks like markup is shown as markup: a description from a file is text.
-        return Qt::mightBeRichText(row.cells[column]) ? Qt::convertFromPlainText(row.cells[column])
-                                                      : row.cells[column];
+        const QString text = cellText(row, column);
+        return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
+    }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(columnAlignment(column));
     case Qt::DecorationRole:
         if (column == DescriptionColumn)
-            return shapeIcon(row.iconKey);
+            return shapeIcon(row.shownShape());
         return {};
-    case IconKeyRole:
-        return row.iconKey;
     case ShapeTagRole:
-        return row.shapeTag;
+        return row.shapeCode();
     case CellTagRole:
         if (column == TotalCubicFeetColumn)
-            return row.sizeOptionTag;
+            return QString::number(row.sizeOption());
         if (column == TotalCubicYardsColumn)
-            return row.wasteTag;
+            return row.waste();
         return QString();
     default:
         return {};
@@ -99,35 +117,26 @@ void JobSectionModel::appendRows(const QList<JobSectionRow> &rows)
 {
     if (rows.isEmpty())
         return;
-    const auto nl = numtext::NumberLocale::current();
     beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows.size() - 1));
     m_rows.append(rows);
-    for (const JobSectionRow &row : rows) {
-        m_amounts.append(rowAmounts(row, nl));
-        m_sums.add(m_amounts.last());
-    }
+    for (const JobSectionRow &row : rows)
+        m_sums.add(row);
     endInsertRows();
 }
 
 void JobSectionModel::insertRow(int index, const JobSectionRow &row)
 {
-    if (index == m_rows.size()) {
-        appendRow(row);
-        return;
-    }
     beginInsertRows({}, index, index);
     m_rows.insert(index, row);
-    m_amounts.insert(index, rowAmounts(row));
-    addAgainFromFirstRow();
+    m_sums.add(row);
     endInsertRows();
 }
 
 void JobSectionModel::removeRowAt(int index)
 {
     beginRemoveRows({}, index, index);
+    m_sums.remove(m_rows.at(index));
     m_rows.removeAt(index);
-    m_amounts.removeAt(index);
-    addAgainFromFirstRow();
     endRemoveRows();
 }
 
@@ -138,8 +147,6 @@ void JobSectionModel::moveRow(int from, int to)
     // Qt names the destination as the row before which the moved row lands.
     beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
     m_rows.move(from, to);
-    m_amounts.move(from, to);
-    addAgainFromFirstRow();
     endMoveRows();
 }
 
@@ -152,43 +159,31 @@ void JobSectionModel::truncate(int count)
         return;
     }
     beginRemoveRows({}, count, int(m_rows.size()) - 1);
+    for (qsizetype i = count; i < m_rows.size(); ++i)
+        m_sums.remove(m_rows.at(i));
     m_rows.resize(count);
-    m_amounts.resize(count);
-    addAgainFromFirstRow();
     endRemoveRows();
 }
 
 void JobSectionModel::replaceRow(int index, const JobSectionRow &row)
 {
+    m_sums.remove(m_rows.at(index));
     m_rows[index] = row;
-    m_amounts[index] = rowAmounts(row);
-    addAgainFromFirstRow();
+    m_sums.add(row);
     Q_EMIT dataChanged(this->index(index, 0), this->index(index, JobColumnCount - 1));
 }
 
 void JobSectionModel::setRows(QList<JobSectionRow> rows)
 {
-    const auto nl = numtext::NumberLocale::current();
     beginResetModel();
     m_rows = std::move(rows);
-    m_amounts.clear();
-    m_amounts.reserve(m_rows.size());
-    for (const JobSectionRow &row : std::as_const(m_rows))
-        m_amounts.append(rowAmounts(row, nl));
-    addAgainFromFirstRow();
+    m_sums = sumRows(m_rows);
     endResetModel();
 }
 
 void JobSectionModel::clear()
 {
     setRows({});
-}
-
-void JobSectionModel::addAgainFromFirstRow()
-{
-    m_sums = {};
-    for (const RowAmounts &amounts : std::as_const(m_amounts))
-        m_sums.add(amounts);
 }
 
 } // namespace estimator

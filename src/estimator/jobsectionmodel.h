@@ -11,17 +11,17 @@
 
 namespace estimator {
 
-// The rows of the job section list. The totals, the job file, the estimate report and
-// the command line all read the same rows; the view only shows them. The model keeps what
-// each row adds to the totals, and their sums, so that a change costs no pass over the
-// row texts: an appended row adds to the sums, any other change adds the kept amounts again
-// from the first row, which gives the same doubles as a full recompute.
+// The rows of the job section list. The totals, the job file, the estimate report and the
+// command line all read the same rows; the view only shows them, as texts made here. The
+// model keeps the sums of the rows' figures, exact counts, up to date with every change.
 class JobSectionModel final : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Role { IconKeyRole = Qt::UserRole + 1, ShapeTagRole, CellTagRole };
+    // The row's tag, its shape code as the file holds it, and the cells' tags: the size option on
+    // the Total Cubic Feet cell, the waste percent on the Total Cubic Yards cell.
+    enum Role { ShapeTagRole = Qt::UserRole + 1, CellTagRole };
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -45,16 +45,17 @@ public:
     void setRows(QList<JobSectionRow> rows);
     void clear();
 
+    // A cell's text as the list shows it: figures right-aligned in 18 characters (the volumes of
+    // an edited quantity as the calculation writes them).
+    static QString cellText(const JobSectionRow &row, int column,
+                            const numtext::NumberLocale &nl = numtext::NumberLocale::current());
     static QString headerText(int column);
     // The heading in English whatever the desktop's language, for files.
     static QString headerSourceText(int column);
     static Qt::Alignment columnAlignment(int column);
 
 private:
-    void addAgainFromFirstRow();
-
     QList<JobSectionRow> m_rows;
-    QList<RowAmounts> m_amounts; // one per row
     JobSums m_sums;
 };
 

@@ -6,17 +6,14 @@
 #include "sectioncalculation.h"
 
 #include <cmath>
+#include <limits>
 
 namespace estimator {
 namespace {
 
-// Rounding with ties to even, as the sums of the list cells have always been rounded.
-double roundHalfEven(double value, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::nearbyint(value * scale) / scale;
-    return std::isfinite(rounded) ? rounded : value;
-}
+constexpr std::int64_t kLargestCount = std::numeric_limits<std::int64_t>::max();
+// Bag totals are job totals too: their Currency count (ten-thousandths of a bag) must fit.
+constexpr std::int64_t kLargestBagTenths = kLargestCount / 1000;
 
 // A cost that overflowed, or that no currency text can show right, is a failed step: the box
 // keeps its text and the amount its value, rather than showing $0.00.
@@ -31,28 +28,53 @@ void setCost(double cost, double &amount, QString &text, const numtext::NumberLo
 
 } // namespace
 
-RowAmounts rowAmounts(const JobSectionRow &row, const numtext::NumberLocale &nl)
+void FigureSum::add(RowFigure figure)
 {
-    RowAmounts amounts;
-    amounts.cubicFeet = roundHalfEven(numtext::valueOrZero(row.cells[TotalCubicFeetColumn], nl), 4);
-    amounts.cubicYards = roundHalfEven(numtext::valueOrZero(row.cells[TotalCubicYardsColumn], nl), 4);
-    for (int i = 0; i < 4; ++i)
-        amounts.bags[i] = roundHalfEven(numtext::valueOrZero(row.cells[Bags40Column + i], nl), 2);
-    return amounts;
+    if (figure.state == RowFigure::State::Overflow)
+        ++m_overflowed;
+    else
+        m_total += figure.count; // 0 for a figure with no number
 }
 
-JobSums sumRows(const QList<JobSectionRow> &rows, const numtext::NumberLocale &nl)
+void FigureSum::remove(RowFigure figure)
+{
+    if (figure.state == RowFigure::State::Overflow)
+        --m_overflowed;
+    else
+        m_total -= figure.count;
+}
+
+std::optional<std::int64_t> FigureSum::total(std::int64_t limit) const
+{
+    if (m_overflowed > 0 || m_total > limit || m_total < -limit)
+        return std::nullopt;
+    return std::int64_t(m_total);
+}
+
+void JobSums::add(const JobSectionRow &row)
+{
+    for (int i = 0; i < FigureCount; ++i)
+        figures[i].add(row.figure(i));
+}
+
+void JobSums::remove(const JobSectionRow &row)
+{
+    for (int i = 0; i < FigureCount; ++i)
+        figures[i].remove(row.figure(i));
+}
+
+JobSums sumRows(const QList<JobSectionRow> &rows)
 {
     JobSums sums;
     for (const JobSectionRow &row : rows)
-        sums.add(rowAmounts(row, nl));
+        sums.add(row);
     return sums;
 }
 
 JobTotals recalculateJobTotals(const QList<JobSectionRow> &rows, const JobTotalsInputs &inputs,
                                const JobTotals &previous, const numtext::NumberLocale &nl)
 {
-    return totalsFromSums(sumRows(rows, nl), inputs, previous, nl);
+    return totalsFromSums(sumRows(rows), inputs, previous, nl);
 }
 
 JobTotals totalsFromSums(const JobSums &sums, const JobTotalsInputs &inputs, const JobTotals &previous,
@@ -60,38 +82,48 @@ JobTotals totalsFromSums(const JobSums &sums, const JobTotalsInputs &inputs, con
 {
     JobTotals out = previous;
     const double taxRate = numtext::valueOrZero(inputs.tax, nl) / 100;
-    const double cubicFeet = sums.cubicFeet;
-    const double cubicYards = sums.cubicYards;
-    const std::array<double, 4> &bags = sums.bags;
+    const auto cubicFeet = sums.figures[CubicFeetFigure].total(kLargestCount);
+    const auto cubicYards = sums.figures[CubicYardsFigure].total(kLargestCount);
 
-    out.totalCubicFeet = numtext::fixed(cubicFeet, 4, nl);
-    out.totalCubicYards = numtext::fixed(cubicYards, 4, nl);
+    out.totalCubicFeet = cubicFeet ? numtext::fixed(numtext::countValue(*cubicFeet, 4), 4, nl) : numtext::overflowText();
+    out.totalCubicYards = cubicYards ? numtext::fixed(numtext::countValue(*cubicYards, 4), 4, nl) : numtext::overflowText();
 
-    const double minimum = numtext::valueOrZero(inputs.truckMinimum, nl);
-    if (cubicYards < minimum) {
-        out.trucks = numtext::fixed(0, 0, nl) + kTruckSeparator + numtext::oneOrTwoDecimals(0, nl);
-    } else if (const auto maximum = numtext::parse(inputs.truckMaximum, nl)) {
-        const double wholeMaximum = std::nearbyint(*maximum);
-        if (wholeMaximum != 0) {
-            const double wholeLoads = std::trunc(std::nearbyint(cubicYards) / wholeMaximum);
-            out.trucks = numtext::fixed(wholeLoads, 0, nl) + kTruckSeparator
-                         + numtext::oneOrTwoDecimals(cubicYards / *maximum, nl);
+    if (!cubicYards) {
+        out.trucks = numtext::overflowText();
+        out.truckCost = numtext::overflowText();
+    } else {
+        const double yards = numtext::countValue(*cubicYards, 4);
+        const double minimum = numtext::valueOrZero(inputs.truckMinimum, nl);
+        if (yards < minimum) {
+            out.trucks = numtext::fixed(0, 0, nl) + kTruckSeparator + numtext::oneOrTwoDecimals(0, nl);
+        } else if (const auto maximum = numtext::parse(inputs.truckMaximum, nl)) {
+            const double wholeMaximum = std::nearbyint(*maximum);
+            if (wholeMaximum != 0) {
+                const double wholeLoads = std::trunc(std::nearbyint(yards) / wholeMaximum);
+                out.trucks = numtext::fixed(wholeLoads, 0, nl) + kTruckSeparator
+                             + numtext::oneOrTwoDecimals(yards / *maximum, nl);
+            }
+        }
+        // The costs are those of the figures as shown.
+        if (const auto perYard = numtext::parse(inputs.truckCostPerYard, nl)) {
+            const double cost = numtext::valueOrZero(out.totalCubicYards, nl) * *perYard;
+            setCost(cost * taxRate + cost, out.truckCostAmount, out.truckCost, nl);
         }
     }
 
     for (int i = 0; i < 4; ++i) {
-        out.bags[i] = numtext::fixed(bags[i], 1, nl);
-        out.bagPounds[i] = numtext::valueOrZero(out.bags[i], nl) * kBagPounds[i];
-        out.bagWeights[i] = numtext::poundsWeight(out.bagPounds[i], nl);
-    }
-
-    if (const auto perYard = numtext::parse(inputs.truckCostPerYard, nl)) {
-        const double cost = numtext::valueOrZero(out.totalCubicYards, nl) * *perYard;
-        setCost(cost * taxRate + cost, out.truckCostAmount, out.truckCost, nl);
-    }
-    for (int i = 0; i < 4; ++i) {
+        const auto tenths = sums.figures[FirstBagFigure + i].total(kLargestBagTenths);
+        if (!tenths) {
+            out.bags[i] = out.bagWeights[i] = out.bagCosts[i] = numtext::overflowText();
+            out.bagPounds[i] = std::nullopt;
+            continue;
+        }
+        out.bags[i] = numtext::fixed(numtext::countValue(*tenths, 1), 1, nl);
+        const double bags = numtext::valueOrZero(out.bags[i], nl);
+        out.bagPounds[i] = bags * kBagPounds[i];
+        out.bagWeights[i] = numtext::poundsWeight(*out.bagPounds[i], nl);
         if (const auto price = numtext::parse(inputs.bagPrices[i], nl)) {
-            const double cost = numtext::valueOrZero(out.bags[i], nl) * *price;
+            const double cost = bags * *price;
             setCost(cost * taxRate + cost, out.bagCostAmounts[i], out.bagCosts[i], nl);
         }
     }

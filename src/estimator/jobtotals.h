@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace estimator {
 
@@ -37,55 +38,53 @@ struct JobTotals
     std::array<QString, 4> bagWeights; // tool tips of the bag boxes: "4,680 #"
     std::array<QString, 4> bagCosts;
     // The amounts behind the texts, for exports that want plain numbers; they keep their
-    // values whenever the texts do.
+    // values whenever the texts do. No weight where the bags overflowed.
     double truckCostAmount = 0;
     std::array<double, 4> bagCostAmounts{};
-    std::array<double, 4> bagPounds{};
+    std::array<std::optional<double>, 4> bagPounds{};
 
     friend bool operator==(const JobTotals &, const JobTotals &) = default;
 };
 
-// What one row adds to the job: its volumes rounded to 4 decimals and its bags to 2, ties to
-// even. A cell that is not a number (only a damaged file makes one) adds nothing.
-struct RowAmounts
+// The sum of one figure over the rows, exact whatever the order of adding and removing.
+class FigureSum
 {
-    double cubicFeet = 0;
-    double cubicYards = 0;
-    std::array<double, 4> bags{};
+public:
+    void add(RowFigure figure);
+    void remove(RowFigure figure);
+    // The total, or nullopt when a row's figure overflowed or the total lies beyond `limit`
+    // either way.
+    std::optional<std::int64_t> total(std::int64_t limit) const;
+
+    friend bool operator==(const FigureSum &, const FigureSum &) = default;
+
+private:
+    __int128 m_total = 0; // a job file cannot hold enough rows to pass this
+    qsizetype m_overflowed = 0;
 };
 
-RowAmounts rowAmounts(const JobSectionRow &row, const numtext::NumberLocale &nl = numtext::NumberLocale::current());
-
-// The running totals of the rows, added from the first row to the last. Doubles do not add
-// associatively, so the order is part of the result: a sum kept up to date row by row must
-// equal this full pass bit for bit.
+// The running totals of the rows' figures.
 struct JobSums
 {
-    double cubicFeet = 0;
-    double cubicYards = 0;
-    std::array<double, 4> bags{};
+    std::array<FigureSum, FigureCount> figures;
 
-    void add(const RowAmounts &row)
-    {
-        cubicFeet += row.cubicFeet;
-        cubicYards += row.cubicYards;
-        for (int i = 0; i < 4; ++i)
-            bags[i] += row.bags[i];
-    }
+    void add(const JobSectionRow &row);
+    void remove(const JobSectionRow &row);
     friend bool operator==(const JobSums &, const JobSums &) = default;
 };
 
-JobSums sumRows(const QList<JobSectionRow> &rows, const numtext::NumberLocale &nl = numtext::NumberLocale::current());
+JobSums sumRows(const QList<JobSectionRow> &rows);
 
 // The separator between whole truck loads and truck loads.
 inline const QString kTruckSeparator = QStringLiteral("    -    ");
 
 // Every job figure from the rows' sums and the inputs; `previous` supplies the texts that stay
-// when their input is not a number.
+// when their input is not a number. A total beyond the Currency range shows the overflow text,
+// as do the trucks, weights and costs worked out from it.
 JobTotals totalsFromSums(const JobSums &sums, const JobTotalsInputs &inputs, const JobTotals &previous,
                          const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 
-// The same from the rows themselves, in one pass.
+// The same from the rows themselves.
 JobTotals recalculateJobTotals(const QList<JobSectionRow> &rows, const JobTotalsInputs &inputs,
                                const JobTotals &previous,
                                const numtext::NumberLocale &nl = numtext::NumberLocale::current());

@@ -3,6 +3,7 @@
 
 #include "numbertext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 #include <string>
 #include <string_view>
@@ -294,6 +296,75 @@ QString fixed(double value, int decimals, const NumberLocale &nl)
 QString fixedRightAligned18(const SignificantDigits &number, int decimals, const NumberLocale &nl)
 {
     return joined(roundedDecimal(number, decimals), nl.decimalPoint, false, 18);
+}
+
+QString fixed(const SignificantDigits &number, int decimals, const NumberLocale &nl)
+{
+    return joined(roundedDecimal(number, decimals), nl.decimalPoint);
+}
+
+std::optional<std::int64_t> countAtDecimals(const SignificantDigits &number, int decimals)
+{
+    const DecimalText rounded = roundedDecimal(number, decimals);
+    if (rounded.integerCount + rounded.fracCount > 19)
+        return std::nullopt; // 19 digits or fewer is all a 64-bit count can have
+    std::uint64_t magnitude = 0;
+    const char *digits = rounded.buffer.data();
+    const auto [end, ec] = std::from_chars(digits, digits + rounded.integerCount + rounded.fracCount, magnitude);
+    (void)end;
+    constexpr std::uint64_t kLargest = std::uint64_t(std::numeric_limits<std::int64_t>::max());
+    if (ec != std::errc() || magnitude > kLargest + (rounded.negative ? 1 : 0))
+        return std::nullopt;
+    return rounded.negative ? std::int64_t(0 - magnitude) : std::int64_t(magnitude);
+}
+
+QString countText(std::int64_t count, int decimals, QChar decimalPoint)
+{
+    // Unsigned arithmetic so that the most negative count has a magnitude too.
+    const bool negative = count < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+    std::uint64_t scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    QString text = QString::number(magnitude / scale);
+    if (decimals > 0)
+        text += decimalPoint + QString::number(magnitude % scale).rightJustified(decimals, u'0');
+    return negative ? u'-' + text : text;
+}
+
+double countValue(std::int64_t count, int decimals)
+{
+    constexpr std::int64_t kExactInDouble = std::int64_t(1) << 53;
+    if (count > -kExactInDouble && count < kExactInDouble && decimals <= 22)
+        return double(count) / std::pow(10.0, decimals); // both exact, so the quotient is the nearest double
+    return parse(countText(count, decimals, u'.'), NumberLocale::inFiles()).value_or(0.0);
+}
+
+SignificantDigits countDigits(std::int64_t count, int decimals)
+{
+    std::array<char, 24> text;
+    const std::uint64_t magnitude = count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude);
+    int length = int(written.ptr - text.data());
+    int significant = length;
+    while (significant > 1 && text[significant - 1] == '0')
+        --significant;
+    if (significant > 15)
+        return significantDigits(countValue(count, decimals));
+    SignificantDigits result;
+    result.digits.fill('0');
+    if (magnitude == 0)
+        return result;
+    result.negative = count < 0;
+    std::copy(text.data(), text.data() + significant, result.digits.begin());
+    result.exponent = length - 1 - decimals;
+    return result;
+}
+
+QString overflowText()
+{
+    //: Shown in place of a figure too large to hold
+    return QCoreApplication::translate("estimator", "overflow");
 }
 
 QString oneOrTwoDecimals(double value, const NumberLocale &nl)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 // Figures live as texts in boxes, list rows and files. These are the only conversions
@@ -59,6 +60,24 @@ QString fixed(double value, int decimals, const NumberLocale &nl = NumberLocale:
 // rightAligned18(fixed(...)) of a number's digits, as the job list's figure cells hold it.
 QString fixedRightAligned18(const SignificantDigits &number, int decimals,
                             const NumberLocale &nl = NumberLocale::current());
+// fixed() of a number's digits, without the padding.
+QString fixed(const SignificantDigits &number, int decimals, const NumberLocale &nl = NumberLocale::current());
+
+// Counts of a last decimal place: figures kept exactly, as a Currency keeps ten-thousandths.
+// The count of a number's digits rounded as fixed() rounds them to `decimals` places (3.25 bags
+// at 1 give 33, 0.03125 cubic feet at 4 give 313); nullopt beyond the 64-bit range.
+std::optional<std::int64_t> countAtDecimals(const SignificantDigits &number, int decimals);
+// The count written with `decimals` decimals: an optional "-", the integer digits without
+// grouping, the decimal point and the decimals (350000 at 4 decimals is 35.0000).
+QString countText(std::int64_t count, int decimals, QChar decimalPoint);
+// The double nearest to the count's value.
+double countValue(std::int64_t count, int decimals);
+// The digits of the count's value, as a file writes them: exact up to 15 significant digits,
+// else those of countValue().
+SignificantDigits countDigits(std::int64_t count, int decimals);
+
+// What a figure shows in place of a number too large for it.
+QString overflowText();
 
 // ".0#": one or two decimals, no integer digit when the magnitude is below 1 (0.7223 gives .72).
 QString oneOrTwoDecimals(double value, const NumberLocale &nl = NumberLocale::current());

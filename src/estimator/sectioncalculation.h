@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include "currency.h"
 #include "numbertext.h"
+#include "shapes.h"
 
 #include <QString>
 
@@ -11,38 +13,50 @@
 
 namespace estimator {
 
-// The 1-based index of the shape tab.
-enum ShapeCode : int { FootSlab = 1, BlockFill = 2, ColumnPillar = 3 };
-
-// 0: height in inches (8-inch block); 1: height in feet (12-inch block).
-enum SizeOption : int { InchesOrEightInchBlock = 0, FeetOrTwelveInchBlock = 1 };
-
 // Everything but the two codes is text exactly as typed.
 struct SectionInputs
 {
     int shape = FootSlab;
     int sizeOption = InchesOrEightInchBlock;
     QString quantity;
-    QString length;
-    QString width;
-    QString height;
+    ShapeTexts inputs; // in the shape's order of inputs
     QString waste;
 };
 
-// Preliminary cubic feet and yards, total cubic feet and yards with waste ("0.0000"),
-// then bags of 40, 60, 80 and 90 lb ("###0.0", right-aligned in 18 characters).
-using SectionFigures = std::array<QString, 8>;
+// The same from the texts of the entry panel's length, width and height boxes, each given to
+// the input of the shape that reads that box (the command line's --calculate).
+SectionInputs sectionFromBoxes(int shape, int sizeOption, QString quantity, const QString &length,
+                               const QString &width, const QString &height, QString waste);
+
+// Preliminary cubic feet and yards, total cubic feet and yards with waste, and whole bags of
+// 40, 60, 80 and 90 lb.
+struct SectionFigures
+{
+    Currency preliminaryCubicFeet;
+    Currency preliminaryCubicYards;
+    Currency totalCubicFeet;
+    Currency totalCubicYards;
+    std::array<double, 4> bags{};
+
+    friend bool operator==(const SectionFigures &, const SectionFigures &) = default;
+};
+
+// The figures as the entry panel shows them and --calculate prints them: the volumes with
+// "0.0000", then the bags with "###0.0" right-aligned in 18 characters.
+using SectionFigureTexts = std::array<QString, 8>;
 enum SectionFigure : int {
     PreliminaryCubicFeet, PreliminaryCubicYards, TotalCubicFeet, TotalCubicYards,
     Bags40, Bags60, Bags80, Bags90
 };
+SectionFigureTexts figureTexts(const SectionFigures &figures,
+                               const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 
 // Cubic feet one premixed bag yields, in the order of the bag figures.
 inline constexpr std::array<double, 4> kBagYields = {0.30, 0.45, 0.60, 0.675};
 inline constexpr std::array<int, 4> kBagPounds = {40, 60, 80, 90};
 
-// Never fails: a text that is not a number counts as 0, and a step that overflows is
-// skipped, leaving its figure at zero.
+// Never fails: a text that is not a number counts as 0, a code no shape has gives zero
+// volumes, and a step that overflows is skipped, leaving its figure at zero.
 SectionFigures calculateSection(const SectionInputs &inputs,
                                 const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 

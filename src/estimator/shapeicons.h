@@ -4,12 +4,20 @@
 #pragma once
 
 #include <QIcon>
-#include <QString>
+
+class QPainter;
 
 namespace estimator {
 
-// The pictures of the image list: the three shapes ("footslab", "blockfill", "columnpillar"),
-// drawn rather than shipped so they stay sharp at any size.
-QIcon shapeIcon(const QString &key);
+struct Shape;
+
+// A shape's picture for its tab and its rows in the job list, drawn rather than shipped so it
+// stays sharp at any size.
+QIcon shapeIcon(const Shape &shape);
+
+// The shape table's painters, each on a 16 x 16 square.
+void paintFootSlab(QPainter &p);
+void paintBlockFill(QPainter &p);
+void paintColumnPillar(QPainter &p);
 
 } // namespace estimator

@@ -127,12 +127,12 @@ estimator::QuantityEdit JobDocument::editQuantity(int index, const QString &answ
     return result;
 }
 
-void JobDocument::setWasteTag(int index, const QString &waste)
+void JobDocument::setWaste(int index, const QString &waste)
 {
-    if (index < 0 || index >= rowCount() || m_model.row(index).wasteTag == waste)
+    if (index < 0 || index >= rowCount() || m_model.row(index).waste() == waste)
         return;
     estimator::JobSectionRow row = m_model.row(index);
-    row.wasteTag = waste;
+    row.setWaste(waste);
     m_model.replaceRow(index, row);
 }
 

@@ -71,8 +71,8 @@ public:
     bool removeAllSections();
     bool moveSection(int index, int offset); // false when there is no row to move or no place to go
     estimator::QuantityEdit editQuantity(int index, const QString &answer);
-    // A row that had no waste tag is given one when it is loaded into the panel; it is no edit.
-    void setWasteTag(int index, const QString &waste);
+    // A row that had no waste percent is given one when it is loaded into the panel; it is no edit.
+    void setWaste(int index, const QString &waste);
 
     // A box's text as it is being typed: the totals follow at once. The keystrokes into one
     // box make one undo step, which closes when the box is left (finishInput).

@@ -54,7 +54,7 @@ QString csvField(const QString &text)
     return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
-// The number a cell shows, with the decimals it shows, in plain form; the text itself when it
+// The number a text shows, with the decimals it shows, in plain form; the text itself when it
 // holds no number.
 QString plainFigure(const QString &cell, const NumberLocale &nl)
 {
@@ -70,6 +70,16 @@ QString plainFigure(const QString &cell, const NumberLocale &nl)
 QString plainAmount(double value, int decimals)
 {
     return numtext::fixed(value, decimals, NumberLocale::inFiles());
+}
+
+// A row's figure as its cell shows it, in plain form.
+QString plainFigure(const JobSectionRow &row, int figure)
+{
+    const RowFigure value = row.figure(figure);
+    if (!value.isNumber())
+        return row.figureText(figure);
+    const int decimals = figureDecimals(figure);
+    return plainAmount(numtext::countValue(value.count, decimals), decimals);
 }
 
 void appendRecord(QByteArray &out, const QStringList &fields)
@@ -103,10 +113,10 @@ QByteArray jobAsCsv(const QList<JobSectionRow> &rows, const JobTotals &totals, c
 
     for (const JobSectionRow &row : rows) {
         QStringList fields;
-        fields << spreadsheetText(row.cells[DescriptionColumn]) << plainFigure(row.cells[QuantityColumn], nl)
-               << spreadsheetText(dimensionsForFile(row.cells[DimensionsColumn], nl));
-        for (int c = TotalCubicFeetColumn; c < JobColumnCount; ++c)
-            fields << plainFigure(row.cells[c], nl);
+        fields << spreadsheetText(row.description()) << plainFigure(row.quantity(), nl)
+               << spreadsheetText(dimensionsForFile(row.dimensions(), nl));
+        for (int figure = 0; figure < FigureCount; ++figure)
+            fields << plainFigure(row, figure);
         appendRecord(out, fields);
     }
 
@@ -118,10 +128,12 @@ QByteArray jobAsCsv(const QList<JobSectionRow> &rows, const JobTotals &totals, c
     QStringList costs = summaryRecord(QStringLiteral("Total Cost"));
     for (int b = 0; b < 4; ++b) {
         quantity[Bags40Column + b] = plainFigure(totals.bags[b], nl);
-        weights[Bags40Column + b] = plainAmount(totals.bagPounds[b], 0);
         const auto price = numtext::parse(inputs.bagPrices[b], nl);
         prices[Bags40Column + b] = price ? plainAmount(*price, 2) : spreadsheetText(inputs.bagPrices[b].trimmed());
-        costs[Bags40Column + b] = plainAmount(totals.bagCostAmounts[b], 2);
+        // Bags too many to count have neither weight nor cost.
+        const auto pounds = totals.bagPounds[b];
+        weights[Bags40Column + b] = pounds ? plainAmount(*pounds, 0) : numtext::overflowText();
+        costs[Bags40Column + b] = pounds ? plainAmount(totals.bagCostAmounts[b], 2) : numtext::overflowText();
     }
     for (const QStringList &record : {quantity, weights, prices, costs})
         appendRecord(out, record);
@@ -145,7 +157,7 @@ QString rowsAsTabSeparated(const QList<JobSectionRow> &rows, const NumberLocale 
     for (const JobSectionRow &row : rows) {
         QStringList cells;
         for (int c = 0; c < JobColumnCount; ++c)
-            cells << cellText(row.cells[c], c);
+            cells << cellText(JobSectionModel::cellText(row, c, nl), c);
         lines << cells.join(u'\t');
     }
     return lines.join(u'\n') + u'\n';

@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace jobfiles::records {
 
 using estimator::JobSectionRow;
+using estimator::RowFigure;
 using estimator::numtext::NumberLocale;
 namespace numtext = estimator::numtext;
 
@@ -70,12 +70,22 @@ void appendQuoted(QString &out, const QString &text)
     out += u'"';
 }
 
-// Volumes and bag counts: the reader formats what it finds, so a cell that is not a number
-// can only come back empty; it is written empty.
-void appendFigureField(QString &out, const QString &cell, const NumberLocale &nl)
+// Volumes and bag counts: the reader keeps only numbers there, so a figure without one is
+// written empty, and one beyond a count's range as the number it was read as.
+void appendFigureField(QString &out, const JobSectionRow &row, int figure)
 {
-    if (const auto number = numtext::parseDigits(cell, nl))
-        appendFileNumber(out, *number);
+    const RowFigure value = row.figure(figure);
+    switch (value.state) {
+    case RowFigure::State::Number:
+        appendFileNumber(out, numtext::countDigits(value.count, estimator::figureDecimals(figure)));
+        break;
+    case RowFigure::State::Overflow:
+        if (const auto number = numtext::parseDigits(row.overflowedFigureText(figure), NumberLocale::inFiles()))
+            appendFileNumber(out, *number);
+        break;
+    case RowFigure::State::Empty:
+        break;
+    }
 }
 
 // Quantity and waste come back as read, so a text that is not a number is kept as a quoted
@@ -88,46 +98,41 @@ void appendAsTypedField(QString &out, const QString &text, const NumberLocale &n
         appendQuoted(out, text);
 }
 
-bool isKnownShape(const QString &shapeTag)
-{
-    return shapeTag == u"1" || shapeTag == u"2" || shapeTag == u"3";
-}
-
 void appendRecord(QString &out, const JobSectionRow &row, const NumberLocale &nl)
 {
-    using namespace estimator;
-    appendQuoted(out, row.shapeTag);
+    appendQuoted(out, row.shapeCode());
     out += u',';
-    appendQuoted(out, row.cells[DescriptionColumn]);
+    appendQuoted(out, row.description());
     out += u',';
-    appendAsTypedField(out, row.cells[QuantityColumn], nl);
+    appendAsTypedField(out, row.quantity(), nl);
     out += u',';
-    appendQuoted(out, dimensionsForFile(row.cells[DimensionsColumn], nl));
-    for (int column : {TotalCubicFeetColumn, TotalCubicYardsColumn, Bags40Column, Bags60Column, Bags80Column,
-                       Bags90Column}) {
+    appendQuoted(out, estimator::dimensionsForFile(row.dimensions(), nl));
+    for (int figure = 0; figure < estimator::FigureCount; ++figure) {
         out += u',';
-        appendFigureField(out, row.cells[column], nl);
+        appendFigureField(out, row, figure);
     }
     out += u',';
-    appendAsTypedField(out, row.wasteTag, nl);
+    appendAsTypedField(out, row.waste(), nl);
     out += QLatin1StringView(",,,,,,,,,,,,,,,,,,,,"); // ends field 11, then the 19 reserved fields
-    out += (isKnownShape(row.shapeTag) && row.sizeOptionTag == u"1") ? u'1' : u'0';
+    const estimator::Shape *shape = row.shape();
+    out += (shape && shape->hasSizeOption() && row.sizeOption() == 1) ? u'1' : u'0';
     out += QLatin1StringView("\r\n");
 }
 
-// A field as it stands in the decoded text; the row takes copies of the few it keeps.
+// A field as it stands in the file's bytes.
 struct Field
 {
-    QStringView text;
+    QByteArrayView bytes;
     bool quoted = false;
     bool endsLine = true; // followed by a line end or the end of the text, not by a comma
 };
 
-// Splits the text into fields at commas and line ends alike.
+// Splits the bytes into fields at commas and line ends alike. Those are ASCII, which no byte
+// of a multi-byte UTF-8 character is, so the fields split the same in either encoding.
 class FieldReader
 {
 public:
-    explicit FieldReader(QStringView text) : m_text(text) {}
+    explicit FieldReader(QByteArrayView text) : m_text(text) {}
 
     bool next(Field &field)
     {
@@ -141,7 +146,7 @@ public:
                 return true;
             }
             qsizetype start = m_pos;
-            while (start < n && m_text[start] == u' ')
+            while (start < n && m_text[start] == ' ')
                 ++start;
             if (m_atLineStart && (start >= n || isLineEnd(m_text[start]))) {
                 // A blank line is no field, so stray empty lines do not shift the records.
@@ -151,8 +156,8 @@ public:
             m_atLineStart = false;
             m_afterComma = false;
             qsizetype end = start;
-            if (start < n && m_text[start] == u'"') {
-                const qsizetype close = m_text.indexOf(u'"', start + 1);
+            if (start < n && m_text[start] == '"') {
+                const qsizetype close = m_text.indexOf('"', start + 1);
                 if (close < 0) {
                     field = {m_text.sliced(start + 1), true, true};
                     m_pos = n;
@@ -166,14 +171,14 @@ public:
                 while (end < n && !isSeparator(m_text[end]))
                     ++end;
                 qsizetype last = end;
-                while (last > start && m_text[last - 1] == u' ')
+                while (last > start && m_text[last - 1] == ' ')
                     --last;
                 field = {m_text.sliced(start, last - start), false, true};
             }
-            field.endsLine = end >= n || m_text[end] != u',';
+            field.endsLine = end >= n || m_text[end] != ',';
             if (end >= n) {
                 m_pos = n;
-            } else if (m_text[end] == u',') {
+            } else if (m_text[end] == ',') {
                 m_pos = end + 1;
                 m_afterComma = true;
             } else {
@@ -185,100 +190,117 @@ public:
     }
 
 private:
-    static bool isLineEnd(QChar c) { return c == u'\n' || c == u'\r'; }
-    static bool isSeparator(QChar c) { return c == u',' || isLineEnd(c); }
+    static bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+    static bool isSeparator(char c) { return c == ',' || isLineEnd(c); }
 
     qsizetype skipLineEnd(qsizetype at) const
     {
-        if (m_text[at] == u'\r' && at + 1 < m_text.size() && m_text[at + 1] == u'\n')
+        if (m_text[at] == '\r' && at + 1 < m_text.size() && m_text[at + 1] == '\n')
             return at + 2;
         return at + 1;
     }
 
-    QStringView m_text;
+    QByteArrayView m_text;
     qsizetype m_pos = 0;
     bool m_atLineStart = true;
     bool m_afterComma = false;
 };
 
-// Rows of a job repeat many texts: shapes, size options and most quantities and waste
-// percents are one character, and neighbouring rows often share their dimensions. Handing out
-// one shared string for each repeat saves allocating a copy in every row.
-class SharedTexts
+// The longest a field is kept, in characters: a description is cut to what the entry panel
+// takes, any other field to FieldLength.
+qsizetype fieldLength(int field)
+{
+    return field == 1 ? DescriptionLength : FieldLength;
+}
+
+// The fields of one record decoded into one string, each field's text a slice of it.
+class RecordTexts
 {
 public:
-    QString text(QStringView text, const QString &previousRow)
+    explicit RecordTexts(platform::TextCodec codec) : m_codec(codec) {}
+
+    // Decodes the record's fields and cuts each to its length; returns how many were longer.
+    qsizetype decode(const std::array<Field, FieldsPerRecord> &fields)
     {
-        if (text.size() == 1 && text[0].unicode() < m_oneCharacter.size()) {
-            QString &shared = m_oneCharacter[text[0].unicode()];
-            if (shared.isNull())
-                shared = text.toString();
-            return shared;
+        m_text.truncate(0);
+        qsizetype overlong = 0;
+        for (int i = 0; i < FieldsPerRecord; ++i) {
+            const qsizetype length = fieldLength(i);
+            QByteArrayView bytes = fields[i].bytes;
+            // Decoded only as far as it can be kept: a character takes one byte in Windows-1252
+            // and at most four in UTF-8, so this many bytes hold more than the field keeps.
+            const bool utf8 = m_codec == platform::TextCodec::Utf8;
+            const qsizetype enough = (length + 1) * (utf8 ? 4 : 1);
+            bool cut = false;
+            if (bytes.size() > enough) {
+                qsizetype end = enough;
+                for (int back = 0; utf8 && back < 3 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80; ++back)
+                    --end; // not inside a character
+                bytes.truncate(end);
+                cut = true;
+            }
+            m_starts[i] = m_text.size();
+            platform::appendDecoded(bytes, m_codec, m_text);
+            qsizetype size = m_text.size() - m_starts[i];
+            if (size > length) {
+                size = length;
+                if (m_text[m_starts[i] + length - 1].isHighSurrogate())
+                    --size; // never between the halves of a pair
+                m_text.truncate(m_starts[i] + size);
+                cut = true;
+            }
+            m_sizes[i] = size;
+            overlong += cut ? 1 : 0;
         }
-        return text == previousRow ? previousRow : text.toString();
+        return overlong;
     }
 
+    QStringView text(int field) const { return QStringView(m_text).sliced(m_starts[field], m_sizes[field]); }
+
 private:
-    std::array<QString, 128> m_oneCharacter; // by character code, ASCII only
+    platform::TextCodec m_codec;
+    QString m_text; // reused from record to record
+    std::array<qsizetype, FieldsPerRecord> m_starts{};
+    std::array<qsizetype, FieldsPerRecord> m_sizes{};
 };
 
 // Quantity and waste are shown as read; only the decimal point follows the user's settings,
-// so that a figure saved from "5,5" in a decimal-comma locale comes back as "5,5".
-// (numtext::fromFileText, without a copy for the many texts it leaves alone.)
-QString asReadNumber(const Field &field, const QString &previousRow, SharedTexts &shared, const NumberLocale &nl)
+// so that a figure saved from "5,5" in a decimal-comma locale comes back as "5,5". The text
+// itself unless it changes; then the changed one, kept in `changed`.
+QStringView asReadNumber(QStringView text, bool quoted, const NumberLocale &nl, QString &changed)
 {
-    if (field.quoted || nl.decimalPoint == u'.' || !numtext::parse(field.text, NumberLocale::inFiles()))
-        return shared.text(field.text, previousRow);
-    QString text = field.text.toString();
-    text.replace(u'.', nl.decimalPoint);
-    return shared.text(text, previousRow);
-}
-
-// A field that is not a number leaves its cell empty.
-QString formattedFigure(const Field &field, int decimals, const NumberLocale &nl)
-{
-    const auto number = numtext::parseDigits(field.text, NumberLocale::inFiles());
-    return number ? numtext::fixedRightAligned18(*number, decimals, nl) : QString();
-}
-
-JobSectionRow rowFromFields(const std::array<Field, FieldsPerRecord> &f, const JobSectionRow &previous,
-                            SharedTexts &shared, const NumberLocale &nl)
-{
-    using namespace estimator;
-    JobSectionRow row;
-    row.shapeTag = shared.text(f[0].text, previous.shapeTag);
-    row.iconKey = estimator::iconKeyForShape(row.shapeTag);
-    row.cells[DescriptionColumn] = shared.text(f[1].text, previous.cells[DescriptionColumn]);
-    row.cells[QuantityColumn] = asReadNumber(f[2], previous.cells[QuantityColumn], shared, nl);
-    row.cells[DimensionsColumn] = f[3].text.contains(u'.') && nl.decimalPoint != u'.'
-                                      ? dimensionsFromFile(f[3].text.toString(), nl)
-                                      : shared.text(f[3].text, previous.cells[DimensionsColumn]);
-    row.cells[TotalCubicFeetColumn] = formattedFigure(f[4], 4, nl);
-    row.sizeOptionTag = shared.text(f[30].text, previous.sizeOptionTag);
-    row.cells[TotalCubicYardsColumn] = formattedFigure(f[5], 4, nl);
-    row.wasteTag = asReadNumber(f[10], previous.wasteTag, shared, nl);
-    row.cells[Bags40Column] = formattedFigure(f[6], 1, nl);
-    row.cells[Bags60Column] = formattedFigure(f[7], 1, nl);
-    row.cells[Bags80Column] = formattedFigure(f[8], 1, nl);
-    row.cells[Bags90Column] = formattedFigure(f[9], 1, nl);
-    return row;
-}
-
-// A field cut to `length` characters, never between the halves of a surrogate pair; true
-// when it was longer.
-bool cutToLength(QStringView &text, qsizetype length)
-{
-    if (text.size() <= length)
-        return false;
-    if (text[length - 1].isHighSurrogate())
-        --length;
-    text.truncate(length);
-    return true;
+    if (quoted || nl.decimalPoint == u'.' || !numtext::parse(text, NumberLocale::inFiles()))
+        return text;
+    changed = text.toString();
+    changed.replace(u'.', nl.decimalPoint);
+    return changed;
 }
 
 // What a save writes for a size option that is not "1": a record cut short, or with no size
 // option, reads the same before and after a save.
-constexpr QStringView kNoSizeOption = u"0";
+constexpr QStringView kOptionOne = u"1";
+
+JobSectionRow rowFromFields(const RecordTexts &texts, const std::array<Field, FieldsPerRecord> &fields,
+                            const NumberLocale &nl)
+{
+    using namespace estimator;
+    JobSectionRow row;
+    row.setShapeCode(texts.text(0));
+    QString quantity, waste, dimensions;
+    QStringView storedDimensions = texts.text(3);
+    if (storedDimensions.contains(u'.') && nl.decimalPoint != u'.') {
+        dimensions = dimensionsFromFile(storedDimensions.toString(), nl);
+        storedDimensions = dimensions;
+    }
+    row.setTexts(texts.text(1), asReadNumber(texts.text(2), fields[2].quoted, nl, quantity), storedDimensions,
+                 asReadNumber(texts.text(10), fields[10].quoted, nl, waste));
+    for (int figure = 0; figure < FigureCount; ++figure) {
+        if (const auto number = numtext::parseDigits(texts.text(4 + figure), NumberLocale::inFiles()))
+            row.setFigure(figure, *number);
+    }
+    row.setSizeOption(texts.text(30) == kOptionOne ? 1 : 0);
+    return row;
+}
 
 } // namespace
 
@@ -321,27 +343,22 @@ QByteArray encodeRecords(const QList<JobSectionRow> &rows, const NumberLocale &n
 
 QList<JobSectionRow> decodeRecords(QByteArray bytes, const NumberLocale &nl, Damage *damage)
 {
-    const QString text = platform::decodeTextFile(bytes);
-    bytes = QByteArray(); // the rows are read from the text alone; a caller that moved the bytes in frees them here
-    FieldReader reader(text);
+    const platform::TextFileEncoding encoding = platform::detectTextEncoding(bytes);
+    FieldReader reader(QByteArrayView(bytes).sliced(encoding.start));
+    RecordTexts texts(encoding.codec);
     QList<JobSectionRow> rows;
-    const JobSectionRow noRow;
-    SharedTexts shared;
     Damage found;
     std::array<Field, FieldsPerRecord> fields;
     int count = 0;
     auto take = [&] {
-        if (std::all_of(fields.cbegin(), fields.cend(), [](const Field &f) { return f.text.isEmpty(); })) {
+        if (std::all_of(fields.cbegin(), fields.cend(), [](const Field &f) { return f.bytes.isEmpty(); })) {
             ++found.emptyRecords;
             return;
         }
-        if (fields[FieldsPerRecord - 1].text.isEmpty())
-            fields[FieldsPerRecord - 1] = {kNoSizeOption, false};
-        for (int i = 0; i < FieldsPerRecord; ++i) {
-            if (cutToLength(fields[i].text, i == 1 ? DescriptionLength : FieldLength))
-                ++found.overlongFields;
-        }
-        rows.append(rowFromFields(fields, rows.isEmpty() ? noRow : rows.constLast(), shared, nl));
+        found.overlongFields += texts.decode(fields);
+        rows.append(rowFromFields(texts, fields, nl));
+        if (rows.size() > 1)
+            rows.last().shareTextsWith(rows.at(rows.size() - 2));
     };
     // A record the program wrote fills its line: its first 30 fields end at commas, its last
     // at the line end. Any other shape (cut off, run on, a field lost or added) shifts fields.
@@ -365,6 +382,7 @@ QList<JobSectionRow> decodeRecords(QByteArray bytes, const NumberLocale &nl, Dam
             fields[i] = {};
         takeChecked(true);
     }
+    bytes = QByteArray(); // a caller that moved the bytes in frees them here
     if (damage)
         *damage = found;
     return rows;

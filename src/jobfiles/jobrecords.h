@@ -46,17 +46,18 @@ QString fileNumber(double value);
 // The records of `rows`, CR LF after each, in Windows-1252. When the text holds a character
 // that code page cannot (or that would read back as something else), the whole file is
 // written as UTF-8 instead, which the reader recognises, so no typed text is lost.
-// `nl` is how the cells write their numbers (the user's decimal separator); the file always
-// holds '.', in the typed quantity, dimensions and waste as in the figures.
+// `nl` is how the typed quantity, dimensions and waste write their numbers (the user's decimal
+// separator); the file always holds '.', in them as in the figures.
 QByteArray encodeRecords(const QList<estimator::JobSectionRow> &rows,
                          const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 
 // Rows from any bytes (Windows-1252 or UTF-8; CR LF, LF or CR line ends). Fields are taken
 // 31 at a time across line ends; blank lines hold no fields. A last record cut short is kept,
-// its missing fields read as empty, and counted as damage. A missing or empty size option reads as "0", as a save
-// writes it. Records
-// that hold nothing are left out and over-long fields cut, counted in `damage` when given.
-// Figures are written into the cells with `nl`. Bytes moved in are freed once decoded.
+// its missing fields read as empty, and counted as damage. A size option other than "1" reads
+// as 0, as a save writes it. Records that hold nothing are left out and over-long fields cut,
+// counted in `damage` when given. A figure is rounded as its cell shows it; one that is no
+// number is left empty. Typed numbers take `nl`'s decimal separator. Only the texts a row
+// keeps are decoded, and bytes moved in are freed once read.
 QList<estimator::JobSectionRow> decodeRecords(QByteArray bytes,
                                               const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current(),
                                               Damage *damage = nullptr);

@@ -255,15 +255,6 @@ QString MixYourOwnSession::askSaveAsName()
     return m_prompts.saveFileName(m_dialogParent, dialog);
 }
 
-void MixYourOwnSession::saveMixtureFileAs()
-{
-    const QString path = askSaveAsName();
-    if (path.isEmpty())
-        return;
-    m_fileName = path;
-    writeTelling(m_fileName);
-}
-
 void MixYourOwnSession::saveAsCommand()
 {
     // The name is asked first: a cancelled Save As writes nothing, not even the default file.

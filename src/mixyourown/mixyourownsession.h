@@ -82,7 +82,6 @@ public:
     void newMixtureList();
     void openMixtureFile();
     void saveMixtureFile();
-    void saveMixtureFileAs();
     void saveAsCommand(); // the menu item: asks the name, then saves the default file and the named one
 
     void deleteItem(int row);

@@ -73,7 +73,6 @@ public:
     bool ratioAdded() const { return m_session.ratioAdded(); }
     void setRatioAdded(bool changed) { m_session.setRatioAdded(changed); }
     bool printerAvailable() const { return m_printerAvailable; }
-    void setPrinterAvailable(bool available) { m_printerAvailable = available; }
 
     MixYourOwnSession &session() { return m_session; }
 

@@ -5,7 +5,7 @@
 
 #include "bandslider.h"
 #include "ratioeditor.h"
-#include "platform/inputalert.h"
+#include "platformwidgets/inputalert.h"
 #include "mixturemodel.h"
 #include "ratioeditorlogic.h"
 

@@ -69,20 +69,36 @@ QByteArray encodeTextFile(const QString &text)
 
 QString decodeTextFile(const QByteArray &bytes)
 {
+    const TextFileEncoding encoding = detectTextEncoding(bytes);
+    QString text;
+    appendDecoded(QByteArrayView(bytes).sliced(encoding.start), encoding.codec, text);
+    return text;
+}
+
+TextFileEncoding detectTextEncoding(QByteArrayView bytes)
+{
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(QByteArrayView(bytes).sliced(3));
+        return {TextCodec::Utf8, 3};
     // Plain ASCII is valid UTF-8 and reads the same either way.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return decoded;
-    // Windows-1252 is Latin-1 but for 0x80..0x9F, so convert the bulk in one go and fix those.
-    QString out = QString::fromLatin1(bytes);
-    for (QChar &c : out) {
-        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
-            c = QChar(windows1252ToUnicode(static_cast<unsigned char>(c.unicode())));
+    return {bytes.isValidUtf8() ? TextCodec::Utf8 : TextCodec::Windows1252, 0};
+}
+
+void appendDecoded(QByteArrayView bytes, TextCodec codec, QString &out)
+{
+    const qsizetype at = out.size();
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    if (codec == TextCodec::Utf8 && !ascii) {
+        // A byte order mark after the start of the file is a character like any other.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        out.resize(at + utf8.requiredSpace(bytes.size()));
+        const QChar *end = utf8.appendToBuffer(out.data() + at, bytes);
+        out.truncate(end - out.constData());
+        return;
     }
-    return out;
+    out.resize(at + bytes.size());
+    QChar *dst = out.data() + at;
+    for (char byte : bytes)
+        *dst++ = ascii ? QChar(char16_t(byte)) : QChar(windows1252ToUnicode(static_cast<unsigned char>(byte)));
 }
 
 TextShape inspectText(QByteArrayView bytes)

@@ -23,6 +23,19 @@ QByteArray encodeTextFile(const QString &text);
 // multi-byte sequence (a file saved by a Linux editor). A leading UTF-8 byte order mark is dropped.
 QString decodeTextFile(const QByteArray &bytes);
 
+// The same in parts, for a reader that keeps only some of a large file's text: how the file
+// is read, and from which byte (after the byte order mark).
+enum class TextCodec { Windows1252, Utf8 };
+struct TextFileEncoding
+{
+    TextCodec codec = TextCodec::Windows1252;
+    qsizetype start = 0;
+};
+TextFileEncoding detectTextEncoding(QByteArrayView bytes);
+// Appends the text of a run of the file's bytes after `start`; runs split at ASCII bytes read
+// as the whole file would.
+void appendDecoded(QByteArrayView bytes, TextCodec codec, QString &out);
+
 // What the bytes of a text file look like before they are read as 8-bit text. UTF-16 is
 // recognised by its byte order mark, or without one by NUL bytes in most of one set of
 // alternate positions and few in the other (the high bytes of Latin text); NUL bytes

@@ -45,10 +45,8 @@ bool PrinterSetup::showPrinterSelectDialog(QString section, QString iniFile)
         dialog.setSectionName(target.section);
         dialog.setIniFile(target.file);
         dialog.load();
-        m_dialog = &dialog;
         runDialog(dialog);
         confirmed = dialog.selectionMade();
-        m_dialog = nullptr;
     }
     QCoreApplication::processEvents(); // let the caller's windows repaint under the closed dialog
     return confirmed;

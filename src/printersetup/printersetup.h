@@ -77,7 +77,6 @@ protected:
 private:
     PrinterService &m_service;
     platform::Prompts &m_prompts;
-    PrinterSetupDialog *m_dialog = nullptr; // while showPrinterSelectDialog runs
 };
 
 } // namespace printersetup

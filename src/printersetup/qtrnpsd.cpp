@@ -12,7 +12,7 @@
 
 #include "platform/cups/printercodes.h"
 
-#include "platform/widgetprompts.h"
+#include "platformwidgets/widgetprompts.h"
 
 #include <cstdio>
 #include <cstring>

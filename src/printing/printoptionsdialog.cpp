@@ -3,7 +3,7 @@
 
 #include "printoptionsdialog.h"
 
-#include "platform/inputalert.h"
+#include "platformwidgets/inputalert.h"
 #include "printoptions.h"
 
 #include <QAbstractItemModel>

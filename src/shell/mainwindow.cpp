@@ -3,22 +3,22 @@
 
 #include "mainwindow.h"
 
-#include "estimator/estimatereport.h"
-#include "estimator/widgets/jobsectionlist.h"
+#include "printing/estimatereport.h"
+#include "jobwidgets/jobsectionlist.h"
 #include "estimator/jobsectionmodel.h"
 #include "jobdocument/jobdocument.h"
 #include "jobdocument/jobexport.h"
 #include "jobdocument/recoverycopy.h"
 #include "jobdocument/storedinputs.h"
-#include "estimator/widgets/jobtotalspanel.h"
-#include "estimator/widgets/sectionentrypanel.h"
+#include "jobwidgets/jobtotalspanel.h"
+#include "jobwidgets/sectionentrypanel.h"
 #include "formplacement.h"
 #include "mixyourown/mixyourownwindow.h"
 #include "mixyourown/mixyourownprinting.h"
 #include "documentcommands.h"
 #include "platform/pathhelper.h"
 #include "platform/prompts.h"
-#include "platform/windowshortcuts.h"
+#include "platformwidgets/windowshortcuts.h"
 #include "printing/printoptionsdialog.h"
 #include "settings/settingsstore.h"
 #include "help/htmlhelp.h"
@@ -34,7 +34,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -57,10 +56,10 @@ MainWindow::MainWindow(settings::SettingsStore &settings, platform::Prompts &pro
     m_document = new jobdocument::JobDocument(this);
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
-    m_panel = new estimator::SectionEntryPanel(m_actions.add, m_prompts, central);
+    m_panel = new jobwidgets::SectionEntryPanel(m_actions.add, m_prompts, central);
     layout->addWidget(m_panel);
 
-    estimator::JobListActions listActions;
+    jobwidgets::JobListActions listActions;
     listActions.add = m_actions.add;
     listActions.remove = m_actions.remove;
     listActions.removeAll = m_actions.removeAll;
@@ -69,16 +68,11 @@ MainWindow::MainWindow(settings::SettingsStore &settings, platform::Prompts &pro
     listActions.print = m_actions.print;
     listActions.editQuantity = m_actions.editQuantity;
     listActions.likePrint = {m_actions.printPreview, m_actions.exportPdf, m_actions.exportCsv, m_actions.copy};
-    m_list = new estimator::JobSectionList(*m_document, *m_panel, listActions, m_prompts, central);
+    m_list = new jobwidgets::JobSectionList(*m_document, *m_panel, listActions, m_prompts, central);
     layout->addWidget(m_list, 1);
-    m_totals = new estimator::JobTotalsPanel(*m_document, central);
+    m_totals = new jobwidgets::JobTotalsPanel(*m_document, central);
     layout->addWidget(m_totals);
     m_panel->onShapeLayoutApplied = [this] { m_document->recalculateTotals(); };
-
-    m_jobFileLabel = new QLabel(central);
-    m_jobFileLabel->setObjectName(QStringLiteral("lblP"));
-    m_jobFileLabel->setTextFormat(Qt::PlainText);
-    m_jobFileLabel->setVisible(false);
     setCentralWidget(central);
     resize(940, 700);
 
@@ -144,12 +138,12 @@ void MainWindow::connectCommands()
     connect(a.printerSetup, &QAction::triggered, this, &MainWindow::showPrinterSetup);
     connect(a.mixYourOwn, &QAction::triggered, this, &MainWindow::showMixYourOwn);
 
-    connect(a.add, &QAction::triggered, m_list, &estimator::JobSectionList::addSection);
-    connect(a.remove, &QAction::triggered, m_list, &estimator::JobSectionList::removeSection);
-    connect(a.removeAll, &QAction::triggered, m_list, &estimator::JobSectionList::removeAllSections);
-    connect(a.moveUp, &QAction::triggered, m_list, &estimator::JobSectionList::moveSectionUp);
-    connect(a.moveDown, &QAction::triggered, m_list, &estimator::JobSectionList::moveSectionDown);
-    connect(a.editQuantity, &QAction::triggered, m_list, &estimator::JobSectionList::editSectionQuantity);
+    connect(a.add, &QAction::triggered, m_list, &jobwidgets::JobSectionList::addSection);
+    connect(a.remove, &QAction::triggered, m_list, &jobwidgets::JobSectionList::removeSection);
+    connect(a.removeAll, &QAction::triggered, m_list, &jobwidgets::JobSectionList::removeAllSections);
+    connect(a.moveUp, &QAction::triggered, m_list, &jobwidgets::JobSectionList::moveSectionUp);
+    connect(a.moveDown, &QAction::triggered, m_list, &jobwidgets::JobSectionList::moveSectionDown);
+    connect(a.editQuantity, &QAction::triggered, m_list, &jobwidgets::JobSectionList::editSectionQuantity);
     connectUndoHistory();
     connect(m_document, &jobdocument::JobDocument::fileNameChanged, this, &MainWindow::showJobFileName);
 
@@ -173,7 +167,7 @@ void MainWindow::connectCommands()
     // Ctrl+Tab steps through the shapes from anywhere in the window.
     auto *nextShape = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     nextShape->setObjectName(QStringLiteral("SelectNextShapeTab"));
-    connect(nextShape, &QShortcut::activated, m_panel, &estimator::SectionEntryPanel::selectNextShapeTab);
+    connect(nextShape, &QShortcut::activated, m_panel, &jobwidgets::SectionEntryPanel::selectNextShapeTab);
 }
 
 // Edit > Undo and Redo name the step they take back or do again ("Undo Remove Row").
@@ -357,7 +351,6 @@ void MainWindow::endSession(bool mayAsk)
 
 void MainWindow::showJobFileName(const QString &path)
 {
-    m_jobFileLabel->setText(path);
     m_actions.save->setEnabled(documentcommands::canSave(path));
     setWindowTitle(documentcommands::windowTitle(path));
 }
@@ -504,19 +497,19 @@ void MainWindow::combineJobFile()
 // The estimate as every output draws it: the job's rows and totals, the list's column widths.
 printing::RenderReport MainWindow::estimateRender() const
 {
-    estimator::EstimateReportSetup setup;
-    setup.summary = estimator::estimateSummary(m_document->totals(), m_document->inputs());
+    printing::EstimateReportSetup setup;
+    setup.summary = printing::estimateSummary(m_document->totals(), m_document->inputs());
     setup.jobFileName = m_document->fileName();
     setup.programIniFile = m_settings.programIniFile();
     for (int c = 0; c < jobModel().columnCount(); ++c)
         setup.columnWidths.append(m_list->view()->header()->sectionSize(c));
     setup.pixelsPerInch = logicalDpiX();
-    return estimator::estimateRenderer(jobModel(), setup, m_printOptions);
+    return printing::estimateRenderer(jobModel(), setup, m_printOptions);
 }
 
 QString MainWindow::reportTitle() const
 {
-    return estimator::estimateReportTitle(m_document->fileName());
+    return printing::estimateReportTitle(m_document->fileName());
 }
 
 platform::Prompts::FileDialog MainWindow::pdfDialog() const

@@ -15,14 +15,13 @@
 
 #include <memory>
 
-class QLabel;
 class QTimer;
 
 namespace platform { class Prompts; }
 
-namespace estimator {
+namespace estimator { class JobSectionModel; }
+namespace jobwidgets {
 class JobSectionList;
-class JobSectionModel;
 class JobTotalsPanel;
 class SectionEntryPanel;
 }
@@ -75,7 +74,6 @@ public:
     void showPrinterSetup();
     void showMixYourOwn();
     void showHelpContents();
-    const printing::CurrentPrinter &currentPrinter() const { return m_currentPrinter; }
     // Whether the print server listed a printer when last asked (on printing).
     bool printerAvailable() const { return m_reports.wasPrinterAvailable(); }
 
@@ -120,10 +118,9 @@ private:
     platform::Prompts &m_prompts;
     MainActions m_actions;
     jobdocument::JobDocument *m_document = nullptr;
-    estimator::SectionEntryPanel *m_panel = nullptr;
-    estimator::JobSectionList *m_list = nullptr;
-    estimator::JobTotalsPanel *m_totals = nullptr;
-    QLabel *m_jobFileLabel = nullptr; // lblP: holds jobFileName, invisible
+    jobwidgets::SectionEntryPanel *m_panel = nullptr;
+    jobwidgets::JobSectionList *m_list = nullptr;
+    jobwidgets::JobTotalsPanel *m_totals = nullptr;
     RecentFiles m_recentFiles;
     int m_splashFlag = 0;
     printing::PrinterBinding m_printerBinding;

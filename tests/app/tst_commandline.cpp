@@ -88,8 +88,9 @@ private Q_SLOTS:
         QCOMPARE(line.section.shape, int(estimator::BlockFill));
         QCOMPARE(line.section.sizeOption, int(estimator::FeetOrTwelveInchBlock));
         QCOMPARE(line.section.quantity, QString());
-        QCOMPARE(line.section.length, QStringLiteral("abc"));
-        QCOMPARE(line.section.width, QStringLiteral(" 0"));
+        // Block fill reads the length and the height: the width is passed over.
+        QCOMPARE(line.section.inputs[0], QStringLiteral("abc"));
+        QCOMPARE(line.section.inputs[1], QStringLiteral("8"));
     }
 
     // The real program, as a user runs it without a display.

@@ -233,7 +233,7 @@ private Q_SLOTS:
         m_window->openJobFile(job, false);
         const estimator::JobSectionModel &rows = m_window->jobModel();
         QCOMPARE(rows.rowCount(), 1);
-        QCOMPARE(rows.row(0).cells[estimator::DimensionsColumn], u"12x"_s + QString::fromLatin1(m_desktop->oneAndAHalf) + u"x6");
+        QCOMPARE(rows.row(0).dimensions(), u"12x"_s + QString::fromLatin1(m_desktop->oneAndAHalf) + u"x6");
         m_prompts.inputs = {QStringLiteral("2")};
         auto *list = child<QTreeView>("lsvJS");
         list->selectionModel()->setCurrentIndex(rows.index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

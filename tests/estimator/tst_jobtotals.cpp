@@ -8,6 +8,8 @@
 #include <QAbstractItemModelTester>
 #include <QTest>
 
+#include <limits>
+
 using namespace estimator;
 
 namespace {
@@ -16,15 +18,16 @@ JobSectionRow section(int shape, int option, const char *q, const char *l, const
                       const char *waste)
 {
     PanelSection p;
-    p.shape = shape;
-    p.sizeOption = option;
-    p.quantity = QString::fromLatin1(q);
-    p.length = QString::fromLatin1(l);
-    p.width = QString::fromLatin1(w);
-    p.height = QString::fromLatin1(h);
-    p.waste = QString::fromLatin1(waste);
-    p.figures = calculateSection({shape, option, p.quantity, p.length, p.width, p.height, p.waste});
+    p.section = sectionFromBoxes(shape, option, QString::fromLatin1(q), QString::fromLatin1(l), QString::fromLatin1(w),
+                                 QString::fromLatin1(h), QString::fromLatin1(waste));
+    p.figures = calculateSection(p.section);
     return rowFromPanel(p);
+}
+
+// A cell as the job list shows it.
+QString cell(const JobSectionRow &row, int column)
+{
+    return JobSectionModel::cellText(row, column);
 }
 
 JobTotalsInputs inputs(const char *tax, const char *min, const char *max, const char *truck,
@@ -84,7 +87,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         // One slab of 60 x 30 ft, 6 inches thick, 5 % waste: 35.0000 cubic yards.
         const QList<JobSectionRow> rows = {section(1, 0, "1", "60", "30", "6", "5")};
-        QCOMPARE(rows.first().cells[TotalCubicYardsColumn].trimmed(), QStringLiteral("35.0000"));
+        QCOMPARE(cell(rows.first(), TotalCubicYardsColumn).trimmed(), QStringLiteral("35.0000"));
         JobTotalsInputs in = inputs("0", "3", "9", "0", {"0", "0", "0", "0"});
         in.truckMinimum = min;
         in.truckMaximum = max;
@@ -115,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(t.bagCosts[3], QStringLiteral("$52.00"));
         // A damaged cell adds nothing.
         JobSectionRow damaged = rows.first();
-        damaged.cells[TotalCubicFeetColumn] = QStringLiteral("junk");
+        damaged.setFigure(CubicFeetFigure, RowFigure{});
         QCOMPARE(recalculateJobTotals({damaged}, inputs("0", "0", "9", "0", {"0", "0", "0", "0"}), {}).totalCubicFeet,
                  QStringLiteral("0.0000"));
     }
@@ -167,23 +170,23 @@ private Q_SLOTS:
     void rowEdits()
     {
         JobSectionRow slab = section(1, 0, "1", "10", "10", "4", "5");
-        QCOMPARE(slab.cells[DimensionsColumn], QStringLiteral("10x10x4"));
-        QCOMPARE(slab.cells[TotalCubicFeetColumn], QStringLiteral("           35.0000"));
-        QCOMPARE(slab.cells[Bags40Column], QStringLiteral("             117.0"));
-        QCOMPARE(slab.shapeTag, QStringLiteral("1"));
-        QCOMPARE(slab.iconKey, QStringLiteral("footslab"));
-        QCOMPARE(slab.sizeOptionTag, QStringLiteral("0"));
-        QCOMPARE(slab.wasteTag, QStringLiteral("5"));
+        QCOMPARE(cell(slab, DimensionsColumn), QStringLiteral("10x10x4"));
+        QCOMPARE(cell(slab, TotalCubicFeetColumn), QStringLiteral("           35.0000"));
+        QCOMPARE(cell(slab, Bags40Column), QStringLiteral("             117.0"));
+        QCOMPARE(slab.shapeCode(), QStringLiteral("1"));
+        QCOMPARE(slab.shape()->iconKey, "footslab");
+        QCOMPARE(slab.sizeOption(), 0);
+        QCOMPARE(slab.waste(), QStringLiteral("5"));
 
         JobSectionRow edited = slab;
         QCOMPARE(editQuantity(edited, QStringLiteral("3")), QuantityEdit::Changed);
-        QCOMPARE(edited.cells[QuantityColumn], QStringLiteral("3"));
-        QCOMPARE(edited.cells[TotalCubicFeetColumn], QStringLiteral("105.0000"));
-        QCOMPARE(edited.cells[TotalCubicYardsColumn], QStringLiteral("3.8889"));
-        QCOMPARE(edited.cells[Bags40Column].trimmed(), QStringLiteral("350.0"));
-        QCOMPARE(edited.cells[Bags90Column].trimmed(), QStringLiteral("156.0"));
+        QCOMPARE(cell(edited, QuantityColumn), QStringLiteral("3"));
+        QCOMPARE(cell(edited, TotalCubicFeetColumn), QStringLiteral("105.0000"));
+        QCOMPARE(cell(edited, TotalCubicYardsColumn), QStringLiteral("3.8889"));
+        QCOMPARE(cell(edited, Bags40Column).trimmed(), QStringLiteral("350.0"));
+        QCOMPARE(cell(edited, Bags90Column).trimmed(), QStringLiteral("156.0"));
         QCOMPARE(editQuantity(edited, QStringLiteral("2.9")), QuantityEdit::Changed);
-        QCOMPARE(edited.cells[QuantityColumn], QStringLiteral("2"));
+        QCOMPARE(cell(edited, QuantityColumn), QStringLiteral("2"));
         for (const char *ignored : {"0", "0.4", "-1"}) {
             JobSectionRow same = slab;
             QCOMPARE(editQuantity(same, QString::fromLatin1(ignored)), QuantityEdit::Ignored);
@@ -195,18 +198,62 @@ private Q_SLOTS:
             QCOMPARE(same, slab);
         }
         JobSectionRow broken = slab;
-        broken.cells[DimensionsColumn] = QStringLiteral("10x10");
+        broken.setDimensions(u"10x10");
         QCOMPARE(editQuantity(broken, QStringLiteral("2")), QuantityEdit::Failed);
 
         JobSectionRow block = section(2, 1, "1", "40", "0", "8", "");
-        QCOMPARE(block.cells[DimensionsColumn], QStringLiteral("40x8"));
+        QCOMPARE(cell(block, DimensionsColumn), QStringLiteral("40x8"));
         const PanelSection back = panelFromRow(block);
-        QCOMPARE(back.shape, int(BlockFill));
-        QCOMPARE(back.width, QStringLiteral("0"));
-        QCOMPARE(back.height, QStringLiteral("8"));
-        QCOMPARE(back.sizeOption, 1);
-        QCOMPARE(back.waste, QStringLiteral("5"));
-        QCOMPARE(block.wasteTag, QStringLiteral("5"));
+        QCOMPARE(back.section.shape, int(BlockFill));
+        QCOMPARE(back.section.inputs[0], QStringLiteral("40"));
+        QCOMPARE(back.section.inputs[1], QStringLiteral("8"));
+        QCOMPARE(back.section.sizeOption, 1);
+        QCOMPARE(back.section.waste, QStringLiteral("5"));
+        QCOMPARE(block.waste(), QStringLiteral("5"));
+    }
+
+    // Each text of a row is kept apart from the others, however the others change.
+    void rowKeepsItsTextsApart()
+    {
+        JobSectionRow row = section(1, 0, "1", "10", "10", "4", "5");
+        row.setDescription(u"Garage, \u201Cnorth\u201D");
+        row.setShapeCode(u"07");
+        row.setQuantity(u"");
+        QCOMPARE(row.description(), QStringLiteral("Garage, \u201Cnorth\u201D"));
+        QCOMPARE(row.quantity(), QString());
+        QCOMPARE(row.dimensions(), QStringLiteral("10x10x4"));
+        QCOMPARE(row.waste(), QStringLiteral("5"));
+        QCOMPARE(row.shapeCode(), QStringLiteral("07"));
+        QVERIFY(!row.shape());
+        row.setShapeCode(u"2");
+        QCOMPARE(row.shape()->code, int(BlockFill));
+        // Set in another order, the same texts make the same row: the unknown code left nothing behind.
+        JobSectionRow same = section(1, 0, "1", "10", "10", "4", "5");
+        same.setQuantity(u"");
+        same.setShapeCode(u"2");
+        same.setDescription(u"Garage, \u201Cnorth\u201D");
+        QCOMPARE(row, same);
+    }
+
+    // Counts add exactly in any order; a total beyond the Currency range is an overflow, not a figure.
+    void totalsAddCountsExactly()
+    {
+        auto row = [](std::int64_t feet) {
+            JobSectionRow r;
+            r.setFigure(CubicFeetFigure, RowFigure::number(feet));
+            r.setFigure(CubicYardsFigure, RowFigure::number(feet));
+            return r;
+        };
+        const JobTotalsInputs in = inputs("0", "0", "9", "0", {"0", "0", "0", "0"});
+        QCOMPARE(recalculateJobTotals({row(1000), row(2000)}, in, {}).totalCubicFeet, QStringLiteral("0.3000"));
+        const std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+        const JobTotals beyond = recalculateJobTotals({row(largest), row(1)}, in, {});
+        QCOMPARE(beyond.totalCubicFeet, numtext::overflowText());
+        QCOMPARE(beyond.trucks, numtext::overflowText());
+        // Taking a row back out brings the figure back.
+        JobSums sums = sumRows({row(largest), row(1)});
+        sums.remove(row(1));
+        QCOMPARE(totalsFromSums(sums, in, {}).totalCubicFeet, numtext::fixed(numtext::countValue(largest, 4), 4));
     }
 
     void modelIsSound()

@@ -7,6 +7,18 @@
 
 using namespace estimator;
 
+namespace {
+
+// The eight figures of a section typed into the length, width and height boxes.
+SectionFigureTexts calculate(int shape, int option, const QString &quantity, const QString &length, const QString &width,
+                             const QString &height, const QString &waste,
+                             const numtext::NumberLocale &nl = numtext::NumberLocale::current())
+{
+    return figureTexts(calculateSection(sectionFromBoxes(shape, option, quantity, length, width, height, waste), nl), nl);
+}
+
+} // namespace
+
 class SectionCalculationTest : public QObject
 {
     Q_OBJECT
@@ -100,7 +112,7 @@ private Q_SLOTS:
         QFETCH(QString, waste);
         QFETCH(QStringList, expected);
 
-        const SectionFigures figures = calculateSection({shape, option, quantity, length, width, height, waste});
+        const SectionFigureTexts figures = calculate(shape, option, quantity, length, width, height, waste);
         for (int i = 0; i < 8; ++i) {
             if (i >= Bags40) {
                 QCOMPARE(figures[i].size(), 18);
@@ -114,9 +126,9 @@ private Q_SLOTS:
     void bagCountLongerThanEighteenCharactersStaysWhole()
     {
         // 510,000,000,000,000 cubic feet, the largest kind of section the Currency range holds.
-        const SectionFigures figures = calculateSection({FootSlab, 1, QStringLiteral("-1"),
+        const SectionFigureTexts figures = calculate(FootSlab, 1, QStringLiteral("-1"),
                                                          QStringLiteral("1e7"), QStringLiteral("51e6"),
-                                                         QStringLiteral("1"), QStringLiteral("0")});
+                                                         QStringLiteral("1"), QStringLiteral("0"));
         QCOMPARE(figures[TotalCubicFeet], QStringLiteral("-510000000000000.0000"));
         QCOMPARE(figures[Bags40], QStringLiteral("-1700000000000000.0"));
         QCOMPARE(figures[Bags80], QStringLiteral("-850000000000000.0")); // exactly 18: no padding
@@ -125,16 +137,16 @@ private Q_SLOTS:
     void decimalCommaLocaleReadsAndWritesCommas()
     {
         const auto german = numtext::NumberLocale::fromLocale(QLocale(QLocale::German, QLocale::Germany));
-        const SectionFigures figures = calculateSection({FootSlab, 0, QStringLiteral("1"),
+        const SectionFigureTexts figures = calculate(FootSlab, 0, QStringLiteral("1"),
                                                          QStringLiteral("12"), QStringLiteral("1,5"),
-                                                         QStringLiteral("6"), QStringLiteral("5")}, german);
+                                                         QStringLiteral("6"), QStringLiteral("5"), german);
         QCOMPARE(figures[PreliminaryCubicFeet], QStringLiteral("9,0000"));
         QCOMPARE(figures[TotalCubicFeet], QStringLiteral("9,4500"));
         QCOMPARE(figures[Bags40].trimmed(), QStringLiteral("32,0"));
         // A point is not this locale's decimal separator, so "1.5" is not a number.
-        const SectionFigures pointed = calculateSection({FootSlab, 0, QStringLiteral("1"), QStringLiteral("12"),
+        const SectionFigureTexts pointed = calculate(FootSlab, 0, QStringLiteral("1"), QStringLiteral("12"),
                                                          QStringLiteral("1.5"), QStringLiteral("6"),
-                                                         QStringLiteral("5")}, german);
+                                                         QStringLiteral("5"), german);
         QCOMPARE(pointed[PreliminaryCubicFeet], QStringLiteral("0,0000"));
     }
 
@@ -146,14 +158,14 @@ private Q_SLOTS:
                                    QStringLiteral("1,000"), QStringLiteral("\u0661\u0662")};
         for (const QString &text : nasty) {
             for (int shape = 0; shape <= 4; ++shape) {
-                const SectionFigures f = calculateSection({shape, 1, text, text, text, text, text});
+                const SectionFigureTexts f = calculate(shape, 1, text, text, text, text, text);
                 for (const QString &figure : f)
                     QVERIFY2(!figure.isEmpty(), qPrintable(text.left(20)));
             }
         }
         // 100,000 nines is a number beyond the double range: not a number, so zero figures.
-        const SectionFigures huge = calculateSection({FootSlab, 0, QStringLiteral("1"), QString(100000, u'9'),
-                                                      QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")});
+        const SectionFigureTexts huge = calculate(FootSlab, 0, QStringLiteral("1"), QString(100000, u'9'),
+                                                      QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"));
         QCOMPARE(huge[PreliminaryCubicFeet], QStringLiteral("0.0000"));
     }
 };

@@ -24,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         (void)numtext::poundsWeight(*value, nl);
     }
     for (int shape = 1; shape <= 3; ++shape)
-        (void)calculateSection({shape, 1, text, text, text, text, text}, nl);
+        (void)figureTexts(calculateSection(sectionFromBoxes(shape, 1, text, text, text, text, text), nl), nl);
     return 0;
 }

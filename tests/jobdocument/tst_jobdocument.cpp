@@ -20,7 +20,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstring>
 #include <functional>
 
 using namespace estimator;
@@ -35,14 +34,8 @@ JobSectionRow slab(const QString &description, const QString &quantity, const QS
 {
     PanelSection p;
     p.description = description;
-    p.shape = FootSlab;
-    p.sizeOption = InchesOrEightInchBlock;
-    p.quantity = quantity;
-    p.length = length;
-    p.width = width;
-    p.height = height;
-    p.waste = waste;
-    p.figures = calculateSection({p.shape, p.sizeOption, quantity, length, width, height, waste});
+    p.section = {FootSlab, InchesOrEightInchBlock, quantity, {length, width, height}, waste};
+    p.figures = calculateSection(p.section);
     return rowFromPanel(p);
 }
 
@@ -56,11 +49,6 @@ JobSectionRow randomRow(QRandomGenerator &random)
                 number(1, 60), number(1, 40), number(2, 12), number(0, 15));
 }
 
-// Doubles compared bit for bit: a sum kept up to date must be the very sum a full pass gives.
-bool sameBits(const JobSums &a, const JobSums &b)
-{
-    return std::memcmp(&a, &b, sizeof(JobSums)) == 0;
-}
 
 } // namespace
 
@@ -637,7 +625,7 @@ private Q_SLOTS:
                     break;
                 }
                 const JobSums full = sumRows(job.rows());
-                QVERIFY2(sameBits(job.model().sums(), full), qPrintable(QStringLiteral("run %1 step %2").arg(run).arg(step)));
+                QVERIFY2(job.model().sums() == full, qPrintable(QStringLiteral("run %1 step %2").arg(run).arg(step)));
                 QCOMPARE(job.totals(), recalculateJobTotals(job.rows(), job.inputs(), job.totals()));
             }
         }

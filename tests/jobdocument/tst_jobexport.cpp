@@ -19,13 +19,9 @@ JobSectionRow section(const QString &description, int shape, const char *quantit
 {
     PanelSection p;
     p.description = description;
-    p.shape = shape;
-    p.quantity = QString::fromLatin1(quantity);
-    p.length = QString::fromLatin1(length);
-    p.width = QString::fromLatin1(width);
-    p.height = QString::fromLatin1(height);
-    p.waste = QStringLiteral("5");
-    p.figures = calculateSection({p.shape, p.sizeOption, p.quantity, p.length, p.width, p.height, p.waste});
+    p.section = sectionFromBoxes(shape, InchesOrEightInchBlock, QString::fromLatin1(quantity), QString::fromLatin1(length),
+                                 QString::fromLatin1(width), QString::fromLatin1(height), QStringLiteral("5"));
+    p.figures = calculateSection(p.section);
     return rowFromPanel(p);
 }
 
@@ -129,8 +125,8 @@ private Q_SLOTS:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         JobSectionRow row = section(QStringLiteral("a"), FootSlab, "1", "10", "10", "4");
-        row.cells[Bags60Column].clear();
-        row.cells[QuantityColumn] = QStringLiteral("two");
+        row.setFigure(FirstBagFigure + 1, RowFigure{});
+        row.setQuantity(u"two");
         const QList<QStringList> records = parseCsv(QString::fromUtf8(jobdocument::jobAsCsv({row}, {}, {})));
         QCOMPARE(records.at(1).at(QuantityColumn), QStringLiteral("two"));
         QCOMPARE(records.at(1).at(Bags60Column), QString());
@@ -161,8 +157,8 @@ private Q_SLOTS:
         QFETCH(QString, pasted);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         JobSectionRow row = section(description, FootSlab, "1", "10", "10", "4");
-        row.cells[QuantityColumn] = QStringLiteral("=2");
-        row.cells[Bags40Column] = QStringLiteral("              -1.5"); // a figure keeps its sign
+        row.setQuantity(u"=2");
+        row.setFigure(FirstBagFigure, RowFigure::number(-15)); // a figure keeps its sign
         const QList<QStringList> records = parseCsv(QString::fromUtf8(jobdocument::jobAsCsv({row}, {}, {})));
         QCOMPARE(records.at(1).at(DescriptionColumn), written);
         QCOMPARE(records.at(1).at(QuantityColumn), QStringLiteral("'=2"));

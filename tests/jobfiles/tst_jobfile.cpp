@@ -5,6 +5,7 @@
 #include "jobfiles/jobfile.h"
 #include "jobfiles/jobrecords.h"
 
+#include "estimator/jobsectionmodel.h"
 #include "estimator/jobsectionrow.h"
 #include "estimator/numbertext.h"
 #include "platform/textencoding.h"
@@ -46,22 +47,23 @@ const NumberLocale &germanLocale()
     return nl;
 }
 
-// A row as the job list holds it after Add: figures formatted and right-aligned to 18.
+// A row as the job list holds it after Add: the texts as typed, the figures as their cells show them.
 JobSectionRow sectionRow(const QString &shape, const QString &description, const QString &quantity,
                          const QString &dimensions, std::array<double, 6> figures, const QString &sizeOption,
-                         const QString &waste, const NumberLocale &nl = usLocale())
+                         const QString &waste)
 {
     JobSectionRow row;
-    row.shapeTag = shape;
-    row.iconKey = iconKeyForShape(shape);
-    row.cells[DescriptionColumn] = description;
-    row.cells[QuantityColumn] = quantity;
-    row.cells[DimensionsColumn] = dimensions;
-    for (int i = 0; i < 6; ++i)
-        row.cells[TotalCubicFeetColumn + i] = numtext::rightAligned18(numtext::fixed(figures[i], i < 2 ? 4 : 1, nl));
-    row.sizeOptionTag = sizeOption;
-    row.wasteTag = waste;
+    row.setShapeCode(shape);
+    row.setTexts(description, quantity, dimensions, waste);
+    for (int i = 0; i < FigureCount; ++i)
+        row.setFigure(i, numtext::significantDigits(figures[i]));
+    row.setSizeOption(sizeOption == u"1" ? 1 : 0);
     return row;
+}
+
+QString cell(const JobSectionRow &row, int column, const NumberLocale &nl = usLocale())
+{
+    return JobSectionModel::cellText(row, column, nl);
 }
 
 JobSectionRow garageSlab()
@@ -73,10 +75,10 @@ JobSectionRow garageSlab()
 // The parts of a row a reading test looks at, figures without their alignment spaces.
 QStringList rowParts(const JobSectionRow &row)
 {
-    QStringList parts{row.shapeTag, row.iconKey};
+    QStringList parts{row.shapeCode(), QString::fromLatin1(row.shownShape().iconKey)};
     for (int column = 0; column < JobColumnCount; ++column)
-        parts << (column >= TotalCubicFeetColumn ? row.cells[column].trimmed() : row.cells[column]);
-    return parts << row.sizeOptionTag << row.wasteTag;
+        parts << (column >= TotalCubicFeetColumn ? cell(row, column).trimmed() : cell(row, column));
+    return parts << QString::number(row.sizeOption()) << row.waste();
 }
 
 QByteArray readAll(const QString &path)
@@ -200,26 +202,26 @@ private Q_SLOTS:
             << block << QByteArray("\"2\",\"Back wall\",3,\"40x8\",66.6667,2.4691,3,2.5,0.5,0,5.5" + kReserved + "1\r\n");
 
         JobSectionRow unknown = garageSlab();
-        unknown.shapeTag = QStringLiteral("7");
-        unknown.sizeOptionTag = QStringLiteral("1");
+        unknown.setShapeCode(u"7");
+        unknown.setSizeOption(1);
         QTest::newRow("unknown shape writes size option 0")
             << unknown << QByteArray("\"7\",\"Garage floor\",1,\"10x10x4\",35,1.2963,117,78,59,52,5" + kReserved + "0\r\n");
 
         JobSectionRow commas = garageSlab();
-        commas.cells[DescriptionColumn] = QStringLiteral("  Porch, steps, and walk  ");
+        commas.setDescription(u"  Porch, steps, and walk  ");
         QTest::newRow("description with commas and spaces stays whole in quotes")
             << commas << QByteArray("\"1\",\"  Porch, steps, and walk  \",1,\"10x10x4\",35,1.2963,117,78,59,52,5" + kReserved + "0\r\n");
 
         JobSectionRow quote = garageSlab();
-        quote.cells[DescriptionColumn] = QStringLiteral("12\" pad");
+        quote.setDescription(u"12\" pad");
         QTest::newRow("double quote becomes a closing quotation mark")
             << quote << QByteArray("\"1\",\"12\x94 pad\",1,\"10x10x4\",35,1.2963,117,78,59,52,5" + kReserved + "0\r\n");
 
         JobSectionRow damaged = garageSlab();
-        damaged.cells[QuantityColumn] = QStringLiteral("two, maybe");
-        damaged.cells[TotalCubicFeetColumn] = QString();
-        damaged.cells[Bags40Column] = QStringLiteral("lots");
-        damaged.wasteTag = QString();
+        damaged.setQuantity(u"two, maybe");
+        damaged.setFigure(CubicFeetFigure, RowFigure{});
+        damaged.setFigure(FirstBagFigure, RowFigure{});
+        damaged.setWaste(u"");
         QTest::newRow("not numbers: quantity kept as text, figures and empty waste empty")
             << damaged << QByteArray("\"1\",\"Garage floor\",\"two, maybe\",\"10x10x4\",,1.2963,,78,59,52," + kReserved + "0\r\n");
 
@@ -243,23 +245,22 @@ private Q_SLOTS:
     {
         const JobSectionRow row = sectionRow(QStringLiteral("1"), QStringLiteral("Terrasse"), QStringLiteral("2"),
                                              QStringLiteral("10,5x8x-0,25"), {1234.5678, 45.7247, 1.5, 0, 0, 0},
-                                             QStringLiteral("1"), QStringLiteral("7,5"), germanLocale());
-        QCOMPARE(row.cells[TotalCubicFeetColumn].trimmed(), QStringLiteral("1234,5678"));
+                                             QStringLiteral("1"), QStringLiteral("7,5"));
+        QCOMPARE(cell(row, TotalCubicFeetColumn, germanLocale()).trimmed(), QStringLiteral("1234,5678"));
         const QByteArray record = "\"1\",\"Terrasse\",2,\"10.5x8x-0.25\",1234.5678,45.7247,1.5,0,0,0,7.5"
                                   + kReserved + "1\r\n";
         QCOMPARE(jobfiles::records::encodeRecords({row}, germanLocale()), record);
 
         const JobSectionRow asUs = jobfiles::records::decodeRecords(record, usLocale()).value(0);
-        QCOMPARE(asUs.cells[DimensionsColumn], QStringLiteral("10.5x8x-0.25"));
-        QCOMPARE(asUs.wasteTag, QStringLiteral("7.5"));
-        QCOMPARE(asUs.cells[TotalCubicFeetColumn].trimmed(), QStringLiteral("1234.5678"));
+        QCOMPARE(asUs.dimensions(), QStringLiteral("10.5x8x-0.25"));
+        QCOMPARE(asUs.waste(), QStringLiteral("7.5"));
+        QCOMPARE(cell(asUs, TotalCubicFeetColumn).trimmed(), QStringLiteral("1234.5678"));
         QCOMPARE(jobfiles::records::encodeRecords({asUs}, usLocale()), record);
         QCOMPARE(jobfiles::records::decodeRecords(record, germanLocale()).value(0), row);
 
         // Dimensions from an older save under a decimal comma, and text that is no number, stay as they are.
         const QByteArray older = "\"2\",\"Mauer\",1,\"40,5xa.b\",1,1,1,1,1,1,5" + kReserved + "0\r\n";
-        QCOMPARE(jobfiles::records::decodeRecords(older, germanLocale()).value(0).cells[DimensionsColumn],
-                 QStringLiteral("40,5xa.b"));
+        QCOMPARE(jobfiles::records::decodeRecords(older, germanLocale()).value(0).dimensions(), QStringLiteral("40,5xa.b"));
     }
 
     void readsRecords_data()
@@ -391,10 +392,10 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), rowCount);
         QCOMPARE(damage.emptyRecords, emptyRecords);
         QCOMPARE(damage.overlongFields, overlongFields);
-        QCOMPARE(rows.last().cells[DescriptionColumn], description);
+        QCOMPARE(rows.last().description(), description);
         for (const JobSectionRow &row : rows) {
-            QVERIFY(row.cells[QuantityColumn].size() <= jobfiles::records::FieldLength);
-            QVERIFY(row.cells[DimensionsColumn].size() <= jobfiles::records::FieldLength);
+            QVERIFY(row.quantity().size() <= jobfiles::records::FieldLength);
+            QVERIFY(row.dimensions().size() <= jobfiles::records::FieldLength);
         }
         // What was kept is what a save keeps.
         QCOMPARE(jobfiles::records::decodeRecords(jobfiles::records::encodeRecords(rows, usLocale()), usLocale()), rows);
@@ -511,35 +512,44 @@ private Q_SLOTS:
         QVERIFY(QFile::resize(file, 100)); // the same file, back to a size a job can have, is read
         const JobFileRead small = jobfiles::readJobFile(file, usLocale());
         QCOMPARE(small.rows.size(), 1);
-        QCOMPARE(small.rows.first().cells[estimator::DescriptionColumn], QStringLiteral("slab"));
+        QCOMPARE(small.rows.first().description(), QStringLiteral("slab"));
     }
 
     void readFiguresAreRightAlignedTo18()
     {
         const QList<JobSectionRow> rows = jobfiles::records::decodeRecords(
-            "\"1\",\"x\",1,\"1x2x3\",66.66666,1234567890123456789,3,0,0,0,5" + kReserved + "0\r\n", usLocale());
+            "\"1\",\"x\",1,\"1x2x3\",66.66666,123456789012345,3,0,0,1e20,5" + kReserved + "0\r\n", usLocale());
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows[0].cells[TotalCubicFeetColumn], QStringLiteral("           66.6667"));
-        QCOMPARE(rows[0].cells[Bags40Column], QStringLiteral("               3.0"));
+        QCOMPARE(cell(rows[0], TotalCubicFeetColumn), QStringLiteral("           66.6667"));
+        QCOMPARE(cell(rows[0], Bags40Column), QStringLiteral("               3.0"));
         // A longer text stays whole.
-        QCOMPARE(rows[0].cells[TotalCubicYardsColumn], QStringLiteral("1234567890123460000.0000"));
+        QCOMPARE(cell(rows[0], TotalCubicYardsColumn), QStringLiteral("123456789012345.0000"));
+        // A number beyond what a figure holds says so, and a save writes it back as it was.
+        QCOMPARE(cell(rows[0], Bags90Column).trimmed(), numtext::overflowText());
+        QVERIFY(jobfiles::records::encodeRecords(rows, usLocale()).contains(",3,0,0,100000000000000000000,5,"));
     }
 
+    // Only the exact codes name a shape; any other code is kept as read and shows a slab.
     void readerIconsAgreeWithTheJobList_data()
     {
         QTest::addColumn<QString>("shape");
-        for (const char *shape : {"1", "2", "3", "", "0", "4", "02", " 2", "blockfill"})
-            QTest::newRow(shape) << QString::fromLatin1(shape);
+        QTest::addColumn<QString>("icon");
+        const std::pair<const char *, const char *> cases[] = {
+            {"1", "footslab"}, {"2", "blockfill"}, {"3", "columnpillar"}, {"", "footslab"}, {"0", "footslab"},
+            {"4", "footslab"}, {"02", "footslab"}, {" 2", "footslab"}, {"blockfill", "footslab"}};
+        for (const auto &[shape, icon] : cases)
+            QTest::newRow(shape) << QString::fromLatin1(shape) << QString::fromLatin1(icon);
     }
 
     void readerIconsAgreeWithTheJobList()
     {
         QFETCH(QString, shape);
+        QFETCH(QString, icon);
         const QByteArray record = "\"" + shape.toLatin1() + "\",\"x\",1,\"1x2x3\",1,1,1,1,1,1,5" + kReserved + "0\r\n";
         const QList<JobSectionRow> rows = jobfiles::records::decodeRecords(record, usLocale());
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows[0].shapeTag, shape);
-        QCOMPARE(rows[0].iconKey, iconKeyForShape(shape));
+        QCOMPARE(rows[0].shapeCode(), shape);
+        QCOMPARE(QString::fromLatin1(rows[0].shownShape().iconKey), icon);
     }
 
     void roundTrip_data()
@@ -576,11 +586,11 @@ private Q_SLOTS:
 
         QList<JobSectionRow> rows{
             sectionRow(QStringLiteral("1"), description, QStringLiteral("1"), QStringLiteral("10x10x4"),
-                       {35, 1.2963, 117, 78, 59, 52}, QStringLiteral("0"), QStringLiteral("5"), nl),
+                       {35, 1.2963, 117, 78, 59, 52}, QStringLiteral("0"), QStringLiteral("5")),
             sectionRow(QStringLiteral("2"), description, QStringLiteral("12"), german ? QStringLiteral("40,5x8") : QStringLiteral("40.5x8"),
-                       {-12.345, -0.4572, 1234567.5, 0, 0.5, 0}, QStringLiteral("1"), german ? QStringLiteral("7,5") : QStringLiteral("7.5"), nl),
+                       {-12.345, -0.4572, 1234567.5, 0, 0.5, 0}, QStringLiteral("1"), german ? QStringLiteral("7,5") : QStringLiteral("7.5")),
             sectionRow(QStringLiteral("3"), description, QStringLiteral("-3"), QStringLiteral("1x2"),
-                       {0.0001, 0, 0, 0, 0, 0}, QStringLiteral("1"), QString(), nl),
+                       {0.0001, 0, 0, 0, 0, 0}, QStringLiteral("1"), QString()),
         };
         const QString file = path(QStringLiteral("roundtrip.cej"));
         QVERIFY(writeJobFile(file, rows).ok);
@@ -590,7 +600,7 @@ private Q_SLOTS:
         const JobFileRead read = readJobFile(file);
         QVERIFY(read.ok());
         for (JobSectionRow &row : rows)
-            row.cells[DescriptionColumn] = stored;
+            row.setDescription(stored);
         QCOMPARE(read.rows, rows);
     }
 

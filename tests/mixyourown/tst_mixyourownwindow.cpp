@@ -5,7 +5,7 @@
 #include "mixyourown/ratioeditor.h"
 #include "mixyourown/ratioeditordialog.h"
 #include "mixyourown/mixyourownwindow.h"
-#include "platform/inputalert.h"
+#include "platformwidgets/inputalert.h"
 #include "mixyourown/mixturefile.h"
 #include "mixyourown/mixturereport.h"
 #include "printing/printsurface.h"

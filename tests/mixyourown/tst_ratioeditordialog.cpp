@@ -4,7 +4,7 @@
 #include "mixyourown/bandslider.h"
 #include "mixyourown/ratioeditor.h"
 #include "mixyourown/ratioeditordialog.h"
-#include "platform/inputalert.h"
+#include "platformwidgets/inputalert.h"
 #include "mixyourown/mixturemodel.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "printing/printoptionsdialog.h"
-#include "platform/inputalert.h"
+#include "platformwidgets/inputalert.h"
 #include "printing/printoptions.h"
 #include "settings/settingsstore.h"
 

@@ -6,7 +6,7 @@
 // it writes are the same bytes under both.
 
 #include "app/translations.h"
-#include "estimator/estimatereport.h"
+#include "printing/estimatereport.h"
 #include "estimator/jobsectionmodel.h"
 #include "fakeprinterservice.h"
 #include "mixyourown/mixyourownwindow.h"
@@ -265,10 +265,10 @@ private Q_SLOTS:
 
     void reportTitleAndHeadings()
     {
-        QCOMPARE(estimator::estimateReportTitle(u"/home/crew/Jobs/Garage.cej"_s),
+        QCOMPARE(printing::estimateReportTitle(u"/home/crew/Jobs/Garage.cej"_s),
                  expected("Garage.cej - Concrete Estimate Report", "Garage.cej - Informe de estimado de concreto"));
         estimator::JobSectionModel list;
-        const estimator::JobListWithSummary report(list, {});
+        const printing::JobListWithSummary report(list, {});
         QCOMPARE(report.headerData(0, Qt::Horizontal).toString(), expected("Description", "Descripción"));
         QCOMPARE(report.headerData(3, Qt::Horizontal).toString(),
                  expected("Total Cubic Feet", "Total de pies cúbicos"));

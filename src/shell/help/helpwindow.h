@@ -44,8 +44,6 @@ public:
 
     // Back, Forward and Home (the contents page), on the window's toolbar.
     QAction *backAction() const { return m_back; }
-    QAction *forwardAction() const { return m_forward; }
-    QAction *homeAction() const { return m_home; }
 
     // The contents page; the very first time help opens, the getting-started page instead,
     // so a new user is one click from it.

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 Fernhollow Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <functional>
+#include <span>
+
+class QPainter;
+
+// Every shape a section can have, described once: the entry panel, the job list, the job file,
+// the report, the exports and the command line read this table rather than knowing the shapes.
+namespace estimator {
+
+// The codes of the shapes, as the job file stores them and the tabs are numbered.
+enum ShapeCode : int { FootSlab = 1, BlockFill = 2, ColumnPillar = 3 };
+
+// 0: height in inches (8-inch block); 1: height in feet (12-inch block).
+enum SizeOption : int { InchesOrEightInchBlock = 0, FeetOrTwelveInchBlock = 1 };
+
+// The most inputs a shape has beside quantity and waste.
+inline constexpr int MaxShapeInputs = 5;
+using ShapeValues = std::array<double, MaxShapeInputs>;  // in the shape's order of inputs
+using ShapeTexts = std::array<QString, MaxShapeInputs>; // the same, as typed
+
+// What an input measures in, which the caption says to the user.
+enum class InputUnit { Feet, Inches, InchesOrFeet /* by the size option: 0 inches, 1 feet */ };
+
+struct ShapeInput
+{
+    const char *word;     // its name on the command line ("length")
+    const char *caption;  // the panel's caption, translatable in the context ShapeTextContext
+    InputUnit unit;
+    const char *box;      // object name of the entry panel's box; shapes may share a box
+    const char *label;    // object name of the box's caption
+    const char *startText; // what the box holds before anything is typed
+};
+
+// How a shape's volume function measures, which decides how the preliminary figures follow
+// from it (the shapes have always rounded differently).
+enum class VolumeUnit { CubicInches, CubicFeet };
+
+struct Shape
+{
+    int code;
+    const char *name;     // the tab's caption, translatable in the context ShapeTextContext
+    const char *word;     // its name on the command line ("slab")
+    const char *iconKey;  // the job list's row icon, also accepted on the command line
+    std::span<const ShapeInput> inputs;
+    std::array<const char *, 2> sizeOptions; // the two options' captions; nullptr when the shape has none
+    VolumeUnit volumeUnit;
+    // The volume of one section from the inputs' numbers in the shape's order. A step that
+    // overflows the double range is skipped and leaves its result at 0.
+    double (*volume)(const ShapeValues &inputs, int sizeOption);
+    void (*paintIcon)(QPainter &painter); // on a 16 x 16 square
+
+    bool hasSizeOption() const { return sizeOptions[0] != nullptr; }
+    QString displayName() const;
+    QString caption(int input) const;
+    QString sizeOptionCaption(int option) const;
+};
+
+inline constexpr const char *ShapeTextContext = "estimator::Shapes";
+
+// The table, in the order of the tabs.
+std::span<const Shape> shapes();
+// The shape of a code; nullptr for a code no shape has (a damaged or newer job file).
+const Shape *shapeByCode(int code);
+// The shape whose code written as text is exactly `code` ("2", not " 2" or "02").
+const Shape *shapeByCodeText(QStringView code);
+// A shape by its code, command-line word or icon key, ignoring case and outer spaces.
+const Shape *shapeByName(QStringView name);
+// The shape a row of unknown code is shown and loaded as.
+const Shape &fallbackShape();
+
+// The texts the shape reads from the entry panel's boxes, in the shape's order; `boxText`
+// gives a box's text by its object name.
+ShapeTexts inputsFromBoxes(const Shape &shape, const std::function<QString(const char *box)> &boxText);
+
+} // namespace estimator

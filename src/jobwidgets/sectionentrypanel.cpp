@@ -1,0 +1,337 @@
+// SPDX-FileCopyrightText: 2026 Fernhollow Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sectionentrypanel.h"
+
+#include "estimator/shapeicons.h"
+#include "estimator/shapes.h"
+#include "jobfiles/jobrecords.h"
+#include "platform/prompts.h"
+#include "platformwidgets/selectallonfocus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace jobwidgets {
+
+using namespace estimator;
+
+namespace {
+
+constexpr int kDescriptionLength = 45;
+
+// A caption sits on its box, also where the option beside it makes the row taller.
+QLabel *above(QLabel *caption)
+{
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    return caption;
+}
+
+// The input of `shape` that reads the box `name`; nullptr when the shape reads none there.
+const ShapeInput *inputOf(const Shape &shape, const char *name)
+{
+    for (const ShapeInput &input : shape.inputs) {
+        if (qstrcmp(input.box, name) == 0)
+            return &input;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prompts, QWidget *parent)
+    : QWidget(parent), m_add(addAction), m_prompts(prompts)
+{
+    setObjectName(QStringLiteral("SectionEntryPanel"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    m_shapes = new QTabBar(this);
+    m_shapes->setObjectName(QStringLiteral("tbsType"));
+    m_shapes->setExpanding(false);
+    m_shapes->setIconSize(QSize(24, 24));
+    for (const Shape &shape : shapes())
+        m_shapes->addTab(shapeIcon(shape), shape.displayName());
+    outer->addWidget(m_shapes);
+
+    // Compact enough for the window's smallest size: the inputs as captions above boxes on the
+    // left, the figures as captions beside boxes on the right, four rows each.
+    auto *frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("fraSection"));
+    auto *columns = new QHBoxLayout(frame);
+    columns->setContentsMargins(8, 6, 8, 6);
+    columns->setSpacing(12);
+    auto *inputs = new QGridLayout;
+    inputs->setHorizontalSpacing(6);
+    inputs->setVerticalSpacing(2);
+    auto *results = new QGridLayout;
+    results->setHorizontalSpacing(6);
+    results->setVerticalSpacing(4);
+    columns->addLayout(inputs, 1);
+    columns->addLayout(results, 1);
+    outer->addWidget(frame);
+
+    buildInputs(inputs, frame);
+    buildFigures(results);
+    connectBoxes();
+    m_add->setEnabled(false);
+}
+
+void SectionEntryPanel::buildInputs(QGridLayout *inputs, QWidget *frame)
+{
+    inputs->addWidget(above(addLabel(QStringLiteral("lblDum(25)"), tr("Description"))), 0, 0, 1, 2);
+    m_description = addBox("txtDesp", QString(), false);
+    m_description->setMaxLength(kDescriptionLength);
+    inputs->addWidget(m_description, 1, 0, 1, 2);
+    inputs->addWidget(above(addLabel(QStringLiteral("lblDum(26)"), tr("Quantity"), tr("Total Cubic Yards"))), 0, 2);
+    m_quantity = addBox("txtQuantity", QStringLiteral("1"), false, tr("Total Cubic Yards"));
+    inputs->addWidget(m_quantity, 1, 2);
+
+    // One box for each box name of the table, side by side, captioned as the first shape that
+    // reads it; a box another shape does not read stays in its place, disabled.
+    for (const Shape &shape : shapes()) {
+        for (const ShapeInput &input : shape.inputs) {
+            if (inputBox(input.box))
+                continue;
+            const int column = int(m_inputs.size());
+            QLabel *caption = above(addLabel(QLatin1StringView(input.label), shape.caption(int(&input - shape.inputs.data()))));
+            QLineEdit *box = addBox(input.box, QLatin1StringView(input.startText), false);
+            inputs->addWidget(caption, 2, column);
+            inputs->addWidget(box, 3, column);
+            m_inputs.append({input.box, input.startText, caption, box});
+        }
+    }
+    const int optionColumn = int(m_inputs.size());
+
+    // The size option, one above the other beside the last box.
+    for (int i = 0; i < 2; ++i) {
+        m_options[i] = new QRadioButton(shapes().front().sizeOptionCaption(i), frame);
+        m_options[i]->setObjectName(QStringLiteral("optIOF(%1)").arg(i));
+        inputs->addWidget(m_options[i], 2 + i, optionColumn);
+        connect(m_options[i], &QRadioButton::clicked, this, &SectionEntryPanel::recalculateSection);
+    }
+    m_options[0]->setChecked(true);
+    inputs->addWidget(above(addLabel(QStringLiteral("lblDum(5)"), tr("Waste %"), tr("Waste percent"))), 0, optionColumn);
+    m_waste = addBox("txtWaste", QStringLiteral("5"), false, tr("Waste percent"));
+    inputs->addWidget(m_waste, 1, optionColumn);
+    for (int c = 0; c <= optionColumn; ++c)
+        inputs->setColumnStretch(c, c < 2 ? 3 : 2);
+    inputs->setRowStretch(4, 1); // the rows keep their height when the frame is taller
+}
+
+void SectionEntryPanel::buildFigures(QGridLayout *results)
+{
+    const struct { int label; const char *caption; const char *tip; const char *box; } figures[] = {
+        {3, QT_TRANSLATE_NOOP("jobwidgets::SectionEntryPanel", "Preliminary CF"), QT_TRANSLATE_NOOP("jobwidgets::SectionEntryPanel", "Preliminary Cubic Feet"), "txtPCF"},
+        {4, QT_TRANSLATE_NOOP("jobwidgets::SectionEntryPanel", "Preliminary CY"), QT_TRANSLATE_NOOP("jobwidgets::SectionEntryPanel", "Preliminary Cubic Yards"), "txtPCY"},
+        {6, QT_TRANSLATE_NOOP("jobwidgets::SectionEntryPanel", "Total CF"), QT_TRANSLATE_NOOP("jobwidgets::SectionEntryPanel", "Total Cubic Feet"), "txtTCF"},
+        {7, QT_TRANSLATE_NOOP("jobwidgets::SectionEntryPanel", "Total CY"), QT_TRANSLATE_NOOP("jobwidgets::SectionEntryPanel", "Total Cubic Yards"), "txtTCY"},
+        {16, "#40 lbs", "", "txt40"},
+        {15, "#60 lbs", "", "txt60"},
+        {14, "#80 lbs", "", "txt80"},
+        {17, "#90 lbs", "", "txt90"},
+    };
+    for (int i = 0; i < 8; ++i) {
+        const auto &f = figures[i];
+        const QString tip = *f.tip ? tr(f.tip) : QString();
+        const int row = i % 4;
+        const int column = (i / 4) * 2;
+        results->addWidget(addLabel(QStringLiteral("lblDum(%1)").arg(f.label), tr(f.caption), tip), row, column);
+        m_figureBoxes[i] = addBox(f.box, QString(), true, tip);
+        m_figureBoxes[i]->setAlignment(Qt::AlignRight);
+        results->addWidget(m_figureBoxes[i], row, column + 1);
+    }
+    results->setColumnStretch(1, 1);
+    results->setColumnStretch(3, 1);
+    results->setRowStretch(4, 1);
+}
+
+void SectionEntryPanel::connectBoxes()
+{
+    QList<QLineEdit *> typed{m_quantity, m_waste};
+    for (const InputBox &input : std::as_const(m_inputs))
+        typed << input.box;
+    for (QLineEdit *box : std::as_const(typed)) {
+        connect(box, &QLineEdit::textChanged, this, &SectionEntryPanel::recalculateSection);
+        platform::selectAllOnFocus(box);
+    }
+    for (int i = 0; i < 4; ++i)
+        platform::selectAllOnFocus(m_figureBoxes[i]);
+    connect(m_shapes, &QTabBar::currentChanged, this, &SectionEntryPanel::applyShapeLayout);
+
+    // A description shows at once what a job file can keep of it (a double quote cannot be stored).
+    connect(m_description, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const QString storable = jobfiles::records::storableText(text);
+        if (storable != text) {
+            const int caret = m_description->cursorPosition();
+            m_description->setText(storable);
+            m_description->setCursorPosition(caret);
+        }
+    });
+}
+
+QLabel *SectionEntryPanel::addLabel(const QString &name, const QString &caption, const QString &toolTip)
+{
+    auto *label = new QLabel(caption, this);
+    label->setObjectName(name);
+    label->setToolTip(toolTip);
+    return label;
+}
+
+QLineEdit *SectionEntryPanel::addBox(const char *name, const QString &text, bool readOnly, const QString &toolTip)
+{
+    auto *box = new QLineEdit(text, this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(readOnly);
+    box->setToolTip(toolTip);
+    return box;
+}
+
+QLineEdit *SectionEntryPanel::inputBox(const char *name) const
+{
+    for (const InputBox &input : m_inputs) {
+        if (qstrcmp(input.name, name) == 0)
+            return input.box;
+    }
+    return nullptr;
+}
+
+ShapeTexts SectionEntryPanel::shapeInputs() const
+{
+    return inputsFromBoxes(shape(), [this](const char *box) { return inputBox(box)->text(); });
+}
+
+const Shape &SectionEntryPanel::shape() const
+{
+    return shapes()[std::size_t(std::max(0, m_shapes->currentIndex()))];
+}
+
+int SectionEntryPanel::sizeOption() const
+{
+    return m_options[1]->isChecked() ? FeetOrTwelveInchBlock : InchesOrEightInchBlock;
+}
+
+void SectionEntryPanel::setSizeOption(int option)
+{
+    m_options[option == 0 ? 0 : 1]->setChecked(true);
+    recalculateSection();
+}
+
+void SectionEntryPanel::recalculateSection()
+{
+    const auto nl = numtext::NumberLocale::current();
+
+    // The quantity is always a whole number other than 0; writing it runs this again at once.
+    const auto quantity = numtext::parse(m_quantity->text(), nl);
+    if (!quantity) {
+        m_add->setEnabled(false);
+        if (auto *focused = qobject_cast<QLineEdit *>(QApplication::focusWidget()); focused && isAncestorOf(focused)
+            && !focused->isReadOnly() && focused != m_quantity && focused != m_description) {
+            focused->setText(QStringLiteral("0"));
+        }
+        m_prompts.beep();
+        m_quantity->setText(QStringLiteral("1"));
+        return; // the change just made has recalculated the section
+    }
+    if (*quantity == 0) {
+        m_quantity->setText(QStringLiteral("1"));
+        return;
+    }
+    const QString whole = numtext::fixed(std::trunc(*quantity), 0, nl);
+    if (whole != m_quantity->text()) {
+        m_quantity->setText(whole);
+        return;
+    }
+
+    m_add->setEnabled(true);
+    m_figures = calculateSection({shape().code, sizeOption(), whole, shapeInputs(), m_waste->text()}, nl);
+    const SectionFigureTexts texts = figureTexts(m_figures, nl);
+    for (int i = 0; i < 8; ++i)
+        m_figureBoxes[i]->setText(texts[i]);
+    if (m_figureBoxes[PreliminaryCubicYards]->text() == numtext::fixed(0, 4, nl))
+        m_add->setEnabled(false);
+}
+
+void SectionEntryPanel::applyShapeLayout()
+{
+    const Shape &current = shape();
+    for (const InputBox &input : std::as_const(m_inputs)) {
+        const ShapeInput *read = inputOf(current, input.name);
+        if (read)
+            input.caption->setText(current.caption(int(read - current.inputs.data())));
+        input.caption->setEnabled(read);
+        input.box->setEnabled(read);
+        // A disabled box takes the button-face background, as a greyed-out input should.
+        input.box->setBackgroundRole(read ? QPalette::Base : QPalette::Button);
+    }
+    for (int i = 0; i < 2; ++i) {
+        m_options[i]->setText(current.sizeOptionCaption(i));
+        m_options[i]->setVisible(current.hasSizeOption());
+    }
+    recalculateSection();
+    if (onShapeLayoutApplied)
+        onShapeLayoutApplied();
+}
+
+void SectionEntryPanel::selectNextShapeTab()
+{
+    m_shapes->setCurrentIndex((m_shapes->currentIndex() + 1) % m_shapes->count());
+}
+
+void SectionEntryPanel::clearFigures()
+{
+    for (QLineEdit *figure : m_figureBoxes)
+        figure->clear();
+}
+
+bool SectionEntryPanel::hasSection() const
+{
+    for (const QLineEdit *figure : m_figureBoxes) {
+        if (figure->text().isEmpty())
+            return false;
+    }
+    return m_figureBoxes[PreliminaryCubicYards]->text() != numtext::fixed(0, 4, numtext::NumberLocale::current());
+}
+
+PanelSection SectionEntryPanel::section() const
+{
+    PanelSection s;
+    s.description = m_description->text();
+    s.section = {shape().code, sizeOption(), m_quantity->text(), shapeInputs(), m_waste->text()};
+    s.figures = m_figures;
+    return s;
+}
+
+void SectionEntryPanel::loadSection(const PanelSection &s)
+{
+    const Shape *loaded = shapeByCode(s.section.shape);
+    if (!loaded)
+        return;
+    m_description->setText(s.description);
+    m_quantity->setText(s.section.quantity);
+    // Each box takes the loaded shape's input, or its start text where that shape reads none.
+    for (const InputBox &input : std::as_const(m_inputs)) {
+        const ShapeInput *read = inputOf(*loaded, input.name);
+        input.box->setText(read ? s.section.inputs[std::size_t(read - loaded->inputs.data())]
+                                : QString::fromLatin1(input.startText));
+    }
+    const int tab = int(loaded - shapes().data());
+    if (m_shapes->currentIndex() != tab)
+        m_shapes->setCurrentIndex(tab);
+    else
+        applyShapeLayout(); // selecting a tab always applies its layout
+    setSizeOption(s.section.sizeOption);
+    m_waste->setText(s.section.waste);
+}
+
+} // namespace jobwidgets

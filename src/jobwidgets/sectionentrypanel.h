@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 Fernhollow Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "estimator/jobsectionedits.h"
+#include "estimator/numbertext.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTabBar;
+
+namespace platform { class Prompts; }
+
+namespace jobwidgets {
+
+// The upper half of the main window: one section's shape, inputs and eight figures. A tab and
+// an input box for what the table of shapes holds; every change of an input recomputes the
+// section at once and decides whether it may be added.
+class SectionEntryPanel final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `addAction` is the Add command (menu item and toolbar button share it).
+    SectionEntryPanel(QAction *addAction, platform::Prompts &prompts, QWidget *parent = nullptr);
+
+    void recalculateSection();
+    void applyShapeLayout();
+    void selectNextShapeTab();
+
+    const estimator::Shape &shape() const; // of the selected tab
+    int sizeOption() const;                // 0 or 1
+    void setSizeOption(int option);        // sets the option button and runs its click handling
+
+    // What addSection reads, and what loadSectionIntoPanel writes.
+    estimator::PanelSection section() const;
+    void loadSection(const estimator::PanelSection &section);
+
+    // Empties the eight figure boxes (a new job).
+    void clearFigures();
+    // Whether the panel shows a section that can be added: figures computed, and not zero.
+    bool hasSection() const;
+
+    QLineEdit *wasteBox() const { return m_waste; }
+
+    // Called after the shape layout changed, so the job totals are recomputed too.
+    std::function<void()> onShapeLayoutApplied;
+
+private:
+    // An input box the shapes share by its name, with its caption.
+    struct InputBox
+    {
+        const char *name;
+        const char *startText;
+        QLabel *caption;
+        QLineEdit *box;
+    };
+
+    // The constructor's parts: the boxes the user types in, the figures worked out, their signals.
+    void buildInputs(QGridLayout *inputs, QWidget *frame);
+    void buildFigures(QGridLayout *results);
+    void connectBoxes();
+    QLineEdit *addBox(const char *name, const QString &text, bool readOnly, const QString &toolTip = {});
+    QLabel *addLabel(const QString &name, const QString &caption, const QString &toolTip = {});
+    QLineEdit *inputBox(const char *name) const;
+    estimator::ShapeTexts shapeInputs() const;
+
+    QAction *m_add;
+    platform::Prompts &m_prompts;
+    QTabBar *m_shapes = nullptr;
+    QLineEdit *m_description = nullptr;
+    QLineEdit *m_quantity = nullptr;
+    QList<InputBox> m_inputs;
+    QLineEdit *m_waste = nullptr;
+    std::array<QLineEdit *, 8> m_figureBoxes{};
+    estimator::SectionFigures m_figures; // what the figure boxes show
+    std::array<QRadioButton *, 2> m_options{};
+};
+
+} // namespace jobwidgets

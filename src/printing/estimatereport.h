@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 Fernhollow Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "estimator/jobsectionrow.h"
+#include "estimator/jobtotals.h"
+#include "estimator/numbertext.h"
+
+#include "printing/printoptions.h"
+#include "printing/reportrender.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+#include <array>
+
+namespace estimator { class JobSectionModel; }
+
+namespace printing {
+
+class PrintSurface;
+
+// The job figures as the main window shows them, for the report's summary rows. Bags go
+// 40, 60, 80, 90 lb.
+struct EstimateSummary
+{
+    QString totalCubicFeet;           // txtTJCF
+    QString totalCubicYards;          // txtTJCY
+    std::array<QString, 4> bags;      // txtB40 to txtB90
+    std::array<QString, 4> bagWeights; // their tool tips, "4,680 #"
+    std::array<QString, 4> bagPrices; // txtP40 to txtP90, as typed
+    std::array<QString, 4> bagCosts;  // txtTP40 to txtTP90, already in currency form
+};
+
+// The summary of a job's totals and the bag prices it was priced with.
+EstimateSummary estimateSummary(const estimator::JobTotals &totals, const estimator::JobTotalsInputs &inputs);
+
+// One printed line below the job's rows: a text for each column of the job list.
+using SummaryLine = std::array<QString, estimator::JobColumnCount>;
+
+// The seven lines printed below the job's rows: weights, quantities, bag prices and bag costs,
+// the figures right-aligned in 18 characters.
+QList<SummaryLine> estimateSummaryRows(const EstimateSummary &summary,
+                                       const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
+
+// The job list followed by the summary lines, read-only, as the report prints them. The job
+// list itself is never touched: the window recomputes the job totals whenever rows come and go.
+class JobListWithSummary final : public QAbstractTableModel
+{
+public:
+    JobListWithSummary(const estimator::JobSectionModel &list, QList<SummaryLine> summary);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    const estimator::JobSectionModel &m_list;
+    QList<SummaryLine> m_summary;
+};
+
+// "<file name> - Concrete Estimate Report"; the file name is the text after the path's last
+// separator, empty for a job never saved.
+QString estimateReportTitle(const QString &jobFileName);
+
+// Everything the report reads besides the job list.
+struct EstimateReportSetup
+{
+    EstimateSummary summary;
+    QString jobFileName;
+    QString programIniFile;            // holds the column switches, section "Print"
+    QList<int> columnWidths;           // lsvJS's column widths in pixels
+    double pixelsPerInch = 96;
+};
+
+// Draws the whole report, the job list followed by its summary lines, on `surface` in the
+// surface's orientation: the one render behind printing, the preview and PDF export. True when
+// the document was delivered.
+bool renderEstimate(const estimator::JobSectionModel &lsvJS, const EstimateReportSetup &setup,
+                    const PrintOptions &options, PrintSurface &surface);
+
+// The same render as a function of the surface alone, for printing, the preview and the
+// exports. The list must outlive the function.
+RenderReport estimateRenderer(const estimator::JobSectionModel &lsvJS, EstimateReportSetup setup, PrintOptions options);
+
+} // namespace printing
