@@ -150,6 +150,8 @@ private Q_SLOTS:
         QTest::newRow("three pages portrait with rules") << 100 << 8 << 1 << true;
         QTest::newRow("landscape without rules") << 60 << 10 << 0 << false;
         QTest::newRow("no rows") << 0 << 6 << 1 << true;
+        // Most pages wait on disk and are read back, out of order with the ones kept in memory.
+        QTest::newRow("a dozen pages and more") << 500 << 8 << 1 << true;
     }
     void shouldRecordWhatTheReportDrew()
     {
