@@ -4,10 +4,12 @@
 #include "previewdocument.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QDir>
 #include <QTemporaryFile>
+
+#include <algorithm>
 
 namespace printing {
 
@@ -95,9 +97,10 @@ void PreviewDocument::finishPage()
     Page page = std::exchange(m_drawing, Page{});
     if (index >= PagesHeld && !m_spillFailed) {
         if (!m_spill) {
-            m_spill = std::make_unique<QTemporaryFile>();
-            m_spill->setFileTemplate(QDir::tempPath() + QStringLiteral("/slabrook-preview-XXXXXX"));
-            m_spillFailed = !m_spill->open();
+            // A temporary folder that is not there comes back empty: never fall back on the root.
+            const QString folder = QDir::tempPath();
+            m_spill = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/slabrook-preview-XXXXXX"));
+            m_spillFailed = folder.isEmpty() || !m_spill->open();
         }
         const qint64 offset = m_spill->size();
         if (!m_spillFailed && m_spill->seek(offset)) {
@@ -110,7 +113,8 @@ void PreviewDocument::finishPage()
                 else
                     out << item.to;
             }
-            if (out.status() == QDataStream::Ok) {
+            // Flushed now, so that a full disk shows here and the page stays in memory instead.
+            if (out.status() == QDataStream::Ok && m_spill->flush()) {
                 m_offsets.insert(index, offset);
                 return;
             }
@@ -128,7 +132,7 @@ std::optional<PreviewDocument::Page> PreviewDocument::readPage(qint64 offset) co
     qint32 count = 0;
     in >> count;
     Page page;
-    page.items.reserve(std::max(0, count));
+    page.items.reserve(std::clamp(count, 0, 4096));
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         Item item;
         quint8 kind = 0;

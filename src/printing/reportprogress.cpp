@@ -35,6 +35,8 @@ ReportProgress::ReportProgress(QWidget *owner, const QString &label)
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
     m_dialog->setRange(0, Steps);
+    // A report done within the first turn never hands the event loop a turn.
+    m_sinceEvents.start();
 }
 
 ReportProgress::~ReportProgress() = default;
@@ -51,7 +53,7 @@ bool ReportProgress::wasCancelled() const
 
 bool ReportProgress::update(qint64 done, qint64 total)
 {
-    if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < EventsEveryMs)
+    if (m_sinceEvents.elapsed() < EventsEveryMs)
         return !m_dialog->wasCanceled();
     m_sinceEvents.start();
     const int value = total > 0 ? int(std::clamp<qint64>(done * Steps / total, 0, Steps)) : 0;

@@ -17,7 +17,8 @@ namespace printing {
 
 // What a long report shows while it is drawn: how far it has come, with a Cancel button. The
 // windows keep repainting meanwhile, but take no input: the job the report reads stays as it is.
-// A report that ends within half a second shows nothing.
+// A report that ends within half a second shows nothing, and one that ends within 50 ms lets
+// no event through at all.
 class ReportProgress
 {
 public:

@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 using namespace printing;
@@ -54,6 +55,8 @@ std::unique_ptr<QStandardItemModel> longList()
 RenderReport listReport(const QAbstractItemModel &model)
 {
     return [&model](PrintSurface &surface) {
+        // As a long report would: past the time a report may run without letting events through.
+        QThread::msleep(80);
         ListReportPrinter report;
         report.setList({&model, {}, {}, 96});
         return report.print(surface, 0.1, 8, QStringLiteral("Long"), 1, true);
