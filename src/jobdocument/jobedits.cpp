@@ -92,12 +92,11 @@ namespace {
 
 QString moveStepName(qsizetype count, int step)
 {
-    const char *const context = "jobdocument::MoveSectionEdit";
     if (count == 1)
-        return step < 0 ? QCoreApplication::translate(context, "Move Row Up")
-                        : QCoreApplication::translate(context, "Move Row Down");
-    return step < 0 ? QCoreApplication::translate(context, "Move Rows Up")
-                    : QCoreApplication::translate(context, "Move Rows Down");
+        return step < 0 ? QCoreApplication::translate("jobdocument::MoveSectionEdit", "Move Row Up")
+                        : QCoreApplication::translate("jobdocument::MoveSectionEdit", "Move Row Down");
+    return step < 0 ? QCoreApplication::translate("jobdocument::MoveSectionEdit", "Move Rows Up")
+                    : QCoreApplication::translate("jobdocument::MoveSectionEdit", "Move Rows Down");
 }
 
 } // namespace

@@ -411,6 +411,60 @@ private Q_SLOTS:
         QVERIFY(!m_window->isJobChanged());
     }
 
+    // Remove and the moves take every selected row, as one step that Ctrl+Z takes back from any
+    // box; Edit Quantity waits for a single row.
+    void rowCommandsTakeTheSelection()
+    {
+        for (const char *name : {"a", "b", "c", "d"}) {
+            enterSlab(name);
+            action("mnuEdits(0)")->trigger();
+        }
+        // Ctrl+Z from the entry box just used for the Add takes the Add back, not the box's typing.
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        auto *length = child("txtLength");
+        length->setFocus();
+        QTest::keyClick(length, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(model().rowCount(), 3);
+        QCOMPARE(text("txtLength"), QStringLiteral("10"));
+        QCOMPARE(text("txtDesp"), QStringLiteral("d"));
+        QTest::keyClick(length, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(model().rowCount(), 4);
+
+        clickRow(0);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list()->visualRect(model().index(1, 0)).center());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list()->visualRect(model().index(3, 0)).center());
+        QCOMPARE(list()->selectionModel()->selectedRows().size(), 3);
+        QVERIFY(!action("mnuQuantitys")->isEnabled());
+        action("mnuEdits(1)")->trigger();
+        QCOMPARE(model().rowCount(), 1);
+        QCOMPARE(model().row(0).description(), QStringLiteral("c"));
+        QCOMPARE(action("mnuUndo")->text(), QStringLiteral("U&ndo Remove Rows"));
+
+        length->setFocus();
+        QTest::keyClick(length, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(model().rowCount(), 4);
+        QStringList order;
+        for (int row = 0; row < model().rowCount(); ++row)
+            order << model().row(row).description();
+        QCOMPARE(order.join(u' '), QStringLiteral("a b c d"));
+
+        // A block moves together and stays selected.
+        clickRow(1);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          list()->visualRect(model().index(2, 0)).center());
+        QVERIFY(!action("mnuQuantitys")->isEnabled());
+        action("mnuEdits(4)")->trigger();
+        QCOMPARE(model().row(0).description(), QStringLiteral("b"));
+        QCOMPARE(model().row(1).description(), QStringLiteral("c"));
+        QCOMPARE(model().row(2).description(), QStringLiteral("a"));
+        QCOMPARE(list()->selectionModel()->selectedRows().size(), 2);
+        clickRow(3);
+        QVERIFY(action("mnuQuantitys")->isEnabled());
+    }
+
     void editingAQuantity()
     {
         enterSlab();

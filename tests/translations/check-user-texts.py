@@ -4,6 +4,8 @@
 # Every text a user reads goes through the translation, and none names the program's insides:
 #  - no call that puts a text on the screen (a caption, a tool tip, a title, a message) is given
 #    a bare string literal with words: such a text would stay English under every language;
+#  - no translate() call pairs a literal text with a context held in a variable: the translation
+#    tools read only literal contexts, so such a text never reaches the translators;
 #  - no text to translate names a control or a handler ("mnuT1_Click", "txtLength") or a
 #    program of another system ("calc.exe").
 # Names (the program's, the maker's) read the same in every language and are allowed.
@@ -24,6 +26,8 @@ LITERAL = re.compile(r'^(?:QStringLiteral\(|QString::fromLatin1\(|QString::fromU
 NAMES = {'Slabrook', 'Fernhollow Software'}
 HANDLERS = re.compile(r'\w+_Click\b|\bcalc\.exe\b')
 CONTROLS = re.compile(r'\b(?:mnu|txt|cmd|lbl|opt|chk|cbo|sldr|lsv|lvw|frm|tbs|upd|img|fra)[A-Z]\w*')
+# A literal text looked up under a context that is not a literal.
+HIDDEN_CONTEXT = re.compile(r'\btranslate\(\s*[A-Za-z_][\w:]*\s*,\s*(?:u8)?"')
 # The command line's --summary prints the boxes by name: there the names are the output's keys.
 CONTROLS_ALLOWED_IN = {'app'}
 
@@ -83,6 +87,9 @@ for path in sorted(Path(sys.argv[1]).rglob('*')):
                 text = literal.group('text')
                 if re.search(r'[A-Za-z]{2}', text) and text not in NAMES:
                     problems.append(f'{path}:{line}: "{text}" is shown untranslated')
+    for hidden in HIDDEN_CONTEXT.finditer(code):
+        line = code.count('\n', 0, hidden.start()) + 1
+        problems.append(f'{path}:{line}: a translated text under a context the translation tools cannot read')
     for literal in re.finditer(r'"((?:[^"\\\n]|\\.)*)"', code):
         for inside in HANDLERS.findall(literal.group(1)):
             line = code.count('\n', 0, literal.start()) + 1

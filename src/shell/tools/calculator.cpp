@@ -78,21 +78,20 @@ std::optional<StartFailure> startDetachedCommand(const QString &commandLine)
 
 QString calculatorErrorText(const StartFailure &failure, const QString &command)
 {
-    const char *const context = "shell::tools::Calculator";
     QString reason;
     switch (failure.number) {
     case ENOENT:
-        reason = QCoreApplication::translate(context, "No program of that name was found.");
+        reason = QCoreApplication::translate("shell::tools::Calculator", "No program of that name was found.");
         break;
     case EACCES:
-        reason = QCoreApplication::translate(context, "The file is not a program that may be run.");
+        reason = QCoreApplication::translate("shell::tools::Calculator", "The file is not a program that may be run.");
         break;
     default:
         // The system's own words, without the name of the call that failed.
         reason = failure.description.mid(failure.description.lastIndexOf(u": ") + 2);
         break;
     }
-    return QCoreApplication::translate(context, "The calculator could not be started.\n\nCommand: %1\nReason: %2")
+    return QCoreApplication::translate("shell::tools::Calculator", "The calculator could not be started.\n\nCommand: %1\nReason: %2")
         .arg(command, reason);
 }
 
