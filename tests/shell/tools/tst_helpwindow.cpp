@@ -315,6 +315,10 @@ private Q_SLOTS:
         const auto version = shell::tools::parseUpdateInformation(example.toUtf8());
         QVERIFY(version);
         QCOMPARE(version->text(), QStringLiteral("2.2.0"));
+
+        // What Yes does: the program closes after offering to save, as the question says.
+        const QString check = plain(html.section(QStringLiteral("name=\"update\""), 1).section(QStringLiteral("<h2"), 0, 0));
+        QVERIFY2(check.contains(u"then closes Slabrook, first offering to save"), qPrintable(check));
     }
 
     void indexFindsKeywords()
