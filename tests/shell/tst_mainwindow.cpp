@@ -1175,6 +1175,8 @@ private Q_SLOTS:
         QCOMPARE(text("txtTP40"), QStringLiteral("overflow"));
         type("txtTCPY", QStringLiteral("120"));
         QCOMPARE(text("txtYC"), QStringLiteral("$155.56"));
+        type("txtTCPY", QStringLiteral("1e308"));
+        QCOMPARE(text("txtYC"), QStringLiteral("overflow")); // not the $155.56 before it
 
         // A row whose figures no count can hold, from a file: the totals, bags and weights say so.
         const QString big = jobPath("big.cej");
