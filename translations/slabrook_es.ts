@@ -1021,6 +1021,10 @@ Una bolsa de cemento (94lb) = 1 pie cúbico de cemento</translation>
         <source>%1 - Concrete Estimate Report</source>
         <translation>%1 - Informe de estimado de concreto</translation>
     </message>
+    <message>
+        <source>The export was cancelled: nothing was written to %1.</source>
+        <translation>Se canceló la exportación: no se escribió nada en %1.</translation>
+    </message>
 </context>
 <context>
     <name>printing::ChoiceNotes</name>
@@ -1078,6 +1082,10 @@ Una bolsa de cemento (94lb) = 1 pie cúbico de cemento</translation>
     <message>
         <source>The report could not be printed: no printer is set as the default.</source>
         <translation>No se pudo imprimir el informe: no hay ninguna impresora predeterminada.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: %1</source>
+        <translation>No se pudo imprimir el informe: %1</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1261,29 @@ Choose another printer in Printer Setup?</source>
 
 ¿Elegir otra impresora en Configurar impresora?</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Printing %1...</source>
+        <translation>Imprimiendo %1...</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled: nothing was sent to the printer.</source>
+        <translation>Se canceló la impresión: no se envió nada a la impresora.</translation>
+    </message>
+    <message>
+        <source>Preparing the preview...</source>
+        <translation>Preparando la vista previa...</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Escribiendo %1...</translation>
+    </message>
+</context>
+<context>
+    <name>printing::ReportProgress</name>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>

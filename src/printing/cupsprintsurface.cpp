@@ -8,7 +8,7 @@
 #include "platform/cups/printercodes.h"
 #include "platform/cups/printserver.h"
 
-#include <QBuffer>
+#include <QTemporaryFile>
 #include <QCoreApplication>
 
 namespace printing {
@@ -91,12 +91,13 @@ CurrentPrinter withQueue(CurrentPrinter printer, platform::cups::PrintServer &se
 
 CupsPrintSurface::CupsPrintSurface(const CurrentPrinter &printer, const QString &jobTitle,
                                    platform::cups::PrintServer &server)
-    : PdfSurface(std::make_unique<QBuffer>(), pageSetupFor(withQueue(printer, server), server))
+    : PdfSurface(std::make_unique<QTemporaryFile>(), pageSetupFor(withQueue(printer, server), server))
     , m_printer(withQueue(printer, server))
     , m_title(jobTitle)
     , m_server(server)
 {
-    output().open(QIODevice::WriteOnly);
+    // The document waits on disk until it goes: a long report is not held in memory.
+    output().open(QIODevice::ReadWrite);
 }
 
 CupsPrintSurface::~CupsPrintSurface() = default;
@@ -111,7 +112,7 @@ std::unique_ptr<CupsPrintSurface> openPrinterSurface(const CurrentPrinter &print
 
 bool CupsPrintSurface::deliver()
 {
-    const QByteArray pdf = static_cast<QBuffer &>(output()).data();
+    QIODevice &pdf = output();
     const QString queue = m_printer.queueName;
     m_error.clear();
     if (queue.isEmpty()) {
@@ -147,6 +148,11 @@ bool CupsPrintSurface::deliver()
     options.append({"copies", QByteArray::number(qMax(1, m_printer.copies))});
     options.append({"orientation-requested", QByteArray(orientation() == Orientation::Landscape ? "4" : "3")});
 
+    if (!pdf.isOpen() || !pdf.seek(0)) {
+        m_error = QCoreApplication::translate("printing::CupsPrintSurface",
+                                              "The report could not be printed: %1").arg(pdf.errorString());
+        return false;
+    }
     const platform::cups::PrintServer::Job job = m_server.sendPdf(queue, m_title, pdf, options);
     if (job.id <= 0) {
         m_error = refusal(queue, job.refusal, m_server);
@@ -159,7 +165,7 @@ bool CupsPrintSurface::deliver()
 
 void CupsPrintSurface::discard()
 {
-    static_cast<QBuffer &>(output()).buffer().clear(); // nothing was sent yet
+    output().close(); // nothing was sent yet; the temporary file goes with the surface
 }
 
 } // namespace printing

@@ -28,6 +28,10 @@ constexpr double HalfHeavyRule = 0.015;
 constexpr double FirstColumnLeftPadding = 0;
 constexpr double SmallestShrunkSize = 6;
 constexpr double ShrinkStep = 0.5;
+constexpr qsizetype KnownWidthsKept = 4096;
+// Rows between two progress reports: often enough for a window to stay responsive, seldom
+// enough to cost nothing.
+constexpr int RowsPerProgressStep = 64;
 
 Qt::Alignment alignmentOf(const QVariant &value)
 {
@@ -129,10 +133,22 @@ double ListReportPrinter::widthOf(const QString &text, int column)
     if (!last.first.isNull() && last.first == text)
         return last.second;
     auto known = m_widths.constFind(text);
-    if (known == m_widths.cend())
+    if (known == m_widths.cend()) {
+        // A long list of different texts would otherwise keep them all.
+        if (m_widths.size() >= KnownWidthsKept)
+            m_widths.clear();
         known = m_widths.insert(text, m_surface->textWidth(text));
+    }
     last = {text, *known};
     return *known;
+}
+
+// Measuring the rows is the first half of the work, printing them the second.
+bool ListReportPrinter::tellProgress(int row, int rowCount, bool printing)
+{
+    if (row % RowsPerProgressStep != 1 && row != rowCount)
+        return true;
+    return m_surface->advance(qint64(printing ? rowCount : 0) + row, 2 * qint64(rowCount));
 }
 
 double ListReportPrinter::leftPadding(int column) const
@@ -146,8 +162,8 @@ double ListReportPrinter::rightPadding() const
 }
 
 // Reads the columns' alignments and finds each printed column's widest text, as printed, at the
-// surface's current font size.
-void ListReportPrinter::measureColumns()
+// surface's current font size. False when whoever waits for the report stopped it.
+bool ListReportPrinter::measureColumns()
 {
     const int columns = columnCount();
     m_columnAlignments = QList<Qt::Alignment>(columns, Qt::AlignLeft);
@@ -172,12 +188,15 @@ void ListReportPrinter::measureColumns()
             consider(c, printedText(headingText(c), m_columnAlignments.at(c - 1)));
     }
     const int rows = m_list.model->rowCount();
-    for (int c = 1; c <= columns; ++c) {
-        if (!isColumnPrinted(c))
-            continue;
-        for (int i = 1; i <= rows; ++i)
-            consider(c, printedText(cellText(i, c), cellAlignment(i, c)));
+    for (int i = 1; i <= rows; ++i) {
+        if (!tellProgress(i, rows, false))
+            return false;
+        for (int c = 1; c <= columns; ++c) {
+            if (isColumnPrinted(c))
+                consider(c, printedText(cellText(i, c), cellAlignment(i, c)));
+        }
     }
+    return true;
 }
 
 // One per printed column, in order: its widest text at the current font size and the paddings.
@@ -295,7 +314,8 @@ bool ListReportPrinter::print(PrintSurface &surface, double rowSpacing, int item
     s.setFontName(ReportFamily); // without it the report prints in the surface's own font
     s.setBold(false);            // the widths are measured as the texts are printed
     setFontSize(itemFontSize);
-    measureColumns();
+    if (!measureColumns())
+        return fail();
     shrinkFontToFit();
     computeColumnStops();
 
@@ -310,6 +330,8 @@ bool ListReportPrinter::print(PrintSurface &surface, double rowSpacing, int item
     const int rowCount = m_list.model->rowCount();
     int r = 1;
     for (int i = 1; i <= rowCount; ++i) {
+        if (!tellProgress(i, rowCount, true))
+            return fail();
         if (showGrid) {
             const double y = r * m_lineHeight + m_tableTop + r * rowSpacing - rowSpacing / 2;
             const bool heavy = i == 1 || cellText(i, 1).isEmpty();

@@ -50,8 +50,9 @@ public:
     const ListToPrint &list() const { return m_list; }
     void setList(const ListToPrint &list) { m_list = list; }
 
-    // Prints every row on `surface` and ends the document; on a failure the document is aborted
-    // and printFailed raised instead of printCompleted. `portrait` non-zero prints portrait.
+    // Prints every row on `surface` and ends the document; on a failure, or when whoever waits
+    // for the document stops it through the surface's progress, the document is aborted and
+    // printFailed raised instead of printCompleted. `portrait` non-zero prints portrait.
     // True when the document was ended normally.
     bool print(PrintSurface &surface, double rowSpacing, int itemFontSize, const QString &title,
                int portrait, bool showGrid);
@@ -67,7 +68,8 @@ Q_SIGNALS:
 
 private:
     bool isColumnPrinted(int column) const; // column from 1
-    void measureColumns();
+    bool measureColumns();
+    bool tellProgress(int row, int rowCount, bool printing); // row from 1; false when stopped
     void shrinkFontToFit();
     QList<double> minimumWidths();
     double tableWidth() const;

@@ -3,8 +3,13 @@
 
 #include "previewdocument.h"
 
+#include <QDataStream>
+#include <QDir>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTemporaryFile>
+
+#include <algorithm>
 
 namespace printing {
 
@@ -14,6 +19,10 @@ namespace {
 constexpr double Dots = ReportFont::Resolution;
 // As on the PDF: a line attribute of 1 is 1/200 inch wide.
 constexpr double LineWidthPerAttribute = 1.0 / 200;
+// Pages kept in memory, from the first: the ones a preview opens on. Later pages wait on disk.
+constexpr int PagesHeld = 2;
+// Pages read back from disk and kept for the next repaint.
+constexpr qsizetype PagesRemembered = 4;
 
 QPageLayout layoutOf(PageSetup setup, PrintSurface::Orientation orientation)
 {
@@ -30,9 +39,11 @@ PreviewDocument::PreviewDocument(const PageSetup &setup)
 
 PreviewDocument::~PreviewDocument() = default;
 
-std::unique_ptr<PreviewDocument> PreviewDocument::record(const PageSetup &setup, const RenderReport &render)
+std::unique_ptr<PreviewDocument> PreviewDocument::record(const PageSetup &setup, const RenderReport &render,
+                                                         const Progress &progress)
 {
     auto document = std::make_unique<PreviewDocument>(setup);
+    document->setProgress(progress);
     if (render)
         render(*document);
     return document;
@@ -67,9 +78,97 @@ void PreviewDocument::setBold(bool bold)
 // The page being drawn; the first one starts with the first drawing, as on the PDF.
 PreviewDocument::Page &PreviewDocument::currentPage()
 {
-    if (m_pages.isEmpty())
-        m_pages.append(Page{m_setup.orientation, {}});
-    return m_pages.last();
+    if (!m_drawingPage) {
+        m_drawing = Page{m_setup.orientation, {}};
+        m_orientations.append(m_setup.orientation);
+        m_drawingPage = true;
+    }
+    return m_drawing;
+}
+
+// Puts the page being drawn away: in memory for the first pages, else on disk. A disk that
+// cannot take it costs memory, never the page.
+void PreviewDocument::finishPage()
+{
+    if (!m_drawingPage)
+        return;
+    m_drawingPage = false;
+    const int index = int(m_orientations.size()) - 1;
+    Page page = std::exchange(m_drawing, Page{});
+    if (index >= PagesHeld && !m_spillFailed) {
+        if (!m_spill) {
+            // A temporary folder that is not there comes back empty: never fall back on the root.
+            const QString folder = QDir::tempPath();
+            m_spill = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/slabrook-preview-XXXXXX"));
+            m_spillFailed = folder.isEmpty() || !m_spill->open();
+        }
+        const qint64 offset = m_spill->size();
+        if (!m_spillFailed && m_spill->seek(offset)) {
+            QDataStream out(m_spill.get());
+            out << qint32(page.items.size());
+            for (const Item &item : std::as_const(page.items)) {
+                out << quint8(item.kind) << item.from << qint32(item.style);
+                if (item.kind == Item::Text)
+                    out << item.text;
+                else
+                    out << item.to;
+            }
+            // Flushed now, so that a full disk shows here and the page stays in memory instead.
+            if (out.status() == QDataStream::Ok && m_spill->flush()) {
+                m_offsets.insert(index, offset);
+                return;
+            }
+        }
+        m_spillFailed = true;
+    }
+    m_held.insert(index, std::move(page));
+}
+
+std::optional<PreviewDocument::Page> PreviewDocument::readPage(qint64 offset) const
+{
+    if (!m_spill || !m_spill->seek(offset))
+        return std::nullopt;
+    QDataStream in(m_spill.get());
+    qint32 count = 0;
+    in >> count;
+    Page page;
+    page.items.reserve(std::clamp(count, 0, 4096));
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        Item item;
+        quint8 kind = 0;
+        qint32 style = 0;
+        in >> kind >> item.from >> style;
+        item.kind = kind == Item::Line ? Item::Line : Item::Text;
+        item.style = style;
+        if (item.kind == Item::Text)
+            in >> item.text;
+        else
+            in >> item.to;
+        page.items.append(std::move(item));
+    }
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    return page;
+}
+
+PreviewDocument::Page PreviewDocument::page(int index) const
+{
+    if (m_drawingPage && index == pageCount() - 1)
+        return m_drawing;
+    if (const auto held = m_held.constFind(index); held != m_held.cend())
+        return *held;
+    if (const auto recent = m_recent.constFind(index); recent != m_recent.cend())
+        return *recent;
+    std::optional<Page> read;
+    if (const auto offset = m_offsets.constFind(index); offset != m_offsets.cend())
+        read = readPage(*offset);
+    // A temporary file that went away shows as an empty page, never as a crash.
+    Page shown = read.value_or(Page{});
+    shown.orientation = m_orientations.value(index, m_setup.orientation);
+    if (m_recent.size() >= PagesRemembered)
+        m_recent.clear();
+    m_recent.insert(index, shown);
+    return shown;
 }
 
 // A report uses a handful of fonts over thousands of texts: each text refers to its font.
@@ -119,7 +218,8 @@ bool PreviewDocument::newPage()
     if (m_finished)
         return false;
     currentPage();
-    m_pages.append(Page{m_setup.orientation, {}});
+    finishPage();
+    currentPage();
     m_x = 0;
     m_y = 0;
     return true;
@@ -130,6 +230,7 @@ bool PreviewDocument::endDocument()
     if (m_finished)
         return false;
     currentPage(); // a document with nothing drawn still has its one page
+    finishPage();
     m_finished = true;
     m_complete = true;
     return true;
@@ -137,24 +238,25 @@ bool PreviewDocument::endDocument()
 
 void PreviewDocument::abortDocument()
 {
+    finishPage();
     m_finished = true;
 }
 
 QSizeF PreviewDocument::paperSize(int index) const
 {
-    return layoutOf(m_setup, page(index).orientation).fullRect(QPageLayout::Inch).size();
+    return layoutOf(m_setup, m_orientations.at(index)).fullRect(QPageLayout::Inch).size();
 }
 
 QRectF PreviewDocument::printableArea(int index) const
 {
-    return layoutOf(m_setup, page(index).orientation).paintRect(QPageLayout::Inch);
+    return layoutOf(m_setup, m_orientations.at(index)).paintRect(QPageLayout::Inch);
 }
 
 void PreviewDocument::paintPage(int index, QPainter &painter, const QRectF &target) const
 {
     if (index < 0 || index >= pageCount())
         return;
-    const Page &shown = page(index);
+    const Page shown = page(index);
     const QPageLayout layout = layoutOf(m_setup, shown.orientation);
     const QSizeF paper = layout.fullRect(QPageLayout::Inch).size();
     const QPointF origin = layout.paintRect(QPageLayout::Inch).topLeft();

@@ -9,12 +9,16 @@
 #include "reportrender.h"
 
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 
 #include <memory>
+#include <optional>
+
+class QTemporaryFile;
 
 class QPainter;
 
@@ -23,7 +27,8 @@ namespace printing {
 // A report recorded page by page for the print preview. As a print surface it measures text as
 // the PDF does, so its pages break where the printed ones do, but it keeps each page's texts and
 // lines instead of drawing them; any page can then be painted at any size, one at a time.
-// Needs a QGuiApplication for its fonts.
+// Beyond the first few, finished pages wait in a temporary file and are read back when shown,
+// so a long report takes no more memory than a short one. Needs a QGuiApplication for its fonts.
 class PreviewDocument final : public PrintSurface
 {
 public:
@@ -53,8 +58,10 @@ public:
     PreviewDocument(const PreviewDocument &) = delete;
     PreviewDocument &operator=(const PreviewDocument &) = delete;
 
-    // A new document with the report drawn on it.
-    static std::unique_ptr<PreviewDocument> record(const PageSetup &setup, const RenderReport &render);
+    // A new document with the report drawn on it; `progress` hears how far it has come and may
+    // stop it (the document is then not complete).
+    static std::unique_ptr<PreviewDocument> record(const PageSetup &setup, const RenderReport &render,
+                                                   const Progress &progress = {});
 
     Orientation orientation() const override { return m_setup.orientation; }
     // Takes effect on the page being started, as on the PDF.
@@ -85,8 +92,8 @@ public:
 
     // True once the document was ended normally.
     bool isComplete() const { return m_complete; }
-    int pageCount() const { return int(m_pages.size()); }
-    const Page &page(int index) const { return m_pages.at(index); } // index from 0
+    int pageCount() const { return int(m_orientations.size()); }
+    Page page(int index) const; // index from 0
     const QList<Font> &fonts() const { return m_fonts; }
 
     // The paper of page `index` as it lies (turned for landscape), and its printable area on it, in inches.
@@ -98,14 +105,23 @@ public:
 
 private:
     Page &currentPage();
+    void finishPage();
     int currentFont();
+    std::optional<Page> readPage(qint64 offset) const;
 
     PageSetup m_setup;
     QRectF m_printable; // of the current orientation
     ReportFont m_font;
     int m_fontIndex = -1; // of m_font in m_fonts; -1 after a change
     QList<Font> m_fonts;
-    QList<Page> m_pages;
+    QList<Orientation> m_orientations; // one per page, the one being drawn included
+    Page m_drawing;                    // the last page, while it is drawn
+    bool m_drawingPage = false;
+    QHash<int, Page> m_held;           // finished pages kept in memory
+    QHash<int, qint64> m_offsets;      // finished pages in m_spill, where each starts
+    std::unique_ptr<QTemporaryFile> m_spill; // null until needed, or when it cannot be written
+    bool m_spillFailed = false;
+    mutable QHash<int, Page> m_recent; // pages lately read back
     double m_x = 0;
     double m_y = 0;
     int m_lineWeight = LightLine;

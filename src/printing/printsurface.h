@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace printing {
 
 // The drawing target of a report: one document of pages on the current printer or in a file.
@@ -54,6 +56,25 @@ public:
     virtual bool endDocument() = 0;
     // Discards the document: nothing is delivered.
     virtual void abortDocument() = 0;
+
+    // Whoever waits for the document hears how far it has come, `done` of `total` steps, and
+    // answers false to stop it.
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
+    // Called by a report as it goes along; false once the document is to be stopped, and the
+    // report then aborts it.
+    bool advance(qint64 done, qint64 total)
+    {
+        if (!m_cancelled && m_progress && !m_progress(done, total))
+            m_cancelled = true;
+        return !m_cancelled;
+    }
+    // Whether the document was stopped by whoever waited for it, not by a failure.
+    bool wasCancelled() const { return m_cancelled; }
+
+private:
+    Progress m_progress;
+    bool m_cancelled = false;
 };
 
 } // namespace printing

@@ -9,10 +9,12 @@
 #include "printerbinding.h"
 #include "printercheck.h"
 #include "printpreviewdialog.h"
+#include "reportprogress.h"
 
 #include "platform/cups/printserver.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace printing {
 
@@ -142,10 +144,15 @@ bool ReportOutput::print(QWidget *owner, const QString &title, const RenderRepor
     platform::cups::PrintServer server;
     QString error;
     QStringList notes;
+    bool cancelled = false;
     {
-        const platform::BusyPointer busy(m_prompts);
+        ReportProgress progress(owner, QCoreApplication::translate("printing::ReportOutput", "Printing %1...").arg(title));
         CupsPrintSurface surface(m_printer, title, server);
-        if (!render(surface)) {
+        surface.setProgress(progress.progress());
+        const bool sent = render(surface);
+        if (surface.wasCancelled()) {
+            cancelled = true;
+        } else if (!sent) {
             error = surface.lastError().isEmpty()
                 ? QCoreApplication::translate("printing::ReportOutput", "The report could not be printed.")
                 : surface.lastError();
@@ -156,6 +163,13 @@ bool ReportOutput::print(QWidget *owner, const QString &title, const RenderRepor
             if (!surface.warning().isEmpty())
                 notes << surface.warning();
         }
+    }
+    if (cancelled) {
+        m_prompts.tell(owner, printTitle(),
+                       QCoreApplication::translate("printing::ReportOutput",
+                                                   "Printing was cancelled: nothing was sent to the printer."),
+                       Prompts::Icon::Information);
+        return false;
     }
     if (!error.isEmpty()) {
         m_prompts.tell(owner, printTitle(), error, Prompts::Icon::Critical);
@@ -171,8 +185,10 @@ void ReportOutput::preview(QWidget *owner, const QString &title, const RenderRep
 {
     std::unique_ptr<PreviewDocument> document;
     {
-        const platform::BusyPointer busy(m_prompts);
-        document = PreviewDocument::record(storedPage(), render);
+        ReportProgress progress(owner, QCoreApplication::translate("printing::ReportOutput", "Preparing the preview..."));
+        document = PreviewDocument::record(storedPage(), render, progress.progress());
+        if (document->wasCancelled())
+            return; // the user chose to see nothing
     }
     PrintPreviewDialog dialog(std::move(document), title, owner);
     QObject::connect(&dialog, &PrintPreviewDialog::printRequested, &dialog, [&] {
@@ -191,13 +207,15 @@ bool ReportOutput::exportPdf(QWidget *owner, const QString &title, const RenderR
     if (path.isEmpty())
         return false;
     QString error = m_exportRefusal ? m_exportRefusal(path) : QString();
+    bool cancelled = false;
     if (error.isEmpty()) {
-        const platform::BusyPointer busy(m_prompts);
-        error = printing::exportPdf(path, title, storedPage(), render);
+        ReportProgress progress(owner, QCoreApplication::translate("printing::ReportOutput", "Writing %1...")
+                                           .arg(QFileInfo(path).fileName()));
+        error = printing::exportPdf(path, title, storedPage(), render, progress.progress(), &cancelled);
     }
     if (!error.isEmpty())
         m_prompts.tell(owner, QCoreApplication::translate("printing::ReportOutput", "Export PDF"), error,
-                       Prompts::Icon::Critical);
+                       cancelled ? Prompts::Icon::Information : Prompts::Icon::Critical);
     return error.isEmpty();
 }
 

@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -492,6 +493,46 @@ private Q_SLOTS:
         QCOMPARE(report.errors, 1);
         QCOMPARE(report.completes, 0);
         QCOMPARE(report.surface.calls.last().kind, Call::AbortDocument);
+    }
+
+    // The report tells how far it has come, up to its total, and stops when told to: the
+    // document is then aborted, never ended, whether the rows were being measured or drawn.
+    void shouldReportProgressAndStopWhenTold_data()
+    {
+        QTest::addColumn<qint64>("stopAt"); // 0: never stopped
+        QTest::newRow("to the end") << qint64(0);
+        QTest::newRow("stopped while measuring") << qint64(100);
+        QTest::newRow("stopped while drawing") << qint64(350);
+    }
+    void shouldReportProgressAndStopWhenTold()
+    {
+        QFETCH(qint64, stopAt);
+        const auto model = makeList(200);
+        Report report;
+        QList<qint64> done;
+        qint64 total = 0;
+        report.surface.setProgress([&](qint64 d, qint64 t) {
+            done << d;
+            total = t;
+            return stopAt == 0 || d < stopAt;
+        });
+        print(report, *model, 6, true);
+        QVERIFY(done.size() > 2);
+        QVERIFY(std::is_sorted(done.cbegin(), done.cend()));
+        QCOMPARE(total, 400); // measuring and drawing each row
+        if (stopAt == 0) {
+            QVERIFY(report.ok);
+            QCOMPARE(done.last(), total);
+            QVERIFY(!report.surface.wasCancelled());
+            QCOMPARE(report.surface.calls.last().kind, Call::EndDocument);
+            return;
+        }
+        QVERIFY(!report.ok);
+        QVERIFY(report.surface.wasCancelled());
+        QCOMPARE(report.errors, 1);
+        QCOMPARE(report.surface.calls.last().kind, Call::AbortDocument);
+        QVERIFY(done.last() >= stopAt && done.last() < stopAt + 100); // stopped soon after being told
+        QCOMPARE(report.surface.texts().isEmpty(), stopAt <= 200);   // nothing drawn before the measures
     }
 };
 

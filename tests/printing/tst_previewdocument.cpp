@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace printing;
 using Call = RecordingSurface::Call;
@@ -150,6 +151,8 @@ private Q_SLOTS:
         QTest::newRow("three pages portrait with rules") << 100 << 8 << 1 << true;
         QTest::newRow("landscape without rules") << 60 << 10 << 0 << false;
         QTest::newRow("no rows") << 0 << 6 << 1 << true;
+        // Most pages wait on disk and are read back, out of order with the ones kept in memory.
+        QTest::newRow("a dozen pages and more") << 500 << 8 << 1 << true;
     }
     void shouldRecordWhatTheReportDrew()
     {
@@ -232,6 +235,37 @@ private Q_SLOTS:
         QCOMPARE(preview->printableHeight(), pdf.printableHeight());
         QCOMPARE(preview->textWidth(QStringLiteral("Slab 123  1.2346")), pdf.textWidth(QStringLiteral("Slab 123  1.2346")));
         QCOMPARE(preview->textHeight(QStringLiteral("V")), pdf.textHeight(QStringLiteral("V")));
+    }
+
+    // Pages that cannot wait on disk stay in memory: the preview shows the same either way.
+    void shouldKeepPagesWhenNoTemporaryFileCanBeHad()
+    {
+        const auto model = makeList(300);
+        const auto onDisk = PreviewDocument::record(PageSetup{}, listReport(*model, 8, 1, true));
+        const std::optional<QByteArray> tmpdir =
+            qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+        qputenv("TMPDIR", "/dev/null"); // no folder to put a file in
+        const auto inMemory = PreviewDocument::record(PageSetup{}, listReport(*model, 8, 1, true));
+        if (tmpdir)
+            qputenv("TMPDIR", *tmpdir);
+        else
+            qunsetenv("TMPDIR");
+        QVERIFY(inMemory->isComplete());
+        QVERIFY(onDisk->pageCount() > 4);
+        QCOMPARE(inMemory->pageCount(), onDisk->pageCount());
+        for (int p = onDisk->pageCount() - 1; p >= 0; --p) { // backwards: each page read back anew
+            const auto shown = onDisk->page(p).items;
+            const auto kept = inMemory->page(p).items;
+            QCOMPARE(kept.size(), shown.size());
+            QVERIFY(!kept.isEmpty());
+            for (qsizetype i = 0; i < kept.size(); ++i) {
+                QCOMPARE(kept[i].kind, shown[i].kind);
+                QCOMPARE(kept[i].from, shown[i].from);
+                QCOMPARE(kept[i].to, shown[i].to);
+                QCOMPARE(kept[i].text, shown[i].text);
+                QCOMPARE(kept[i].style, shown[i].style);
+            }
+        }
     }
 
     // A page paints the same at any size, within its paper and nowhere else.

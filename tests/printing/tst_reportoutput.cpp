@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "printing/currentprinter.h"
+#include "printing/listreportprinter.h"
 #include "printing/previewdocument.h"
 #include "printing/printerbinding.h"
 #include "printing/printpreviewdialog.h"
@@ -14,10 +15,14 @@
 #include "scriptedprompts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QProgressDialog>
+#include <QStandardItemModel>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 using namespace printing;
@@ -34,6 +39,28 @@ bool note(PrintSurface &surface)
 {
     surface.printText(QStringLiteral("Pour on Monday"));
     return surface.endDocument();
+}
+
+// A list long enough to report its progress several times.
+std::unique_ptr<QStandardItemModel> longList()
+{
+    auto model = std::make_unique<QStandardItemModel>(600, 2);
+    for (int r = 0; r < model->rowCount(); ++r) {
+        model->setItem(r, 0, new QStandardItem(QStringLiteral("Section %1").arg(r + 1)));
+        model->setItem(r, 1, new QStandardItem(QString::number(r * 1.5)));
+    }
+    return model;
+}
+
+RenderReport listReport(const QAbstractItemModel &model)
+{
+    return [&model](PrintSurface &surface) {
+        // As a long report would: past the time a report may run without letting events through.
+        QThread::msleep(80);
+        ListReportPrinter report;
+        report.setList({&model, {}, {}, 96});
+        return report.print(surface, 0.1, 8, QStringLiteral("Long"), 1, true);
+    };
 }
 
 QString pdfPageSize(const QString &path)
@@ -225,6 +252,91 @@ private Q_SLOTS:
         QVERIFY(job > 0);
         QCOMPARE(cupsfixture::jobAttributes(job).value("sides", {QStringLiteral("one-sided")}),
                  QStringList{QStringLiteral("one-sided")});
+    }
+
+    // A report shows its progress with a Cancel button, and the windows' events go on meanwhile
+    // (the timer below runs inside the report). Cancelled, it leaves nothing: no PDF file, not
+    // even a part of one, an older file as it was, no print job, no preview.
+    void aCancelledReportLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<bool>("olderFile");
+        QTest::newRow("export") << QStringLiteral("export") << false;
+        QTest::newRow("export over an older file") << QStringLiteral("export") << true;
+        QTest::newRow("print") << QStringLiteral("print") << false;
+        QTest::newRow("preview") << QStringLiteral("preview") << false;
+    }
+    void aCancelledReportLeavesNothing()
+    {
+        QFETCH(QString, report);
+        QFETCH(bool, olderFile);
+        const cupsfixture::ScopedServer use(m_server->socket());
+        storeChoice({QStringLiteral("Printer_Name=Annex")});
+        ReportOutput reports = output();
+        const auto model = longList();
+        const QString pdf = m_dir.filePath(QStringLiteral("cancelled.pdf"));
+        QFile::remove(pdf);
+        if (olderFile) {
+            QFile older(pdf);
+            QVERIFY(older.open(QIODevice::WriteOnly));
+            older.write("older");
+        }
+        m_prompts.fileNames = {pdf};
+        const int jobsBefore = cupsfixture::lastJobId(QStringLiteral("Annex"));
+
+        int cancelled = 0;
+        bool previewShown = false;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (auto *progress = qobject_cast<QProgressDialog *>(window);
+                    progress && progress->objectName() == u"reportProgress" && !progress->wasCanceled()) {
+                    progress->cancel();
+                    ++cancelled;
+                }
+            }
+            if (auto *preview = qobject_cast<PrintPreviewDialog *>(QApplication::activeModalWidget())) {
+                previewShown = true;
+                preview->reject();
+            }
+        });
+        user.start(0);
+        if (report == u"export")
+            QVERIFY(!reports.exportPdf(nullptr, QStringLiteral("Long"), listReport(*model), pdfDialog()));
+        else if (report == u"print")
+            QVERIFY(!reports.print(nullptr, QStringLiteral("Long"), listReport(*model), pdfDialog()));
+        else
+            reports.preview(nullptr, QStringLiteral("Long"), listReport(*model), pdfDialog());
+        user.stop();
+
+        QCOMPARE(cancelled, 1);
+        QVERIFY(!previewShown);
+        QCOMPARE(cupsfixture::lastJobId(QStringLiteral("Annex")), jobsBefore);
+        QCOMPARE(QFileInfo::exists(pdf), olderFile);
+        if (olderFile) {
+            QFile older(pdf);
+            QVERIFY(older.open(QIODevice::ReadOnly));
+            QCOMPARE(older.readAll(), QByteArray("older"));
+        }
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*cancelled*")}, QDir::Files).size(), olderFile ? 1 : 0);
+        if (report == u"preview") {
+            QVERIFY(m_prompts.asked.isEmpty());
+        } else {
+            QCOMPARE(m_prompts.asked.size(), 1);
+            QCOMPARE(m_prompts.asked.last().icon, Icon::Information);
+            QVERIFY2(m_prompts.asked.last().text.contains(QStringLiteral("cancelled")),
+                     qPrintable(m_prompts.asked.last().text));
+        }
+
+        // Not cancelled, the same report goes all the way.
+        if (report == u"export") {
+            m_prompts.fileNames = {pdf};
+            QVERIFY(reports.exportPdf(nullptr, QStringLiteral("Long"), listReport(*model), pdfDialog()));
+            QVERIFY(QFileInfo(pdf).size() > 1000);
+        } else if (report == u"print") {
+            QVERIFY(reports.print(nullptr, QStringLiteral("Long"), listReport(*model), pdfDialog()));
+            QVERIFY(cupsfixture::lastJobId(QStringLiteral("Annex")) > jobsBefore);
+        }
     }
 
     void aRefusedJobNamesThePrinterAndTheReason()

@@ -853,15 +853,19 @@ private Q_SLOTS:
         }
         QString previewTitle;
         int pages = 0;
-        QTimer::singleShot(0, this, [&] {
+        // The window may take events while the report is drawn: wait for the preview itself.
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
             if (auto *preview = qobject_cast<printing::PrintPreviewDialog *>(QApplication::activeModalWidget())) {
                 previewTitle = preview->windowTitle();
                 pages = preview->pageCount();
                 preview->close();
             }
         });
+        user.start(0);
         m_window->show();
         action("mnuPrintPreview")->trigger();
+        user.stop();
         QCOMPARE(previewTitle, QStringLiteral("Print Preview - Concrete Estimate Report")); // no file name yet
         QCOMPARE(pages, 1);
 

@@ -5,6 +5,7 @@
 
 #include "ppdreader.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -432,6 +433,15 @@ OptionList PrintServer::savedJobOptions(const QString &queue)
 PrintServer::Job PrintServer::sendPdf(const QString &queue, const QString &title, const QByteArray &pdf,
                                       const OptionList &options)
 {
+    QBuffer buffer;
+    buffer.setData(pdf);
+    buffer.open(QIODevice::ReadOnly);
+    return sendPdf(queue, title, buffer, options);
+}
+
+PrintServer::Job PrintServer::sendPdf(const QString &queue, const QString &title, QIODevice &pdf,
+                                      const OptionList &options)
+{
     const QByteArray name = queueName(queue);
     const QByteArray jobTitle = title.toUtf8();
     cups_option_t *list = nullptr;
@@ -455,12 +465,16 @@ PrintServer::Job PrintServer::sendPdf(const QString &queue, const QString &title
                                                    CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
             // A slow line may take longer than one deadline for a long document: each piece that
             // goes out starts the deadline again, so only silence ends the job.
-            constexpr qsizetype piece = 64 * 1024;
+            constexpr qint64 piece = 64 * 1024;
             bool written = started && d->answered(true);
-            for (qsizetype at = 0; written && at < pdf.size(); at += piece) {
-                written = d->ask()
-                    && cupsWriteRequestData(d->http, pdf.constData() + at, size_t(std::min(piece, pdf.size() - at)))
-                        == HTTP_STATUS_CONTINUE
+            QByteArray buffer(piece, Qt::Uninitialized);
+            while (written) {
+                const qint64 read = pdf.read(buffer.data(), piece);
+                if (read <= 0) {
+                    written = read == 0 && pdf.atEnd(); // a file that cannot be read is no document
+                    break;
+                }
+                written = d->ask() && cupsWriteRequestData(d->http, buffer.constData(), size_t(read)) == HTTP_STATUS_CONTINUE
                     && d->answered(true);
             }
             if (started && d->ask()) {

@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <memory>
+
+class QIODevice;
 #include <optional>
 
 // The printing service as programs see it: the installed printers in a stable order, the
@@ -104,6 +106,9 @@ public:
         QString refusal;
     };
     Job sendPdf(const QString &queue, const QString &title, const QByteArray &pdf, const OptionList &options);
+    // The same, read piece by piece from `pdf` (open for reading) from its current position on,
+    // so a long document need not be in memory.
+    Job sendPdf(const QString &queue, const QString &title, QIODevice &pdf, const OptionList &options);
 
     // Why the last question went unanswered; None while the service answers.
     const ServiceProblem &problem() const;
