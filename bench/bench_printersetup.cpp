@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The printer setup library's hot paths: reading a queue's PPD into codes and names, the paper
-// names query, and a recall end to end (settings file, printer list, the printer's defaults).
+// The printer setup library's hot paths: reading a queue's PPD into codes and names, what the
+// dialog offers for a printer, and a recall end to end (settings file, printer list, the
+// printer's defaults, the stored choice brought to what it offers).
 // Printers come from PPD files so the figures do not depend on a print server; with CUPS_SERVER
 // set (for instance to the test fixture's socket) the same queries also run against it.
+#include "printersetup/printerchoice.h"
 #include "printersetup/printersetup.h"
-#include "printersetup/printerqueries.h"
 
-#include "platform/cups/cupsprinters.h"
+#include "platform/cups/printserver.h"
 #include "platform/cups/ppdreader.h"
 #include "platform/profilefile.h"
 #include "platformwidgets/widgetprompts.h"
@@ -32,8 +33,8 @@ public:
     {
         QList<printersetup::Printer> list;
         for (int i = 0; i < 20; ++i)
-            list.append({QStringLiteral("Queue%1").arg(i), QStringLiteral("file:///dev/null")});
-        list.append({QStringLiteral("Laser"), QStringLiteral("file:///dev/null")});
+            list.append({QStringLiteral("Queue%1").arg(i), QStringLiteral("file:///dev/null"), {}});
+        list.append({QStringLiteral("Laser"), QStringLiteral("file:///dev/null"), {}});
         return list;
     }
     QString defaultPrinterName() override { return QStringLiteral("Laser"); }
@@ -43,6 +44,7 @@ public:
     }
     int maxCopies(const QString &) override { return 9999; }
     bool showProperties(const QString &, QWidget *) override { return false; }
+    printersetup::ServiceProblem problem() const override { return {}; }
 };
 
 void BM_ReadPpdCapabilities(benchmark::State &state)
@@ -52,17 +54,18 @@ void BM_ReadPpdCapabilities(benchmark::State &state)
 }
 BENCHMARK(BM_ReadPpdCapabilities)->Unit(benchmark::kMicrosecond);
 
-void BM_GetPaperNames(benchmark::State &state)
+// The dialog's lists and offers for the default printer, nothing stored.
+void BM_PrinterChoiceLoad(benchmark::State &state)
 {
     PpdFileService service;
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("slabrook.ini"));
     for (auto _ : state) {
-        QList<qint16> numbers;
-        QStringList names;
-        benchmark::DoNotOptimize(
-            printersetup::PaperNameQuery(service).paperNames(QStringLiteral("Laser"), QString(), numbers, names));
+        printersetup::PrinterChoice choice(service);
+        benchmark::DoNotOptimize(choice.load(QStringLiteral("Slabrook"), ini));
     }
 }
-BENCHMARK(BM_GetPaperNames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrinterChoiceLoad)->Unit(benchmark::kMicrosecond);
 
 template<typename MakeService>
 void recallLoop(benchmark::State &state, MakeService makeService, const QString &printer)
@@ -92,22 +95,26 @@ void BM_RecallProgramPrinter(benchmark::State &state)
 }
 BENCHMARK(BM_RecallProgramPrinter)->Unit(benchmark::kMicrosecond);
 
-// Against a print server: only when CUPS_SERVER names one, so a plain run never asks the system's.
-void BM_CupsPaperNames(benchmark::State &state)
+QString serverDefaultPrinter()
 {
-    const QString queue = platform::cups::defaultPrinterName();
+    platform::cups::PrintServer server;
+    return server.defaultPrinterName().value_or(QString());
+}
+
+// Against a print server: only when CUPS_SERVER names one, so a plain run never asks the system's.
+void BM_CupsCapabilities(benchmark::State &state)
+{
+    const QString queue = serverDefaultPrinter();
     for (auto _ : state) {
         // A new service each time: one dialog's worth of queries, without the per-dialog cache.
-        QList<qint16> numbers;
-        QStringList names;
         const auto fresh = printersetup::makeCupsPrinterService();
-        benchmark::DoNotOptimize(printersetup::PaperNameQuery(*fresh).paperNames(queue, QString(), numbers, names));
+        benchmark::DoNotOptimize(fresh->capabilities(queue));
     }
 }
 
 void BM_CupsRecallProgramPrinter(benchmark::State &state)
 {
-    recallLoop(state, printersetup::makeCupsPrinterService, platform::cups::defaultPrinterName());
+    recallLoop(state, printersetup::makeCupsPrinterService, serverDefaultPrinter());
 }
 
 } // namespace
@@ -117,7 +124,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (!qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
-        benchmark::RegisterBenchmark("BM_CupsPaperNames", BM_CupsPaperNames)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_CupsCapabilities", BM_CupsCapabilities)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_CupsRecallProgramPrinter", BM_CupsRecallProgramPrinter)
             ->Unit(benchmark::kMillisecond);
     }

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>platform::cups</name>
+    <message>
+        <source>The print service at %1 is not running.</source>
+        <translation>El servicio de impresión en %1 no está en marcha.</translation>
+    </message>
+    <message>
+        <source>The print service at %1 did not answer.</source>
+        <translation>El servicio de impresión en %1 no respondió.</translation>
+    </message>
+    <message>
+        <source>The connection to the print service at %1 broke off: %2</source>
+        <translation>La conexión con el servicio de impresión en %1 se cortó: %2</translation>
+    </message>
+</context>
+<context>
     <name>printersetup::PrinterChoice</name>
     <message>
         <source>Not reported</source>
@@ -15,6 +30,10 @@
         <source>Ready</source>
         <translation>Lista</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
 </context>
 <context>
     <name>printersetup::PrinterPropertiesDialog</name>
@@ -25,22 +44,6 @@
 </context>
 <context>
     <name>printersetup::PrinterSetupDialog</name>
-    <message>
-        <source> A Printer was not found on your system...</source>
-        <translation> No se encontró ninguna impresora en su sistema...</translation>
-    </message>
-    <message>
-        <source> Before you can print, you need to install a printer.</source>
-        <translation> Antes de imprimir, tiene que instalar una impresora.</translation>
-    </message>
-    <message>
-        <source> To do this, click Start, point to Settings,</source>
-        <translation> Para hacerlo, haga clic en Inicio, vaya a Configuración,</translation>
-    </message>
-    <message>
-        <source> click Printers, and then double-click Add Printer.</source>
-        <translation> haga clic en Impresoras y luego doble clic en Agregar impresora.</translation>
-    </message>
     <message>
         <source>Printer Setup</source>
         <translation>Configurar impresora</translation>
@@ -184,6 +187,22 @@ Failed!</source>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>It may be busy. Try again in a moment; if it still does not answer, restart it (systemctl restart cups) or ask whoever looks after this computer.</source>
+        <translation>Puede estar ocupado. Vuelva a intentarlo en un momento; si sigue sin responder, reinícielo (systemctl restart cups) o pregunte a quien se ocupa de este equipo.</translation>
+    </message>
+    <message>
+        <source>Printing needs the CUPS print service. Check that it is installed and running (systemctl status cups), then open Printer Setup again.</source>
+        <translation>Para imprimir hace falta el servicio de impresión CUPS. Compruebe que está instalado y en marcha (systemctl status cups) y vuelva a abrir Configurar impresora.</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.</source>
+        <translation>No hay ninguna impresora configurada en este equipo.</translation>
+    </message>
+    <message>
+        <source>Before you can print, add a printer: open your desktop&apos;s printer settings (Settings, Printers), or the print service&apos;s page at http://localhost:631/admin, and choose Add Printer. Then open Printer Setup again.</source>
+        <translation>Antes de imprimir, agregue una impresora: abra la configuración de impresoras de su escritorio (Configuración, Impresoras), o la página del servicio de impresión en http://localhost:631/admin, y elija Agregar impresora. Después vuelva a abrir Configurar impresora.</translation>
     </message>
 </context>
 </TS>

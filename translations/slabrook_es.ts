@@ -36,6 +36,18 @@
         <translation>%1 no lleva más argumentos</translation>
     </message>
     <message>
+        <source>The figures are those of the sections read before that.</source>
+        <translation>Las cifras son las de las secciones leídas antes de eso.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>No se pudo imprimir el informe.</translation>
+    </message>
+    <message>
+        <source>Try &apos;slabrook --help&apos;.</source>
+        <translation>Pruebe &apos;slabrook --help&apos;.</translation>
+    </message>
+    <message>
         <source>Usage: slabrook [JOBFILE | OPTION]
 Estimate concrete for footings, slabs, block walls and columns.
 
@@ -63,8 +75,11 @@ With no option the program&apos;s window opens, showing JOBFILE (.cej) when one 
         write the job&apos;s rows and summary figures to OUT.csv (UTF-8, plain numbers).
   --print [--printer NAME] JOBFILE
         print the estimate report of JOBFILE on the stored printer choice, or on
-        the printer NAME. Exit code 1 when the job cannot be read, the output
-        cannot be written or there is no such printer.
+        the printer NAME, or on the default printer when none is stored. Exit
+        code 1, and nothing printed, when the job can be read only in part, the
+        print service does not answer, the stored printer is no longer
+        installed, there is no such printer or no default one. What the printer
+        cannot do of the stored choice is said on standard error.
   --help       show this help
   --version    show the version
 
@@ -101,8 +116,12 @@ Sin opción se abre la ventana del programa, con JOBFILE (.cej) si se da uno.
         (UTF-8, números simples).
   --print [--printer NAME] JOBFILE
         imprime el informe de estimado de JOBFILE en la impresora guardada, o en
-        la impresora NAME. Código de salida 1 si el trabajo no se puede leer, la
-        salida no se puede escribir o no existe esa impresora.
+        la impresora NAME, o en la predeterminada si no hay ninguna guardada.
+        Código de salida 1, sin imprimir nada, si el trabajo solo se puede leer
+        en parte, el servicio de impresión no responde, la impresora guardada ya
+        no está instalada, no existe esa impresora o no hay una predeterminada.
+        Lo que la impresora no puede hacer de lo guardado se dice en la salida
+        de errores.
   --help       muestra esta ayuda
   --version    muestra la versión
 
@@ -110,16 +129,16 @@ Ejemplo: slabrook --calculate slab 0 1 10 10 4 5
 </translation>
     </message>
     <message>
-        <source>The figures are those of the sections read before that.</source>
-        <translation>Las cifras son las de las secciones leídas antes de eso.</translation>
+        <source>Nothing was printed: the job could be read only in part.</source>
+        <translation>No se imprimió nada: el trabajo solo se pudo leer en parte.</translation>
     </message>
     <message>
-        <source>The report could not be printed.</source>
-        <translation>No se pudo imprimir el informe.</translation>
+        <source>No default printer is set: name a printer with --printer NAME, or choose one in the window&apos;s Printer Setup.</source>
+        <translation>No hay una impresora predeterminada: indique una con --printer NAME, o elija una en Configurar impresora de la ventana.</translation>
     </message>
     <message>
-        <source>Try &apos;slabrook --help&apos;.</source>
-        <translation>Pruebe &apos;slabrook --help&apos;.</translation>
+        <source> Nothing was printed: name a printer with --printer NAME, or choose another in the window&apos;s Printer Setup.</source>
+        <translation> No se imprimió nada: indique una impresora con --printer NAME, o elija otra en Configurar impresora de la ventana.</translation>
     </message>
     <message>
         <source>unknown shape &quot;%1&quot;: use one of %2</source>
@@ -936,6 +955,21 @@ Una bolsa de cemento (94lb) = 1 pie cúbico de cemento</translation>
     </message>
 </context>
 <context>
+    <name>platform::cups</name>
+    <message>
+        <source>The print service at %1 is not running.</source>
+        <translation>El servicio de impresión en %1 no está en marcha.</translation>
+    </message>
+    <message>
+        <source>The print service at %1 did not answer.</source>
+        <translation>El servicio de impresión en %1 no respondió.</translation>
+    </message>
+    <message>
+        <source>The connection to the print service at %1 broke off: %2</source>
+        <translation>La conexión con el servicio de impresión en %1 se cortó: %2</translation>
+    </message>
+</context>
+<context>
     <name>printing</name>
     <message>
         <source>The PDF could not be saved to %1: %2</source>
@@ -968,11 +1002,42 @@ Una bolsa de cemento (94lb) = 1 pie cúbico de cemento</translation>
     </message>
 </context>
 <context>
-    <name>printing::CupsPrintSurface</name>
+    <name>printing::ChoiceNotes</name>
     <message>
-        <source>The system&apos;s default printer</source>
-        <translation>La impresora predeterminada del sistema</translation>
+        <source>the paper size (its own is used)</source>
+        <translation>el tamaño del papel (se usa el suyo)</translation>
     </message>
+    <message>
+        <source>the paper source (its own is used)</source>
+        <translation>el origen del papel (se usa el suyo)</translation>
+    </message>
+    <message>
+        <source>printing on both sides (one side is printed)</source>
+        <translation>la impresión a doble cara (se imprime por una cara)</translation>
+    </message>
+    <message>
+        <source>colour (it prints in grey)</source>
+        <translation>el color (imprime en gris)</translation>
+    </message>
+    <message>
+        <source>the print quality (its own is used)</source>
+        <translation>la calidad de impresión (se usa la suya)</translation>
+    </message>
+    <message>
+        <source>the number of copies (no more than it makes)</source>
+        <translation>el número de copias (no más de las que hace)</translation>
+    </message>
+    <message>
+        <source>the orientation (its own is used)</source>
+        <translation>la orientación (se usa la suya)</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot do all that was chosen in Printer Setup. It printed without: %2. Choose again in Printer Setup to change this.</source>
+        <translation>La impresora %1 no puede hacer todo lo elegido en Configurar impresora. Imprimió sin: %2. Vuelva a elegir en Configurar impresora para cambiarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>printing::CupsPrintSurface</name>
     <message>
         <source>The printer %1</source>
         <translation>La impresora %1</translation>
@@ -988,6 +1053,10 @@ Una bolsa de cemento (94lb) = 1 pie cúbico de cemento</translation>
     <message>
         <source>%1 is stopped; the job waits in its queue: %2</source>
         <translation>%1 está detenida; el trabajo espera en su cola: %2</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set as the default.</source>
+        <translation>No se pudo imprimir el informe: no hay ninguna impresora predeterminada.</translation>
     </message>
 </context>
 <context>
@@ -1091,16 +1160,20 @@ Una bolsa de cemento (94lb) = 1 pie cúbico de cemento</translation>
         <translation>¡No se encontró ninguna impresora!</translation>
     </message>
     <message>
-        <source>No printer could be found! The print service did not answer: %1</source>
-        <translation>¡No se encontró ninguna impresora! El servicio de impresión no respondió: %1</translation>
-    </message>
-    <message>
         <source>No default printer is set. Choose a printer in Printer Setup.</source>
         <translation>No hay ninguna impresora predeterminada. Elija una impresora en Configurar impresora.</translation>
     </message>
     <message>
-        <source>The printer %1 is no longer installed. Choose another printer in Printer Setup.</source>
-        <translation>La impresora %1 ya no está instalada. Elija otra impresora en Configurar impresora.</translation>
+        <source>The printer %1 chosen in Printer Setup is no longer installed.</source>
+        <translation>La impresora %1 elegida en Configurar impresora ya no está instalada.</translation>
+    </message>
+    <message>
+        <source>There is no printer named %1. The printers installed are: %2.</source>
+        <translation>No hay ninguna impresora llamada %1. Las impresoras instaladas son: %2.</translation>
+    </message>
+    <message>
+        <source>The print service did not answer.</source>
+        <translation>El servicio de impresión no respondió.</translation>
     </message>
 </context>
 <context>
@@ -1134,6 +1207,34 @@ Save the report as a PDF file instead?</source>
     <message>
         <source>Export PDF</source>
         <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup...</source>
+        <translation>&amp;Configurar impresora...</translation>
+    </message>
+    <message>
+        <source>Use &amp;Default Printer</source>
+        <translation>Usar la impresora &amp;predeterminada</translation>
+    </message>
+    <message>
+        <source>
+
+Choose another printer in Printer Setup, or print on the default printer, %1?</source>
+        <translation>
+
+¿Elegir otra impresora en Configurar impresora, o imprimir en la impresora predeterminada, %1?</translation>
+    </message>
+    <message>
+        <source>
+
+Choose another printer in Printer Setup?</source>
+        <translation>
+
+¿Elegir otra impresora en Configurar impresora?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1210,10 +1311,6 @@ contiene un carácter NUL en %2. Cada uno de estos valores se lee solo hasta ese
         <translation>E&amp;xportar PDF...</translation>
     </message>
     <message>
-        <source>Export &amp;CSV...</source>
-        <translation>Exportar &amp;CSV...</translation>
-    </message>
-    <message>
         <source>Print Options...</source>
         <translation>Opciones de impresión...</translation>
     </message>
@@ -1228,14 +1325,6 @@ contiene un carácter NUL en %2. Cada uno de estos valores se lee solo hasta ese
     <message>
         <source>&amp;Close</source>
         <translation>Ce&amp;rrar</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Deshacer</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -1377,17 +1466,21 @@ contiene un carácter NUL en %2. Cada uno de estos valores se lee solo hasta ese
         <source>Contents</source>
         <translation>Contenido</translation>
     </message>
-</context>
-<context>
-    <name>shell::MainWindow</name>
     <message>
-        <source>&amp;Undo</source>
+        <source>Expor&amp;t CSV...</source>
+        <translation>Exportar &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <source>&amp;Redo</source>
+        <source>R&amp;edo</source>
         <translation>&amp;Rehacer</translation>
     </message>
+</context>
+<context>
+    <name>shell::MainWindow</name>
     <message>
         <source>Settings</source>
         <translation>Configuración</translation>
@@ -1415,6 +1508,14 @@ contiene un carácter NUL en %2. Cada uno de estos valores se lee solo hasta ese
     <message>
         <source>CSV Files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>R&amp;edo</source>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>%1

@@ -9,6 +9,7 @@
 #include "jobdocument/jobsummary.h"
 #include "jobdocument/storedinputs.h"
 
+#include "platform/cups/printserver.h"
 #include "printing/cupsprintsurface.h"
 #include "printing/pdfexport.h"
 #include "printing/printerbinding.h"
@@ -37,24 +38,30 @@ printing::EstimateReportSetup reportSetup(const jobdocument::JobDocument &job, c
     return setup;
 }
 
-printing::CurrentPrinter storedPrinter(const settings::SettingsStore &store)
+// The stored printer choice; without `askService` as far as it is known without the print service.
+printing::RecalledChoice storedChoice(const settings::SettingsStore &store, bool askService)
 {
-    printing::CurrentPrinter printer;
     const printing::PrinterBinding binding(store.programIniFile(), QCoreApplication::applicationDirPath());
-    binding.recallPrinterChoice(settings::ProgramSection, printer);
-    return printer;
+    return binding.recall(settings::ProgramSection, askService);
 }
 
 // Opens the job as the window would, runs `command` on it (it returns what went wrong, empty
 // when nothing did) and turns the outcome into the exit code.
+// With `wholeJobOnly`, a job read only in part is not worked on at all: a print of part of a job
+// would go to paper as if it were the whole.
 int withJob(const QString &jobFile, const settings::SettingsStore &store, QTextStream &err,
-            const std::function<QString(jobdocument::JobDocument &)> &command)
+            const std::function<QString(jobdocument::JobDocument &)> &command, bool wholeJobOnly = false)
 {
     jobdocument::JobDocument job;
     jobdocument::loadStoredInputs(job, store);
     const jobdocument::ReadOutcome read = job.open(QFileInfo(jobFile).absoluteFilePath());
     if (read.status == jobdocument::ReadOutcome::Status::Unreadable) {
         err << "slabrook: " << read.error << u'\n';
+        return 1;
+    }
+    if (wholeJobOnly && !read.ok()) {
+        err << "slabrook: " << read.error << u'\n'
+            << QCoreApplication::translate("app", "Nothing was printed: the job could be read only in part.") << u'\n';
         return 1;
     }
     if (const QString error = command(job); !error.isEmpty()) {
@@ -98,32 +105,61 @@ int exportJobPdf(const QString &jobFile, const QString &pdfFile, const settings:
         printing::PrintOptions options;
         options.load(store);
         return printing::exportPdf(pdfFile, printing::estimateReportTitle(job.fileName()),
-                                   printing::pageSetupFor(storedPrinter(store)),
+                                   printing::pageSetupOf(storedChoice(store, false).printer),
                                    printing::estimateRenderer(job.model(), reportSetup(job, store), options));
     });
 }
 
+namespace {
+
+// Where the job goes, or why it goes nowhere, in the command line's words.
+QString printTarget(const printing::PrinterCheck &check)
+{
+    using Outcome = printing::PrinterCheck::Outcome;
+    switch (check.outcome) {
+    case Outcome::NoDefaultPrinter:
+        return QCoreApplication::translate("app", "No default printer is set: name a printer with --printer NAME, "
+                                                  "or choose one in the window's Printer Setup.");
+    case Outcome::PrinterGone:
+        return check.message()
+            + QCoreApplication::translate("app", " Nothing was printed: name a printer with --printer NAME, or "
+                                                 "choose another in the window's Printer Setup.");
+    default:
+        return check.message();
+    }
+}
+
+} // namespace
+
 int printJob(const QString &jobFile, const QString &printerName, const settings::SettingsStore &store, QTextStream &err)
 {
-    return withJob(jobFile, store, err, [&](jobdocument::JobDocument &job) {
-        printing::CurrentPrinter printer = storedPrinter(store);
-        if (!printerName.isEmpty() && printer.queueName != printerName) {
-            printer = printing::CurrentPrinter();
-            printer.queueName = printerName;
-        }
-        const printing::PrinterCheck check = printing::checkPrinter(printer);
-        if (check.outcome != printing::PrinterCheck::Outcome::Ready)
-            return check.message();
-        printing::PrintOptions options;
-        options.load(store);
-        const std::unique_ptr<printing::CupsPrintSurface> surface =
-            printing::openPrinterSurface(printer, printing::estimateReportTitle(job.fileName()));
-        if (!printing::estimateRenderer(job.model(), reportSetup(job, store), options)(*surface))
-            return surface->lastError().isEmpty() ? QCoreApplication::translate("app", "The report could not be printed.") : surface->lastError();
-        if (!surface->warning().isEmpty())
-            err << "slabrook: " << surface->warning() << u'\n';
-        return QString();
-    });
+    return withJob(
+        jobFile, store, err,
+        [&](jobdocument::JobDocument &job) {
+            platform::cups::PrintServer server;
+            // The list first: a silent print service then costs one wait, not one in the library too.
+            const auto listed = server.printers();
+            const printing::RecalledChoice stored =
+                listed && !listed->isEmpty() ? storedChoice(store, true) : printing::RecalledChoice();
+            const printing::PrinterCheck check = printing::checkPrinter(stored, printerName, server);
+            if (check.outcome != printing::PrinterCheck::Outcome::Ready)
+                return printTarget(check);
+            printing::PrintOptions options;
+            options.load(store);
+            printing::CupsPrintSurface surface(check.printer, printing::estimateReportTitle(job.fileName()), server);
+            if (!printing::estimateRenderer(job.model(), reportSetup(job, store), options)(surface))
+                return surface.lastError().isEmpty()
+                    ? QCoreApplication::translate("app", "The report could not be printed.")
+                    : surface.lastError();
+            const QString skipped =
+                printing::notAppliedMessage(check.printerName, check.notApplied + surface.notApplied());
+            for (const QString &note : {skipped, surface.warning()}) {
+                if (!note.isEmpty())
+                    err << "slabrook: " << note << u'\n';
+            }
+            return QString();
+        },
+        true);
 }
 
 } // namespace app

@@ -22,13 +22,15 @@ int printJobSummary(const QString &jobFile, const settings::SettingsStore &store
 int exportJobCsv(const QString &jobFile, const QString &csvFile, const settings::SettingsStore &store, QTextStream &err);
 
 // The estimate report as File > Export PDF writes it: the stored print options, the stored
-// printer choice's paper and orientation, and the job list's column widths at its default size.
-// Needs a QGuiApplication for the fonts.
+// printer choice's paper and orientation (known without asking the print service, which is not
+// asked), and the job list's column widths at its default size. Needs a QGuiApplication for the fonts.
 int exportJobPdf(const QString &jobFile, const QString &pdfFile, const settings::SettingsStore &store, QTextStream &err);
 
 // Prints the estimate report on the stored printer choice, or on the queue `printerName` when
-// one is given (with the stored choice's settings only when it names that queue). No printer,
-// an unknown printer, or a job the print server refuses gives a message and exit code 1.
+// one is given (with the stored choice's settings only when it names that queue), else on the
+// default printer. A job read only in part is not printed. No print service, no printer, a
+// stored printer that is gone, an unknown printer, or a job the print server refuses gives a
+// message and exit code 1; what the printer could not do of the stored choice, a line on `err`.
 int printJob(const QString &jobFile, const QString &printerName, const settings::SettingsStore &store, QTextStream &err);
 
 } // namespace app

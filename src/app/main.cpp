@@ -20,11 +20,21 @@
 
 namespace {
 
+// Qt's own notes (a missing runtime folder, a font it substituted) mean nothing to someone who
+// asked for a PDF or a summary: the command line's standard error carries only its own messages.
+// SLABROOK_DEBUG=1 lets them through.
+void quietQt()
+{
+    if (qEnvironmentVariableIsEmpty("SLABROOK_DEBUG"))
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+}
+
 // PDF export and printing: reports need fonts, so a GUI application, but never a display.
 int runReportCommand(const app::CommandLine &line, int &argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    quietQt();
     QGuiApplication gui(argc, argv);
     app::installTranslations();
     QTextStream err(stderr);
@@ -37,6 +47,7 @@ int runReportCommand(const app::CommandLine &line, int &argc, char **argv)
 // The commands that only write to the terminal or a file.
 int runConsoleCommand(const app::CommandLine &line, const QStringList &arguments, int &argc, char **argv)
 {
+    quietQt();
     QCoreApplication core(argc, argv); // regional settings, no display needed
     app::installTranslations();
     QTextStream out(stdout);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -26,6 +27,10 @@ public:
     // A message box; `defaultAnswer` is the button that Enter presses.
     virtual Answer ask(QWidget *parent, const QString &title, const QString &text, Buttons buttons,
                        Answer defaultAnswer, Icon icon) = 0;
+    // A question answered by buttons worded for it; the last one cancels. The index of the button
+    // pressed; the last one's when the box is closed without one.
+    virtual int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,
+                       int defaultButton, Icon icon) = 0;
     void tell(QWidget *parent, const QString &title, const QString &text, Icon icon = Icon::Information)
     {
         ask(parent, title, text, Buttons::Ok, Answer::Ok, icon);

@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 namespace {
@@ -74,6 +75,25 @@ Prompts::Answer WidgetPrompts::ask(QWidget *parent, const QString &title, const 
     if (result == QMessageBox::Escape || result == 0)
         return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     return fromButton(result);
+}
+
+int WidgetPrompts::choose(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,
+                          int defaultButton, Icon icon)
+{
+    QMessageBox box(toIcon(icon), title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QList<QPushButton *> pushed;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const bool cancels = i == buttons.size() - 1;
+        pushed.append(box.addButton(buttons.at(i), cancels ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    }
+    if (defaultButton >= 0 && defaultButton < pushed.size())
+        box.setDefaultButton(pushed.at(defaultButton));
+    if (!pushed.isEmpty())
+        box.setEscapeButton(pushed.last());
+    box.exec();
+    const qsizetype chosen = pushed.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return int(chosen < 0 ? buttons.size() - 1 : chosen);
 }
 
 std::optional<QString> WidgetPrompts::inputText(QWidget *parent, const QString &title, const QString &prompt,

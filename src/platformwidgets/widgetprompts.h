@@ -13,6 +13,8 @@ class WidgetPrompts final : public Prompts
 public:
     Answer ask(QWidget *parent, const QString &title, const QString &text, Buttons buttons,
                Answer defaultAnswer, Icon icon) override;
+    int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,
+               int defaultButton, Icon icon) override;
     std::optional<QString> inputText(QWidget *parent, const QString &title, const QString &prompt,
                                      const QString &defaultText) override;
     QString openFileName(QWidget *parent, const FileDialog &dialog) override;

@@ -43,9 +43,13 @@ void clearBaseFolder()
 QString libraryFolder()
 {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void *>(&libraryFolder), &info) && info.dli_fname)
-        return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
-    return QDir::currentPath();
+    if (!dladdr(reinterpret_cast<void *>(&libraryFolder), &info) || !info.dli_fname)
+        return QDir::currentPath();
+    // The name it was loaded by may pass through links: /lib/libqtrnpsd.so.1 on a system whose
+    // /lib is /usr/lib. Its own folder is the one the file is in.
+    const QFileInfo loaded(QFile::decodeName(info.dli_fname));
+    const QString real = loaded.canonicalFilePath();
+    return QFileInfo(real.isEmpty() ? loaded.absoluteFilePath() : real).absolutePath();
 }
 
 } // namespace printersetup

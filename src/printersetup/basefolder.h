@@ -17,7 +17,7 @@ QString baseFolder();
 // Forgets the worked-out folder (a component does this when it is destroyed).
 void clearBaseFolder();
 
-// The folder that holds the library.
+// The folder that holds the library's file, whatever links the name it was loaded by went through.
 QString libraryFolder();
 
 } // namespace printersetup

@@ -3,7 +3,7 @@
 
 #include "currentprinter.h"
 
-#include "printerqueries.h"
+#include "printerservice.h"
 
 namespace printersetup {
 namespace {
@@ -14,7 +14,7 @@ QString g_currentPrinter; // empty: the system's default printer
 
 QString libraryCurrentPrinter(PrinterService &service)
 {
-    return g_currentPrinter.isEmpty() ? defaultPrinterName(service) : g_currentPrinter;
+    return g_currentPrinter.isEmpty() ? service.defaultPrinterName() : g_currentPrinter;
 }
 
 void setLibraryCurrentPrinter(const QString &printer)

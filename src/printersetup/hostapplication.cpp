@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <dlfcn.h>
@@ -25,38 +26,58 @@ bool onProcessMainThread()
     return pid_t(syscall(SYS_gettid)) == getpid();
 }
 
-// Whether the X server that DISPLAY names takes connections, asked through libxcb (which Qt's
-// X11 platform loads anyway); true when that cannot be told.
-bool xServerAnswers()
+// A connection to the X server that DISPLAY names, through libxcb (which Qt's X11 platform
+// loads anyway), kept until Qt's own is made: an X server whose only client this is would
+// otherwise reset when it closes, and refuse Qt's connection while it does.
+class DisplayProbe
 {
-    using Connect = void *(*)(const char *, int *);
-    using HasError = int (*)(void *);
-    using Disconnect = void (*)(void *);
-    void *xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (!xcb)
-        return true;
-    const auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
-    const auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
-    const auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-    bool answers = true;
-    if (connect && hasError && disconnect) {
-        void *connection = connect(nullptr, nullptr);
-        answers = hasError(connection) == 0;
-        disconnect(connection);
+public:
+    DisplayProbe()
+    {
+        m_xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!m_xcb)
+            return;
+        using Connect = void *(*)(const char *, int *);
+        using HasError = int (*)(void *);
+        const auto connect = reinterpret_cast<Connect>(dlsym(m_xcb, "xcb_connect"));
+        const auto hasError = reinterpret_cast<HasError>(dlsym(m_xcb, "xcb_connection_has_error"));
+        m_disconnect = reinterpret_cast<Disconnect>(dlsym(m_xcb, "xcb_disconnect"));
+        if (!connect || !hasError || !m_disconnect)
+            return;
+        m_connection = connect(nullptr, nullptr);
+        m_answers = hasError(m_connection) == 0;
     }
-    dlclose(xcb);
-    return answers;
-}
+    ~DisplayProbe()
+    {
+        if (m_connection)
+            m_disconnect(m_connection);
+        if (m_xcb)
+            dlclose(m_xcb);
+    }
+    DisplayProbe(const DisplayProbe &) = delete;
+    DisplayProbe &operator=(const DisplayProbe &) = delete;
+
+    // True when it cannot be told.
+    bool answers() const { return m_answers; }
+
+private:
+    using Disconnect = void (*)(void *);
+    void *m_xcb = nullptr;
+    void *m_connection = nullptr;
+    Disconnect m_disconnect = nullptr;
+    bool m_answers = true;
+};
 
 // Qt ends the process when it cannot reach a window system; better to refuse the call. Empty
-// when there is a display to show the dialog on.
-QString displayProblem()
+// when there is a display to show the dialog on; `probe` then holds the X server's connection.
+QString displayProblem(std::optional<DisplayProbe> &probe)
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return {};
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return QStringLiteral("no display to show the dialog on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
-    if (!xServerAnswers())
+    probe.emplace();
+    if (!probe->answers())
         return QStringLiteral("the X server of DISPLAY=") + qEnvironmentVariable("DISPLAY")
             + QStringLiteral(" does not answer");
     return {};
@@ -112,10 +133,11 @@ QString prepareDialogApplication()
     }
     if (!onProcessMainThread())
         return QStringLiteral("called from a thread other than the program's main thread");
-    if (const QString problem = displayProblem(); !problem.isEmpty())
+    std::optional<DisplayProbe> probe;
+    if (const QString problem = displayProblem(probe); !problem.isEmpty())
         return problem;
     startOwnApplication();
-    return {};
+    return {}; // the probe lets go of the X server only now that Qt is connected
 }
 
 } // namespace printersetup

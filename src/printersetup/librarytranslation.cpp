@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -26,7 +27,14 @@ QPointer<QTranslator> g_installed;
 
 QString libraryTranslationsFolder()
 {
-    return QDir::cleanPath(libraryFolder() + u"/../share/slabrook/translations");
+    // <prefix>/lib/libqtrnpsd.so.1 beside <prefix>/share, or a multiarch <prefix>/lib/<triplet>.
+    const QString folder = libraryFolder();
+    for (const char *up : {"/../share/slabrook/translations", "/../../share/slabrook/translations"}) {
+        const QString candidate = QDir::cleanPath(folder + QLatin1StringView(up));
+        if (QFileInfo(candidate).isDir())
+            return candidate;
+    }
+    return QDir::cleanPath(folder + u"/../share/slabrook/translations");
 }
 
 bool installLibraryTranslation(const QLocale &locale, const QString &folder, bool withQtTexts)

@@ -10,7 +10,7 @@ class QLocale;
 namespace printersetup {
 
 // The folder the library's translations are installed in, beside the library's own folder
-// (<lib>/../share/slabrook/translations), whichever program loaded it.
+// (<lib>/../share/slabrook/translations), whichever program loaded it and by whatever link.
 QString libraryTranslationsFolder();
 
 // Installs, once per application, the library's own translation (qtrnpsd_<language>.qm) for the

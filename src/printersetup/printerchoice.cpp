@@ -15,6 +15,9 @@
 #include <limits>
 
 namespace printersetup {
+
+namespace cups = platform::cups;
+
 namespace {
 
 // Sorted as the dialog's lists sort: without regard to case, a new name after its equals.
@@ -27,19 +30,12 @@ void insertSorted(QList<ChoiceEntry> &entries, const QString &text, qint32 numbe
     entries.insert(after, ChoiceEntry{text, number});
 }
 
-int indexOfNumber(const QList<ChoiceEntry> &entries, qint32 number)
+QList<ChoiceEntry> sortedEntries(const QList<cups::CodedChoice> &choices)
 {
-    for (int i = 0; i < int(entries.size()); ++i) {
-        if (entries.at(i).number == number)
-            return i;
-    }
-    return -1;
-}
-
-void fillCoded(QList<ChoiceEntry> &entries, const QList<qint16> &numbers, const QStringList &names)
-{
-    for (qsizetype i = 0; i < names.size() && i < numbers.size(); ++i)
-        insertSorted(entries, names.at(i), numbers.at(i));
+    QList<ChoiceEntry> entries;
+    for (const cups::CodedChoice &choice : choices)
+        insertSorted(entries, cutAtNul(choice.name), choice.code);
+    return entries;
 }
 
 // The leading number of a copies text: digits (and points) up to the first other character.
@@ -61,21 +57,35 @@ PrinterChoice::PrinterChoice(PrinterService &service)
 {
 }
 
+int PrinterChoice::indexOfNumber(const QList<ChoiceEntry> &entries, qint32 number)
+{
+    for (int i = 0; i < int(entries.size()); ++i) {
+        if (entries.at(i).number == number)
+            return i;
+    }
+    return -1;
+}
+
 bool PrinterChoice::load(const QString &section, const QString &file)
 {
     m_section = section;
     m_file = file;
-    m_defaultPrinterName = defaultPrinterName(m_service);
-    const QString storedName = stored(keys::PrinterName, QString());
-    int storedIndex = -1;
+    StoredChoice stored = readStoredChoice(section, file);
+    // The dialog has always read a missing number of copies as one and a missing colour mode as grey.
+    if (!stored.copies && !(stored.notNumbers & replaced::Copies))
+        stored.copies = 1;
+    if (!stored.colorMode && !(stored.notNumbers & replaced::ColorMode))
+        stored.colorMode = cups::kMonochrome;
     m_printers = m_service.printers().value_or(QList<Printer>());
+    m_defaultPrinterName = m_printers.isEmpty() ? QString() : m_service.defaultPrinterName();
+    int storedIndex = -1;
     m_printerEntries.clear();
     m_printerEntry = -1;
     for (int i = 0; i < int(m_printers.size()); ++i) {
         const QString &name = m_printers.at(i).name;
         insertSorted(m_printerEntries, name, i);
         // Two printers of one name: the first in the system's list, as a recall finds it.
-        if (storedIndex < 0 && !storedName.isEmpty() && name == storedName) {
+        if (storedIndex < 0 && !stored.printerName.isEmpty() && name == stored.printerName) {
             storedIndex = i;
             setLibraryCurrentPrinter(name);
         }
@@ -87,67 +97,29 @@ bool PrinterChoice::load(const QString &section, const QString &file)
         const QString current = libraryCurrentPrinter(m_service);
         const auto found = std::find_if(m_printerEntries.cbegin(), m_printerEntries.cend(),
                                         [&current](const ChoiceEntry &entry) { return entry.text == current; });
-        selectPrinter(found == m_printerEntries.cend() ? 0 : int(found - m_printerEntries.cbegin()));
+        showPrinterAt(found == m_printerEntries.cend() ? 0 : int(found - m_printerEntries.cbegin()));
         return true;
     }
-    selectPrinter(indexOfNumber(m_printerEntries, storedIndex));
-    restoreStoredChoice();
+    if (!showPrinterAt(indexOfNumber(m_printerEntries, storedIndex)))
+        return true;
+    if (m_caps) {
+        m_codes = fitToQueue(stored, *m_caps, m_maxCopies).codes;
+    } else {
+        // A printer that cannot be asked keeps what was stored; there is nothing to hold it against.
+        m_codes.paperBin = stored.paperBin.value_or(m_codes.paperBin);
+        m_codes.paperSize = stored.paperSize.value_or(m_codes.paperSize);
+        m_codes.colorMode = stored.colorMode.value_or(m_codes.colorMode);
+        m_codes.orientation = stored.orientation == 2 ? 2 : 1;
+        m_codes.printQuality = stored.printQuality.value_or(m_codes.printQuality);
+    }
     return true;
 }
 
-QString PrinterChoice::stored(const QString &key, const QString &fallback) const
-{
-    return readPrinterSetting(m_section, key, fallback, m_file);
-}
-
-// The stored values over the printer's defaults. A stored paper, source or resolution that the
-// printer no longer lists leaves its list as the defaults set it, yet is what OK stores again.
-void PrinterChoice::restoreStoredChoice()
-{
-    if (readInteger(stored(keys::PrinterBin, QStringLiteral("-1")), m_values.paperBin)) {
-        if (const int entry = indexOfNumber(m_sourceEntries, m_values.paperBin); entry >= 0)
-            m_sourceEntry = entry;
-    }
-    if (readInteger(stored(keys::PrinterPaper, QStringLiteral("-1")), m_values.paperSize)) {
-        if (const int entry = indexOfNumber(m_paperEntries, m_values.paperSize); entry >= 0)
-            m_paperEntry = entry;
-    }
-    m_grayscale = stored(keys::PrinterColorMode, QStringLiteral("1")) == u"1";
-    int copies = 0;
-    if (readInteger(stored(keys::PrinterCopies, QStringLiteral("1")), copies))
-        setCopies(copies);
-    qint32 orientation = 0;
-    if (readInteger(stored(keys::PrinterOrientation, QStringLiteral("1")), orientation))
-        setOrientation(orientation);
-    if (duplexOffered()) {
-        qint32 duplex = 0;
-        if (readInteger(stored(keys::PrinterDuplex, QStringLiteral("1")), duplex))
-            setDuplex(duplex);
-    }
-    readInteger(stored(keys::PrinterPrintQuality, QStringLiteral("0")), m_values.printQuality);
-    const qint32 quality = m_values.printQuality;
-    if (quality >= -4 && quality <= -1) {
-        m_values.qualityLevel = -quality;
-        m_quality.levels = true;
-    } else if (quality == 0) {
-        m_values.qualityLevel = 0;
-        showFixedResolution();
-    } else {
-        m_quality.resolutionList = true;
-        m_quality.dpiLabel = true;
-        if (const int entry = indexOfNumber(m_resolutionEntries, quality); entry >= 0)
-            m_resolutionEntry = entry;
-    }
-}
-
-void PrinterChoice::selectPrinter(int entry)
+bool PrinterChoice::showPrinterAt(int entry)
 {
     m_sourceEntries.clear();
-    m_sourceEntry = -1;
     m_paperEntries.clear();
-    m_paperEntry = -1;
     m_resolutionEntries.clear();
-    m_resolutionEntry = -1;
     m_quality = QualityOffer();
     m_printerEntry = entry;
 
@@ -156,151 +128,132 @@ void PrinterChoice::selectPrinter(int entry)
     const auto found = std::find_if(m_printers.cbegin(), m_printers.cend(),
                                     [&chosen](const Printer &p) { return p.name == chosen; });
     if (found == m_printers.cend())
-        return;
+        return false;
     m_selected = *found;
-
-    // A printer that cannot be asked keeps the working values it had.
-    readPrinterDefaults(m_service, m_selected->name, m_values);
-    m_values.orientation = m_values.orientation == 2 ? 2 : 1;
-    offerSources();
-    offerPapers();
+    m_caps = m_service.capabilities(m_selected->name);
+    m_maxCopies = std::max(1, m_service.maxCopies(m_selected->name));
+    const Capabilities caps = m_caps.value_or(Capabilities());
+    m_codes = queueDefaults(caps, m_maxCopies);
+    m_sourceEntries = sortedEntries(caps.bins);
+    m_paperEntries = sortedEntries(caps.papers);
+    if (!caps.qualityLevels) {
+        for (const cups::Resolution &resolution : caps.resolutions)
+            m_resolutionEntries.append({QString::number(resolution.x) + u'x' + QString::number(resolution.y),
+                                        resolution.x});
+    }
+    m_duplexOffered = (caps.defaults.fields & cups::kDuplexField) != 0;
+    m_colorOffered = caps.colorDevice;
     offerQuality();
-    offerDuplexAndCopies();
-    m_colorOffered = m_values.colorMode >= 2;
-    m_grayscale = !m_colorOffered;
-}
-
-void PrinterChoice::offerSources()
-{
-    QList<qint16> numbers;
-    QStringList names;
-    if (PaperBinQuery(m_service).paperBins(m_selected->name, m_selected->port, numbers, names) > 0) {
-        fillCoded(m_sourceEntries, numbers, names);
-        m_sourceEntry = indexOfNumber(m_sourceEntries, m_values.paperBin);
-    }
-}
-
-void PrinterChoice::offerPapers()
-{
-    QList<qint16> numbers;
-    QStringList names;
-    if (PaperNameQuery(m_service).paperNames(m_selected->name, m_selected->port, numbers, names) > 0) {
-        fillCoded(m_paperEntries, numbers, names);
-        m_paperEntry = indexOfNumber(m_paperEntries, m_values.paperSize);
-    }
+    return true;
 }
 
 void PrinterChoice::offerQuality()
 {
-    QList<PrinterResolution> resolutions;
-    if (m_values.printQuality >= -4 && m_values.printQuality <= -1) {
+    const Capabilities caps = m_caps.value_or(Capabilities());
+    if (caps.qualityLevels) {
         m_quality.levels = true;
-    } else if (printerResolutions(m_service, m_selected->name, m_selected->port, resolutions) > 0) {
+    } else if (!caps.resolutions.isEmpty()) {
         m_quality.resolutionList = true;
         m_quality.dpiLabel = true;
-        m_resolutionEntry = 0; // a list with entries always shows one
-        for (const auto &resolution : resolutions) {
-            const QString text = QString::number(resolution.x) + u'x' + QString::number(resolution.y);
-            m_resolutionEntries.append({text, resolution.x});
-            if (text == m_values.resolutionText) {
-                m_values.printQuality = resolution.x;
-                m_resolutionEntry = int(m_resolutionEntries.size()) - 1;
-            }
-        }
     } else {
-        m_values.printQuality = 0;
-        showFixedResolution();
+        m_quality.fixedResolution = true;
+        // A queue whose driver names no resolution (the generic PostScript one) reports none.
+        const int x = caps.defaults.printQuality;
+        const int y = caps.defaults.yResolution;
+        const bool reported = m_caps && x > 0 && y > 0;
+        m_quality.fixedText = reported ? QString::number(x) + u'x' + QString::number(y) : QCoreApplication::translate("printersetup::PrinterChoice", "Not reported");
+        m_quality.dpiLabel = reported;
     }
 }
 
-void PrinterChoice::offerDuplexAndCopies()
+void PrinterChoice::selectPrinter(int entry)
 {
-    const bool knownDuplex = m_values.duplex >= 1 && m_values.duplex <= 3;
-    m_duplex = m_values.duplexSupported && knownDuplex ? m_values.duplex : 1;
-    m_maxCopies = std::max(1, printerMaxCopies(m_service, m_selected->name, m_selected->port));
-    if (m_values.copies == 0)
-        m_values.copies = 1;
-    setCopies(m_values.copies);
+    const int orientation = m_codes.orientation;
+    const int copies = m_codes.copies;
+    if (!showPrinterAt(entry))
+        return;
+    setOrientation(orientation);
+    setCopies(copies);
 }
 
-void PrinterChoice::showFixedResolution()
+void PrinterChoice::reselectPrinter()
 {
-    m_quality.fixedResolution = true;
-    // A queue whose driver names no resolution (the generic PostScript one) reports 0x0.
-    const QString &text = m_values.resolutionText;
-    const qsizetype x = text.indexOf(u'x');
-    qint32 dpiX = 0;
-    qint32 dpiY = 0;
-    const bool reported = x > 0 && readInteger(text.left(x), dpiX) && readInteger(text.mid(x + 1), dpiY)
-                          && dpiX > 0 && dpiY > 0;
-    m_quality.fixedText = reported ? text : QCoreApplication::translate("printersetup::PrinterChoice", "Not reported");
-    m_quality.dpiLabel = reported;
+    showPrinterAt(m_printerEntry);
 }
 
 QString PrinterChoice::status() const
 {
     if (!m_selected)
         return QString();
-    return m_selected->name == m_defaultPrinterName ? QCoreApplication::translate("printersetup::PrinterChoice", "Default Printer; Ready")
-                                                    : QCoreApplication::translate("printersetup::PrinterChoice", "Ready");
+    return m_selected->name == m_defaultPrinterName ? QCoreApplication::translate("printersetup::PrinterChoice", "Default Printer; Ready") : QCoreApplication::translate("printersetup::PrinterChoice", "Ready");
+}
+
+QString PrinterChoice::type() const
+{
+    if (!m_selected)
+        return QString();
+    return m_selected->makeAndModel.isEmpty() ? QCoreApplication::translate("printersetup::PrinterChoice", "Unknown") : m_selected->makeAndModel;
+}
+
+int PrinterChoice::qualityLevel() const
+{
+    return cups::isQualityLevel(m_codes.printQuality) ? -m_codes.printQuality : 0;
 }
 
 int PrinterChoice::duplexPicture() const
 {
-    if (!m_values.duplexSupported)
+    if (!m_duplexOffered)
         return -1;
     // Portrait pages: off one page, long edge side by side, short edge one above the other.
     static constexpr std::array kPortrait{0, 2, 1};
-    return m_values.orientation == 2 ? m_duplex + 2 : kPortrait[m_duplex - 1];
+    return m_codes.orientation == 2 ? duplex() + 2 : kPortrait[duplex() - 1];
 }
 
 void PrinterChoice::choosePaper(int entry)
 {
-    if (entry < 0 || entry >= int(m_paperEntries.size()))
-        return;
-    m_paperEntry = entry;
-    m_values.paperSize = m_paperEntries.at(entry).number;
+    if (entry >= 0 && entry < int(m_paperEntries.size()))
+        m_codes.paperSize = m_paperEntries.at(entry).number;
 }
 
 void PrinterChoice::chooseSource(int entry)
 {
-    if (entry < 0 || entry >= int(m_sourceEntries.size()))
-        return;
-    m_sourceEntry = entry;
-    m_values.paperBin = m_sourceEntries.at(entry).number;
+    if (entry >= 0 && entry < int(m_sourceEntries.size()))
+        m_codes.paperBin = m_sourceEntries.at(entry).number;
 }
 
 void PrinterChoice::chooseResolution(int entry)
 {
-    if (entry < 0 || entry >= int(m_resolutionEntries.size()))
-        return;
-    m_resolutionEntry = entry;
-    m_values.printQuality = m_resolutionEntries.at(entry).number;
+    if (entry >= 0 && entry < int(m_resolutionEntries.size()))
+        m_codes.printQuality = m_resolutionEntries.at(entry).number;
 }
 
 void PrinterChoice::chooseQualityLevel(int level)
 {
-    if (level < 1 || level > 4)
-        return;
-    m_values.qualityLevel = level;
-    m_values.printQuality = -level;
+    if (m_quality.levels && level >= 1 && level <= 4)
+        m_codes.printQuality = -level;
 }
 
 void PrinterChoice::setOrientation(int orientation)
 {
     if (orientation == 1 || orientation == 2)
-        m_values.orientation = orientation;
+        m_codes.orientation = orientation;
 }
 
 void PrinterChoice::setDuplex(int duplex)
 {
-    if (duplex >= 1 && duplex <= 3)
-        m_duplex = duplex;
+    if (m_duplexOffered && duplex >= cups::duplex::Off && duplex <= cups::duplex::ShortEdge)
+        m_codes.duplex = duplex;
+}
+
+void PrinterChoice::setGrayscale(bool grayscale)
+{
+    if (grayscale || m_colorOffered)
+        m_codes.colorMode = grayscale ? cups::kMonochrome : cups::kColor;
 }
 
 void PrinterChoice::setCopies(int copies)
 {
-    m_copies = std::clamp(copies, 1, m_maxCopies);
+    m_codes.copies = std::clamp(copies, 1, m_maxCopies);
 }
 
 std::optional<QString> PrinterChoice::correctedCopiesText(const QString &text) const
@@ -327,16 +280,16 @@ QList<StoredSetting> PrinterChoice::settingsToStore() const
                              ? m_printerEntries.at(m_printerEntry).text
                              : QString();
     const std::optional<QString> duplex =
-        duplexOffered() ? std::optional<QString>(QString::number(m_duplex)) : std::nullopt;
+        m_duplexOffered ? std::optional<QString>(QString::number(this->duplex())) : std::nullopt;
     return {
         {keys::PrinterName, name},
-        {keys::PrinterBin, QString::number(m_values.paperBin)},
-        {keys::PrinterPaper, QString::number(m_values.paperSize)},
-        {keys::PrinterOrientation, m_values.orientation == 2 ? QStringLiteral("2") : QStringLiteral("1")},
-        {keys::PrinterCopies, QString::number(m_copies)},
-        {keys::PrinterPrintQuality, QString::number(m_values.printQuality)},
+        {keys::PrinterBin, QString::number(m_codes.paperBin)},
+        {keys::PrinterPaper, QString::number(m_codes.paperSize)},
+        {keys::PrinterOrientation, m_codes.orientation == 2 ? QStringLiteral("2") : QStringLiteral("1")},
+        {keys::PrinterCopies, QString::number(m_codes.copies)},
+        {keys::PrinterPrintQuality, QString::number(m_codes.printQuality)},
         {keys::PrinterDuplex, duplex},
-        {keys::PrinterColorMode, m_grayscale ? QStringLiteral("1") : QStringLiteral("2")},
+        {keys::PrinterColorMode, grayscale() ? QStringLiteral("1") : QStringLiteral("2")},
     };
 }
 
@@ -355,12 +308,10 @@ void PrinterChoice::release()
     m_printerEntries.clear();
     m_printerEntry = -1;
     m_sourceEntries.clear();
-    m_sourceEntry = -1;
     m_paperEntries.clear();
-    m_paperEntry = -1;
     m_resolutionEntries.clear();
-    m_resolutionEntry = -1;
     m_selected.reset();
+    m_caps.reset();
 }
 
 } // namespace printersetup

@@ -13,21 +13,21 @@ namespace {
 class CupsPrinterService final : public PrinterService
 {
 public:
-    std::optional<QList<Printer>> printers() override { return platform::cups::installedPrinters(); }
+    std::optional<QList<Printer>> printers() override { return m_server.printers(); }
 
-    QString defaultPrinterName() override { return platform::cups::defaultPrinterName(); }
+    QString defaultPrinterName() override { return m_server.defaultPrinterName().value_or(QString()); }
 
     std::optional<Capabilities> capabilities(const QString &printer) override
     {
         const auto known = m_capabilities.constFind(printer);
         if (known != m_capabilities.cend())
             return *known;
-        auto read = platform::cups::queueCapabilities(printer);
+        auto read = m_server.capabilities(printer);
         m_capabilities.insert(printer, read);
         return read;
     }
 
-    int maxCopies(const QString &printer) override { return platform::cups::maxCopies(printer); }
+    int maxCopies(const QString &printer) override { return m_server.maxCopies(printer); }
 
     bool showProperties(const QString &printer, QWidget *owner) override
     {
@@ -38,13 +38,16 @@ public:
         if (dialog.exec() == QDialog::Accepted) {
             const auto chosen = dialog.chosenOptions();
             if (!chosen.isEmpty())
-                platform::cups::saveUserOptions(printer, chosen);
+                m_server.saveUserOptions(printer, chosen);
         }
         m_capabilities.remove(printer); // the saved options change the printer's defaults
         return true;
     }
 
+    ServiceProblem problem() const override { return m_server.problem(); }
+
 private:
+    platform::cups::PrintServer m_server;
     QHash<QString, std::optional<Capabilities>> m_capabilities;
 };
 

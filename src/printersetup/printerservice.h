@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/cups/capabilities.h"
-#include "platform/cups/cupsprinters.h"
+#include "platform/cups/printserver.h"
 
 #include <memory>
 #include <optional>
@@ -15,6 +15,7 @@ namespace printersetup {
 
 using platform::cups::Capabilities;
 using platform::cups::Printer;
+using platform::cups::ServiceProblem;
 
 // What the library asks the printing service. The real one talks to CUPS; tests give printers
 // of their own making.
@@ -25,6 +26,7 @@ public:
 
     // The installed printers in the system's order; nullopt when the list cannot be read.
     virtual std::optional<QList<Printer>> printers() = 0;
+    // Empty when there is none or it cannot be asked.
     virtual QString defaultPrinterName() = 0;
     // nullopt when the printer cannot be asked.
     virtual std::optional<Capabilities> capabilities(const QString &printer) = 0;
@@ -32,6 +34,8 @@ public:
     virtual int maxCopies(const QString &printer) = 0;
     // The printer's own properties window, modal over `owner`; true when it was shown.
     virtual bool showProperties(const QString &printer, QWidget *owner) = 0;
+    // Why the service gave no answer, once it did not; after that it is not asked again.
+    virtual ServiceProblem problem() const = 0;
 };
 
 // The CUPS service. It keeps what it read about each printer for its own lifetime (one dialog,

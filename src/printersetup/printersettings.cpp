@@ -3,14 +3,8 @@
 
 #include "printersettings.h"
 
-#include "printerqueries.h"
-
 #include "platform/profilefile.h"
 #include "platform/settinginteger.h"
-
-#include <QLocale>
-
-#include <cmath>
 
 namespace printersetup {
 
@@ -39,13 +33,10 @@ std::optional<qint64> toInteger(const QString &text, qint64 min, qint64 max)
     return platform::settingInteger(text, min, max);
 }
 
-int duplexForCaller(qint64 stored)
+QString cutAtNul(const QString &text)
 {
-    switch (stored) {
-    case 2: return 3;
-    case 3: return 2;
-    default: return 1;
-    }
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return nul >= 0 ? text.left(nul) : text.trimmed();
 }
 
 } // namespace printersetup

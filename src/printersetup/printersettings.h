@@ -55,8 +55,7 @@ bool readInteger(const QString &text, Int &out)
     return value.has_value();
 }
 
-// Stored duplex codes (1 off, 2 long edge, 3 short edge) as callers see them (1 off,
-// 2 short edge, 3 long edge); anything else is off.
-int duplexForCaller(qint64 stored);
+// The text before its first NUL; a text without one, trimmed.
+QString cutAtNul(const QString &text);
 
 } // namespace printersetup

@@ -6,10 +6,13 @@
 #include "basefolder.h"
 #include "currentprinter.h"
 #include "printersetupdialog.h"
-#include "printerqueries.h"
 #include "printersettings.h"
 
 #include <QApplication>
+
+#include <algorithm>
+#include <limits>
+#include <type_traits>
 
 namespace printersetup {
 
@@ -54,56 +57,97 @@ void PrinterSetup::runDialog(PrinterSetupDialog &dialog)
     dialog.exec();
 }
 
-qint16 PrinterSetup::recallProgramPrinter(qint16 &printerIndex, qint32 &paperBin,
-                                          qint32 &paperSize, qint16 &colorMode,
-                                          qint16 &copies, qint32 &orientation,
-                                          qint32 &duplex, qint32 &printQuality,
-                                          QString section, QString iniFile)
+PrinterSetup::Recall PrinterSetup::recall(QString section, QString iniFile, bool askService)
 {
+    namespace cups = platform::cups;
     const SettingsTarget target = settingsTarget(section, iniFile, baseFolder());
-    printerIndex = -1;
-    const QString storedName = readPrinterSetting(target.section, keys::PrinterName, QString(), target.file);
-    if (storedName.isEmpty())
-        return -1;
+    const StoredChoice stored = readStoredChoice(target.section, target.file);
+    Recall found;
+    found.printerName = stored.printerName;
+    if (stored.printerName.isEmpty())
+        return found;
+
+    // As stored, for a caller that lays out a page without a printer: the paper and orientation
+    // are known without one.
+    ChoiceCodes &codes = found.choice.codes;
+    codes.paperBin = stored.paperBin.value_or(0);
+    codes.paperSize = stored.paperSize.value_or(0);
+    codes.colorMode = stored.colorMode.value_or(cups::kMonochrome);
+    codes.copies = std::max(1, stored.copies.value_or(1));
+    codes.orientation = stored.orientation == 2 ? 2 : 1;
+    codes.duplex = stored.duplex.value_or(cups::duplex::Off);
+    codes.printQuality = stored.printQuality.value_or(0);
+    found.keepCallers = stored.notNumbers;
+    found.status = Recall::Status::Unchecked;
+    found.jobOptions = cups::jobOptionsWithoutQueue(codes);
+    if (!askService)
+        return found;
+
     const auto printers = m_service.printers();
-    if (!printers)
-        return -1;
+    if (!printers) {
+        found.status = Recall::Status::NoService;
+        found.problem = m_service.problem();
+        return found;
+    }
     qsizetype position = -1;
     for (qsizetype i = 0; i < printers->size() && position < 0; ++i) {
-        if (printers->at(i).name == storedName)
+        if (printers->at(i).name == stored.printerName)
             position = i;
     }
-    if (position < 0 || position > std::numeric_limits<qint16>::max())
-        return -1;
-
-    setLibraryCurrentPrinter(storedName);
-    PrinterDefaults current;
-    const bool known = readPrinterDefaults(m_service, storedName, current);
-    // Without the printer's settings a missing key has no default, and the output keeps its value.
-    auto currentText = [known](qint32 value) { return known ? QString::number(value) : QString(); };
-    auto read = [&target](const QString &key, const QString &fallback, auto &out) {
-        readInteger(readPrinterSetting(target.section, key, fallback, target.file), out);
-    };
-    read(keys::PrinterBin, currentText(current.paperBin), paperBin);
-    read(keys::PrinterPaper, currentText(current.paperSize), paperSize);
-    read(keys::PrinterColorMode, currentText(current.colorMode), colorMode);
-    read(keys::PrinterCopies, currentText(current.copies), copies);
-    read(keys::PrinterOrientation, QStringLiteral("1"), orientation);
-    qint16 quality = 0;
-    if (readInteger(readPrinterSetting(target.section, keys::PrinterPrintQuality,
-                                       currentText(current.printQuality), target.file),
-                    quality))
-        printQuality = quality;
-
-    if (!known || !current.duplexSupported) {
-        duplex = 0;
-    } else {
-        qint32 stored = 0;
-        if (readInteger(readPrinterSetting(target.section, keys::PrinterDuplex, QStringLiteral("1"), target.file),
-                        stored))
-            duplex = duplexForCaller(stored);
+    if (position < 0 || position > std::numeric_limits<qint16>::max()) {
+        found.status = Recall::Status::PrinterGone;
+        return found;
     }
-    printerIndex = qint16(position);
+
+    setLibraryCurrentPrinter(stored.printerName);
+    found.status = Recall::Status::Found;
+    found.index = qint16(position);
+    if (const auto caps = m_service.capabilities(stored.printerName)) {
+        found.choice = fitToQueue(stored, *caps, m_service.maxCopies(stored.printerName));
+        found.jobOptions = cups::jobOptions(found.choice.codes, *caps);
+    } else {
+        // Without the printer's settings a missing key has no default, and the caller keeps its
+        // value; nothing tells which values it offers, so the stored ones stand.
+        constexpr unsigned everyValue = replaced::Paper | replaced::Bin | replaced::ColorMode | replaced::Copies
+            | replaced::PrintQuality;
+        unsigned missing = 0;
+        if (!stored.paperBin)
+            missing |= replaced::Bin;
+        if (!stored.paperSize)
+            missing |= replaced::Paper;
+        if (!stored.colorMode)
+            missing |= replaced::ColorMode;
+        if (!stored.copies)
+            missing |= replaced::Copies;
+        if (!stored.printQuality)
+            missing |= replaced::PrintQuality;
+        found.keepCallers |= missing & everyValue;
+        codes.duplex = 0; // no duplex unit known
+    }
+    return found;
+}
+
+qint16 PrinterSetup::recallProgramPrinter(qint16 &printerIndex, qint32 &paperBin, qint32 &paperSize,
+                                          qint16 &colorMode, qint16 &copies, qint32 &orientation,
+                                          qint32 &duplex, qint32 &printQuality, QString section, QString iniFile)
+{
+    printerIndex = -1;
+    const Recall found = recall(std::move(section), std::move(iniFile));
+    if (found.status != Recall::Status::Found)
+        return -1;
+    const ChoiceCodes &codes = found.choice.codes;
+    auto put = [&found](unsigned bit, auto &out, int value) {
+        if (!(found.keepCallers & bit))
+            out = std::remove_reference_t<decltype(out)>(value);
+    };
+    put(replaced::Bin, paperBin, codes.paperBin);
+    put(replaced::Paper, paperSize, codes.paperSize);
+    put(replaced::ColorMode, colorMode, codes.colorMode);
+    put(replaced::Copies, copies, codes.copies);
+    put(replaced::Orientation, orientation, codes.orientation);
+    put(replaced::Duplex, duplex, platform::cups::callerDuplexCode(codes.duplex));
+    put(replaced::PrintQuality, printQuality, codes.printQuality);
+    printerIndex = found.index;
     return printerIndex;
 }
 

@@ -3,6 +3,11 @@
 
 #pragma once
 
+#include "storedchoice.h"
+
+#include "platform/cups/capabilities.h"
+#include "platform/cups/printserver.h"
+
 #include <QString>
 
 namespace printersetup {
@@ -32,6 +37,30 @@ public:
 
     // True when the user confirmed a choice with OK.
     bool showPrinterSelectDialog(QString section, QString iniFile);
+
+    // What a recall finds.
+    struct Recall
+    {
+        enum class Status {
+            Found,         // the stored printer is installed: `choice` is what it can do of the stored one
+            NothingStored, // no printer name is stored
+            PrinterGone,   // no installed printer has the stored name
+            NoService,     // the print service gave no answer (`problem`): `choice` is as stored
+            Unchecked,     // the print service was not asked: `choice` is as stored
+        };
+        Status status = Status::NothingStored;
+        qint16 index = -1; // the printer's position in the system's list when found
+        QString printerName;
+        FittedChoice choice;
+        // Outputs the old entry point leaves as the caller set them: values whose text is not a
+        // number, and, for a printer that cannot be asked, values missing from the file.
+        unsigned keepCallers = 0;
+        platform::cups::OptionList jobOptions; // the CUPS job options that carry the choice out
+        platform::cups::ServiceProblem problem;
+    };
+    // Reads the choice stored in the caller's section and, unless `askService` is false, brings
+    // it to what the stored printer offers, which becomes the library's current printer.
+    Recall recall(QString section, QString iniFile, bool askService = true);
 
     // The stored printer's position in the system's printer list, or -1 when none is installed
     // under the stored name. Outputs are written only when the printer is found, and an output

@@ -7,14 +7,12 @@
 
 #include "platform/prompts.h"
 
-#include <QCoreApplication>
 #include <QComboBox>
-#include <QGroupBox>
+#include <QDialogButtonBox>
 #include <QEvent>
-#include <QKeyEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -22,19 +20,13 @@
 namespace printersetup {
 namespace {
 
-QStringList noPrinterLines()
+// A long device address or model name would widen the dialog: it is cut in its middle, and its
+// whole text is the label's tool tip.
+void setElidedText(QLabel *label, const QString &text)
 {
-    return {
-        QString(),
-        QCoreApplication::translate("printersetup::PrinterSetupDialog", " A Printer was not found on your system..."),
-        QString(),
-        QCoreApplication::translate("printersetup::PrinterSetupDialog", " Before you can print, you need to install a "
-                                                                        "printer."),
-        QString(),
-        QCoreApplication::translate("printersetup::PrinterSetupDialog", " To do this, click Start, point to Settings,"),
-        QCoreApplication::translate("printersetup::PrinterSetupDialog", " click Printers, and then double-click Add "
-                                                                        "Printer."),
-    };
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->minimumWidth());
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
 }
 
 } // namespace
@@ -47,14 +39,7 @@ PrinterSetupDialog::PrinterSetupDialog(PrinterService &service, platform::Prompt
 {
     setObjectName(QStringLiteral("frmPrinterSetup"));
     setWindowTitle(tr("Printer Setup"));
-    m_surfaceFont = QFont(QStringLiteral("Arial"));
-    m_surfaceFont.setPointSizeF(9.75);
-    m_surfaceFont.setBold(true);
-    QFont controlsFont(QStringLiteral("Tahoma"));
-    controlsFont.setPointSizeF(8.25);
-    setFont(controlsFont);
     buildControls();
-    setFixedSize(sizeHint());
 }
 
 PrinterSetupDialog::~PrinterSetupDialog() = default;
@@ -99,12 +84,24 @@ void PrinterSetupDialog::load()
     cboPrinters->clear();
     for (const ChoiceEntry &entry : m_choice.printerEntries())
         cboPrinters->addItem(entry.text, entry.number);
-    if (!installed) {
-        showNoPrinter();
+    if (installed) {
+        cmdOK->setEnabled(true);
+        showChoice();
         return;
     }
-    cmdOK->setEnabled(true);
-    showChoice();
+    if (const ServiceProblem problem = m_choice.problem()) {
+        const QString check = problem.kind == ServiceProblem::Kind::Silent
+            ? tr("It may be busy. Try again in a moment; if it still does not answer, restart it "
+                 "(systemctl restart cups) or ask whoever looks after this computer.")
+            : tr("Printing needs the CUPS print service. Check that it is installed and running "
+                 "(systemctl status cups), then open Printer Setup again.");
+        showNoPrinter({problem.message(), check});
+        return;
+    }
+    showNoPrinter({tr("No printer is set up on this computer."),
+                   tr("Before you can print, add a printer: open your desktop's printer settings "
+                      "(Settings, Printers), or the print service's page at http://localhost:631/admin, "
+                      "and choose Add Printer. Then open Printer Setup again.")});
 }
 
 void PrinterSetupDialog::printerSelected(int entry)
@@ -125,6 +122,9 @@ void PrinterSetupDialog::showChoice()
     fill(cboBinName, m_choice.sourceEntries(), m_choice.sourceEntry());
     fill(cboPaperNames, m_choice.paperEntries(), m_choice.paperEntry());
     fill(cboResolutions, m_choice.resolutionEntries(), m_choice.resolutionEntry());
+    // A queue without trays takes its paper where it must: there is nothing to choose.
+    cboBinName->setEnabled(cboBinName->count() > 0);
+    cboPaperNames->setEnabled(cboPaperNames->count() > 0);
     showPrinter();
     showOrientation();
     showDuplex();
@@ -139,8 +139,8 @@ void PrinterSetupDialog::showPrinter()
     if (!printer)
         return;
     lblPdum[0]->setText(m_choice.status());
-    lblPdum[1]->setText(printer->name);
-    lblPdum[2]->setText(printer->port);
+    setElidedText(lblPdum[1], m_choice.type());
+    setElidedText(lblPdum[2], printer->port);
     fraPrntr[0]->setTitle(tr("Printer "));
 }
 
@@ -170,12 +170,12 @@ void PrinterSetupDialog::showCopies()
 {
     const int copies = m_choice.copies(); // read first: a lower maximum moves the up-down's value
     const QString maxText = tr("Max[%1]").arg(m_choice.maxCopies());
-    for (QLabel *label : lblMax) {
+    for (QLabel *label : lblMax)
         label->setText(maxText);
-        label->adjustSize();
-    }
     updCopies->setMaximum(m_choice.maxCopies());
     updCopies->setValue(copies);
+    if (PrinterChoice::copiesInText(txtCopies->text()) != copies)
+        txtCopies->setText(QString::number(copies));
 }
 
 void PrinterSetupDialog::showQuality()
@@ -187,8 +187,7 @@ void PrinterSetupDialog::showQuality()
             control->setEnabled(offer.levels);
         }
     }
-    // Without a level of its own (a stored resolution over it), the last level clicked stays set.
-    if (const int level = m_choice.values().qualityLevel; offer.levels && level >= 1 && level <= 4)
+    if (const int level = m_choice.qualityLevel(); level >= 1)
         optQ[level]->setChecked(true);
     cboResolutions->setVisible(offer.resolutionList);
     cboResolutions->setEnabled(offer.resolutionList);
@@ -206,39 +205,16 @@ void PrinterSetupDialog::showColor()
     optColor[m_choice.grayscale() ? 1 : 0]->setChecked(true);
 }
 
-void PrinterSetupDialog::showNoPrinter()
+void PrinterSetupDialog::showNoPrinter(const QStringList &message)
 {
-    m_noPrinter = true;
+    m_noPrinterMessage = message;
+    lblNoPrinter->setText(message.join(QStringLiteral("\n\n")));
+    lblNoPrinter->show();
     imgNoP->show();
     cmdOK->setEnabled(false);
     for (QGroupBox *frame : fraPrntr) {
         frame->setEnabled(false);
         frame->hide();
-    }
-    update();
-}
-
-QStringList PrinterSetupDialog::noPrinterMessage() const
-{
-    return m_noPrinter ? noPrinterLines() : QStringList();
-}
-
-void PrinterSetupDialog::paintEvent(QPaintEvent *event)
-{
-    QDialog::paintEvent(event);
-    if (!m_noPrinter)
-        return;
-    QPainter painter(this);
-    painter.setFont(m_surfaceFont);
-    const QFontMetrics metrics(m_surfaceFont);
-    int baseline = metrics.ascent();
-    for (const QString &line : noPrinterLines()) {
-        // Etched: a light copy one pixel down and right under the text itself.
-        painter.setPen(palette().color(QPalette::Window).lighter(150));
-        painter.drawText(QPoint(1, baseline + 1), line);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QPoint(0, baseline), line);
-        baseline += metrics.lineSpacing();
     }
 }
 
@@ -249,20 +225,19 @@ void PrinterSetupDialog::qualityClicked(int level)
 
 void PrinterSetupDialog::copiesTextChanged()
 {
-    if (const auto corrected = m_choice.correctedCopiesText(txtCopies->text()))
+    if (const auto corrected = m_choice.correctedCopiesText(txtCopies->text())) {
+        const bool cleared = txtCopies->text().isEmpty();
         txtCopies->setText(*corrected);
+        // The one copy put into a cleared box is typed over by the next digit.
+        if (cleared)
+            txtCopies->selectAll();
+    }
     updCopies->setValue(PrinterChoice::copiesInText(txtCopies->text()));
 }
 
 bool PrinterSetupDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtCopies && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const QString text = key->text();
-        // Only digits are typed into the box; Delete, arrows and the like still work.
-        if (!text.isEmpty() && key->key() != Qt::Key_Delete && !(text.size() == 1 && text.at(0).isDigit()))
-            return true;
-    } else if (watched == updCopies && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    if (watched == updCopies && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         lblMax[1]->setVisible(event->type() == QEvent::FocusIn);
     } else if (event->type() == QEvent::MouseButtonRelease) {
         for (int level = 1; level <= 4; ++level) {
@@ -281,7 +256,7 @@ void PrinterSetupDialog::showProperties()
     if (!printer)
         return;
     const QString name = printer->name;
-    if (showPrinterProperties(m_service, name, this)) {
+    if (m_service.showProperties(name, this)) {
         m_choice.reselectPrinter();
         showChoice();
         return;

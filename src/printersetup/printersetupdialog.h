@@ -6,11 +6,11 @@
 #include "printerchoice.h"
 
 #include <QDialog>
-#include <QFont>
 
 #include <array>
 
 class QComboBox;
+class QDialogButtonBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -45,15 +45,15 @@ public:
     // Fills the printer list and selects the stored printer (or the library's current one).
     void load();
 
-    const PrinterDefaults &workingValues() const { return m_choice.values(); }
+    const PrinterChoice &choice() const { return m_choice; }
     qint32 maxCopies() const { return m_choice.maxCopies(); }
-    // The lines drawn on the dialog when no printer is installed; empty otherwise.
-    QStringList noPrinterMessage() const;
+    // What the dialog says instead of its choices when there is no printer to choose, or no
+    // print service to ask: one line a paragraph; empty otherwise.
+    QStringList noPrinterMessage() const { return m_noPrinterMessage; }
 
     void done(int result) override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -68,7 +68,7 @@ private:
     void layOutFrames();
     void connectControls();
 
-    void showNoPrinter();
+    void showNoPrinter(const QStringList &message);
     void showChoice();
     void showPrinter();
     void showOrientation();
@@ -89,8 +89,7 @@ private:
     QString m_sectionName;
     QString m_iniFile;
     bool m_selectionMade = false;
-    bool m_noPrinter = false;
-    QFont m_surfaceFont;
+    QStringList m_noPrinterMessage;
 
     std::array<QGroupBox *, 7> fraPrntr{};
     QComboBox *cboPrinters = nullptr;
@@ -113,9 +112,11 @@ private:
     QLabel *lbldpi = nullptr;
     QLabel *lblQ = nullptr;
     std::array<QRadioButton *, 2> optColor{};
+    QDialogButtonBox *buttons = nullptr;
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdCancel = nullptr;
     QLabel *imgNoP = nullptr;
+    QLabel *lblNoPrinter = nullptr;
     std::array<QLabel *, 6> imgDuplex{};
 };
 

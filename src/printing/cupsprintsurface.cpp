@@ -5,76 +5,31 @@
 
 #include "queueoffer.h"
 
-#include "platform/cups/cupsprinters.h"
+#include "platform/cups/printercodes.h"
+#include "platform/cups/printserver.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
-
-#include <cups/cups.h>
+#include <QCoreApplication>
 
 namespace printing {
 
 namespace {
 
-// CUPS sizes and margins are in hundredths of a millimetre.
-constexpr double HundredthsMmPerInch = 2540.0;
-
-// The named queue, or the default destination when the name is empty; null when not found.
-struct Destination
-{
-    cups_dest_t *dest = nullptr;
-    cups_dinfo_t *info = nullptr;
-
-    explicit Destination(const QString &queue)
-    {
-        const QByteArray name = queue.toUtf8();
-        dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.isEmpty() ? nullptr : name.constData(), nullptr);
-        if (dest)
-            info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
-    }
-    ~Destination()
-    {
-        cupsFreeDestInfo(info);
-        cupsFreeDests(dest ? 1 : 0, dest);
-    }
-    Destination(const Destination &) = delete;
-    Destination &operator=(const Destination &) = delete;
-};
-
-QMarginsF marginsOf(const cups_size_t &size)
-{
-    return QMarginsF(size.left / HundredthsMmPerInch, size.top / HundredthsMmPerInch,
-                     size.right / HundredthsMmPerInch, size.bottom / HundredthsMmPerInch);
-}
-
-int hundredthsMm(double millimetres)
-{
-    return int(millimetres * 100 + 0.5);
-}
-
-// Destinations carry the queue's own description among their options; a job takes only settings.
-bool isPrinterDescription(const char *name)
-{
-    const QByteArrayView option(name);
-    return option.startsWith("printer-") || option.startsWith("marker-") || option == "device-uri";
-}
-
 // How messages name the printer a job was meant for.
 QString printerLabel(const QString &queue)
 {
-    return queue.isEmpty() ? QCoreApplication::translate("printing::CupsPrintSurface", "The system's default printer") : QCoreApplication::translate("printing::CupsPrintSurface", "The printer %1")
-        .arg(queue);
+    return QCoreApplication::translate("printing::CupsPrintSurface", "The printer %1").arg(queue);
 }
 
 // The server's reason for a job it did not take, with the reason given for a queue that refuses
 // jobs ("Destination "X" is not accepting jobs." says nothing of why).
-QString refusal(const QString &queue, const QString &serverReason)
+QString refusal(const QString &queue, const QString &serverReason, platform::cups::PrintServer &server)
 {
     QString text = QCoreApplication::translate("printing::CupsPrintSurface", "%1 could not take the job: %2")
         .arg(printerLabel(queue), serverReason);
-    if (queue.isEmpty())
+    if (server.problem())
         return text;
-    const auto state = platform::cups::queueState(queue);
+    const auto state = server.queueState(queue);
     if (state && !state->acceptingJobs && !state->message.isEmpty() && !serverReason.contains(state->message))
         text += QStringLiteral(" (") + state->message + u')';
     return text;
@@ -82,9 +37,9 @@ QString refusal(const QString &queue, const QString &serverReason)
 
 // A queue that is stopped keeps the jobs it accepts: the job is not lost, but will not print
 // until someone starts the queue again.
-QString stoppedQueueWarning(const QString &queue)
+QString stoppedQueueWarning(const QString &queue, platform::cups::PrintServer &server)
 {
-    const auto state = platform::cups::queueState(queue);
+    const auto state = server.queueState(queue);
     if (!state || !state->stopped)
         return {};
     const QString why = !state->message.isEmpty() ? state->message
@@ -94,119 +49,117 @@ QString stoppedQueueWarning(const QString &queue)
         .arg(printerLabel(queue), why);
 }
 
+QMarginsF atLeastDefault(const QMarginsF &margins)
+{
+    const double d = PageSetup::DefaultMargin;
+    return QMarginsF(std::max(d, margins.left()), std::max(d, margins.top()), std::max(d, margins.right()),
+                     std::max(d, margins.bottom()));
+}
+
 } // namespace
 
-PageSetup pageSetupFor(const CurrentPrinter &printer)
+PageSetup pageSetupFor(const CurrentPrinter &printer, platform::cups::PrintServer &server)
 {
-    PageSetup setup;
-    setup.orientation = printer.orientation == QPageLayout::Landscape ? PrintSurface::Orientation::Landscape
-                                                                      : PrintSurface::Orientation::Portrait;
-    if (printer.pageSize)
-        setup.pageSize = *printer.pageSize;
-
-    const Destination destination(printer.queueName);
-    if (!destination.info)
+    PageSetup setup = pageSetupOf(printer);
+    if (printer.queueName.isEmpty())
         return setup;
-    cups_size_t size{};
     if (printer.pageSize) {
-        const QSizeF mm = printer.pageSize->size(QPageSize::Millimeter);
-        if (cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, destination.dest, destination.info, hundredthsMm(mm.width()),
-                                   hundredthsMm(mm.height()), CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
-            setup.margins = marginsOf(size);
+        if (const auto media = server.media(printer.queueName, printer.pageSize->size(QPageSize::Point))) {
+            setup.margins = atLeastDefault(media->margins);
             return setup;
         }
         // The job will not ask for a paper the queue does not list, so the page is laid out on
         // the paper it will print on.
     }
-    if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, destination.dest, destination.info,
-                                       CUPS_MEDIA_FLAGS_DEFAULT, &size)
-               && size.width > 0 && size.length > 0) {
-        setup.pageSize = QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter,
-                                   QString(), QPageSize::FuzzyMatch);
-        setup.margins = marginsOf(size);
+    if (const auto media = server.defaultMedia(printer.queueName)) {
+        setup.pageSize = QPageSize(media->points, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+        setup.margins = atLeastDefault(media->margins);
     }
     return setup;
 }
 
-CupsPrintSurface::CupsPrintSurface(const CurrentPrinter &printer, const QString &jobTitle)
-    : PdfSurface(std::make_unique<QBuffer>(), pageSetupFor(printer)), m_printer(printer), m_title(jobTitle)
+namespace {
+
+CurrentPrinter withQueue(CurrentPrinter printer, platform::cups::PrintServer &server)
+{
+    if (printer.queueName.isEmpty())
+        printer.queueName = server.defaultPrinterName().value_or(QString());
+    return printer;
+}
+
+} // namespace
+
+CupsPrintSurface::CupsPrintSurface(const CurrentPrinter &printer, const QString &jobTitle,
+                                   platform::cups::PrintServer &server)
+    : PdfSurface(std::make_unique<QBuffer>(), pageSetupFor(withQueue(printer, server), server))
+    , m_printer(withQueue(printer, server))
+    , m_title(jobTitle)
+    , m_server(server)
 {
     output().open(QIODevice::WriteOnly);
+}
+
+CupsPrintSurface::~CupsPrintSurface() = default;
+
+std::unique_ptr<CupsPrintSurface> openPrinterSurface(const CurrentPrinter &printer, const QString &jobTitle)
+{
+    auto server = std::make_unique<platform::cups::PrintServer>();
+    std::unique_ptr<CupsPrintSurface> surface(new CupsPrintSurface(printer, jobTitle, *server));
+    surface->m_ownServer = std::move(server);
+    return surface;
 }
 
 bool CupsPrintSurface::deliver()
 {
     const QByteArray pdf = static_cast<QBuffer &>(output()).data();
+    const QString queue = m_printer.queueName;
     m_error.clear();
-    m_warning.clear();
-    const Destination destination(m_printer.queueName);
-    if (!destination.dest) {
-        m_error = refusal(m_printer.queueName, QString::fromUtf8(cupsLastErrorString()));
+    if (queue.isEmpty()) {
+        m_error = QCoreApplication::translate("printing::CupsPrintSurface",
+                                              "The report could not be printed: no printer is set as the default.");
         return false;
     }
-    const QString queue = QString::fromUtf8(destination.dest->name);
+    m_warning.clear();
+    m_notApplied.clear();
 
     // As lp does: the queue's saved defaults first, then what this job asks for.
-    platform::cups::OptionList wanted;
-    for (int i = 0; i < destination.dest->num_options; ++i) {
-        const cups_option_t &option = destination.dest->options[i];
-        if (!isPrinterDescription(option.name))
-            wanted.append({QByteArray(option.name), QByteArray(option.value)});
-    }
+    platform::cups::OptionList chosen;
     if (m_printer.pageSize) {
-        const QSizeF mm = m_printer.pageSize->size(QPageSize::Millimeter);
-        if (pwg_media_t *media = pwgMediaForSize(hundredthsMm(mm.width()), hundredthsMm(mm.height())))
-            wanted.append({QByteArrayLiteral("media"), QByteArray(media->pwg)});
+        if (const QByteArray media = platform::cups::mediaForSize(m_printer.pageSize->size(QPageSize::Point));
+            !media.isEmpty())
+            chosen.append({QByteArrayLiteral("media"), media});
     }
-    wanted.append(m_printer.options);
-    // A choice the queue cannot carry out is left out of the job without a word: the printer setup
-    // dialog already shows what the queue offers, and a stored choice may be for another printer.
-    const SchedulerOffers scheduler = [&destination](const QByteArray &name, const QByteArray &value) {
-        return !destination.info
-            || cupsCheckDestSupported(CUPS_HTTP_DEFAULT, destination.dest, destination.info, name.constData(),
-                                      value.constData());
+    chosen.append(m_printer.options);
+    const SchedulerOffers scheduler = [this, &queue](const QByteArray &name, const QByteArray &value) {
+        return m_server.supports(queue, name, value);
     };
-    cups_option_t *options = nullptr;
-    int count = 0;
-    for (const auto &[name, value] : offeredChoices(wanted, platform::cups::queueCapabilities(queue), scheduler))
-        count = cupsAddOption(name.constData(), value.constData(), count, &options);
-    count = cupsAddIntegerOption("copies", qMax(1, m_printer.copies), count, &options);
-    count = cupsAddIntegerOption("orientation-requested",
-                                 orientation() == Orientation::Landscape ? IPP_ORIENT_LANDSCAPE : IPP_ORIENT_PORTRAIT,
-                                 count, &options);
-
-    const QByteArray title = m_title.toUtf8();
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, destination.dest->name, title.constData(), count, options);
-    bool sent = false;
-    if (job > 0
-        && cupsStartDocument(CUPS_HTTP_DEFAULT, destination.dest->name, job, title.constData(), CUPS_FORMAT_PDF, 1)
-            == HTTP_STATUS_CONTINUE) {
-        const bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), size_t(pdf.size()))
-            == HTTP_STATUS_CONTINUE;
-        sent = cupsFinishDocument(CUPS_HTTP_DEFAULT, destination.dest->name) <= IPP_STATUS_OK_EVENTS_COMPLETE
-            && written;
+    const auto driver = m_server.capabilities(queue);
+    const QueueOffer offer = offeredChoices(chosen, driver, scheduler);
+    for (const auto &[name, value] : offer.dropped) {
+        if (const auto part = partOfOption(name))
+            m_notApplied.append(*part);
     }
-    cupsFreeOptions(count, options);
-    if (!sent) {
-        const QString serverReason = QString::fromUtf8(cupsLastErrorString());
-        if (job > 0)
-            cupsCancelJob2(CUPS_HTTP_DEFAULT, destination.dest->name, job, 0);
-        m_error = refusal(queue, serverReason);
+    platform::cups::OptionList options = offeredChoices(m_server.savedJobOptions(queue), driver, scheduler).offered;
+    for (const auto &option : offer.offered) {
+        options.removeIf([&option](const auto &saved) { return saved.first == option.first; });
+        options.append(option);
+    }
+    options.append({"copies", QByteArray::number(qMax(1, m_printer.copies))});
+    options.append({"orientation-requested", QByteArray(orientation() == Orientation::Landscape ? "4" : "3")});
+
+    const platform::cups::PrintServer::Job job = m_server.sendPdf(queue, m_title, pdf, options);
+    if (job.id <= 0) {
+        m_error = refusal(queue, job.refusal, m_server);
         return false;
     }
-    m_jobId = job;
-    m_warning = stoppedQueueWarning(queue);
+    m_jobId = job.id;
+    m_warning = stoppedQueueWarning(queue, m_server);
     return true;
 }
 
 void CupsPrintSurface::discard()
 {
     static_cast<QBuffer &>(output()).buffer().clear(); // nothing was sent yet
-}
-
-std::unique_ptr<CupsPrintSurface> openPrinterSurface(const CurrentPrinter &printer, const QString &jobTitle)
-{
-    return std::make_unique<CupsPrintSurface>(printer, jobTitle);
 }
 
 } // namespace printing

@@ -21,13 +21,11 @@ constexpr double TitleToHeadings = 0.5;
 constexpr double HeadingsToTable = 0.1;
 constexpr double BottomReserve = 1.0;
 constexpr double RuleOffset = 0.05 / 4;
-// From a rule's centre line to the text beside it: clear of a heavy rule, which is 0.03 inch wide.
-constexpr double CellGap = 0.03;
+// Half a heavy rule, which is 0.03 inch wide: a text's gap to a rule is counted from its edge.
+constexpr double HalfHeavyRule = 0.015;
 // Inside a column, from its start to its text: the first printed column has no rule on its left
 // and starts its text at the margin; the others start theirs a gap right of the rule.
 constexpr double FirstColumnLeftPadding = 0;
-constexpr double LeftPadding = CellGap - RuleOffset;
-constexpr double RightPadding = RuleOffset + CellGap;
 constexpr double SmallestShrunkSize = 6;
 constexpr double ShrinkStep = 0.5;
 
@@ -117,6 +115,8 @@ void ListReportPrinter::setFontSize(double points)
 {
     m_fontSize = points;
     m_surface->setFontSize(points);
+    // Texts stand a digit's width clear of a rule at any size: figures never seem to touch it.
+    m_cellGap = HalfHeavyRule + m_surface->textWidth(QStringLiteral("0"));
     m_widths.clear();
     m_lastMeasured = QList<std::pair<QString, double>>(columnCount() + 1);
 }
@@ -137,7 +137,12 @@ double ListReportPrinter::widthOf(const QString &text, int column)
 
 double ListReportPrinter::leftPadding(int column) const
 {
-    return column == m_firstPrinted ? FirstColumnLeftPadding : LeftPadding;
+    return column == m_firstPrinted ? FirstColumnLeftPadding : m_cellGap - RuleOffset;
+}
+
+double ListReportPrinter::rightPadding() const
+{
+    return RuleOffset + m_cellGap;
 }
 
 // Reads the columns' alignments and finds each printed column's widest text, as printed, at the
@@ -182,7 +187,7 @@ QList<double> ListReportPrinter::minimumWidths()
     QList<double> widths;
     for (int c = 1; c <= columnCount(); ++c)
         if (isColumnPrinted(c))
-            widths << widthOf(m_widestTexts.at(c - 1), c) + leftPadding(c) + RightPadding;
+            widths << widthOf(m_widestTexts.at(c - 1), c) + leftPadding(c) + rightPadding();
     return widths;
 }
 
@@ -229,7 +234,7 @@ void ListReportPrinter::printInColumn(int column, const QString &text, Qt::Align
     PrintSurface &s = *m_surface;
     const QString printed = printedText(text, alignment);
     const double left = m_columnStarts.at(column - 1) + leftPadding(column);
-    const double right = m_columnStops.at(column - 1) - RightPadding;
+    const double right = m_columnStops.at(column - 1) - rightPadding();
     double x = left;
     if (alignment & Qt::AlignRight)
         x = right - widthOf(printed, column);
@@ -255,14 +260,16 @@ void ListReportPrinter::printColumnHeadings()
     m_tableTop = s.currentY() + HeadingsToTable;
 }
 
+// From the rule under the headings down: the headings stand clear above them.
 void ListReportPrinter::drawColumnRules()
 {
     PrintSurface &s = *m_surface;
+    const double top = m_tableTop + m_lineHeight + m_rowSpacing / 2;
     for (int c = 1; c <= columnCount() - 1; ++c) {
         if (!isColumnPrinted(c))
             continue;
         const double x = m_columnStops.at(c - 1) - RuleOffset;
-        s.drawLine(x, m_tableTop, x, s.printableHeight());
+        s.drawLine(x, top, x, s.printableHeight());
     }
 }
 
@@ -272,6 +279,7 @@ bool ListReportPrinter::print(PrintSurface &surface, double rowSpacing, int item
     Q_EMIT printStarted();
     m_surface = &surface;
     m_fontSize = itemFontSize;
+    m_rowSpacing = rowSpacing;
     PrintSurface &s = surface;
 
     const auto fail = [&] {

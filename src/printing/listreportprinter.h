@@ -33,7 +33,8 @@ struct ListToPrint
 // Only the list's printed columns appear; the printer itself reads no settings.
 //
 // The printed columns fill the width of the page in proportion to the list's column widths,
-// each at least as wide as its widest text (heading or cell) with a gap to either rule. When
+// each at least as wide as its widest text (heading or cell) with a gap of a digit's width to
+// either rule. When
 // they cannot all fit at the asked font size the whole report is printed smaller, in half
 // points down to 6 points; below that the columns keep their least widths and may run off the
 // right of the page, but none is ever dropped or cut. Right-aligned texts (by the cell's or
@@ -75,6 +76,7 @@ private:
     void drawColumnRules();
     void printInColumn(int column, const QString &text, Qt::Alignment alignment);
     double leftPadding(int column) const; // from the column's start to its text
+    double rightPadding() const;          // from its text to the column's end
     void setFontSize(double points);    // the report's, on the surface
     double widthOf(const QString &text, int column); // at the report's font size
     int columnCount() const;
@@ -87,6 +89,8 @@ private:
     PrintSurface *m_surface = nullptr; // only while print runs
     double m_fontSize = 6;
     double m_lineHeight = 0;
+    double m_rowSpacing = 0;
+    double m_cellGap = 0; // from a rule's centre line to the text beside it
     double m_tableTop = 0;
     int m_firstPrinted = 0;                  // column from 1; 0 when none prints
     QList<Qt::Alignment> m_columnAlignments; // index c - 1, from the headings

@@ -3,10 +3,8 @@
 
 #include "printerbinding.h"
 
-#include "currentprinter.h"
-
-#include "platform/cups/cupsprinters.h"
-#include "platform/cups/devicemodecodes.h"
+#include "platform/cups/printercodes.h"
+#include "platform/cups/printserver.h"
 #include "printersetup/qtrnpsd.h"
 
 #include <QCoreApplication>
@@ -56,36 +54,34 @@ private:
     qtrnpsd_component *m_handle = nullptr;
 };
 
-void setOption(CurrentPrinter &printer, const QByteArray &name, const QByteArray &value)
+RecalledChoice::Status statusOf(int result)
 {
-    printer.options.removeIf([&name](const auto &option) { return option.first == name; });
-    printer.options.append({name, value});
+    switch (result) {
+    case QTRNPSD_RECALL_FOUND: return RecalledChoice::Status::Found;
+    case QTRNPSD_RECALL_PRINTER_GONE: return RecalledChoice::Status::PrinterGone;
+    case QTRNPSD_RECALL_NO_PRINT_SERVICE: return RecalledChoice::Status::NoService;
+    case QTRNPSD_RECALL_NOT_CHECKED: return RecalledChoice::Status::Unchecked;
+    default: return RecalledChoice::Status::None;
+    }
 }
 
-std::optional<platform::cups::CodedChoice> choiceWithCode(const QList<platform::cups::CodedChoice> &choices, int code)
+// The library's job options as the program's printer: paper, copies and orientation are the
+// report's to lay out; the rest goes with the job as it stands.
+CurrentPrinter printerOf(const qtrnpsd_printer_choice &choice)
 {
-    for (const auto &choice : choices) {
-        if (choice.code == code)
-            return choice;
+    CurrentPrinter printer;
+    printer.copies = std::max(1, int(choice.copies));
+    printer.orientation = choice.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    for (const auto &[name, value] : platform::cups::parseOptionsText(QByteArray(choice.options))) {
+        if (name == "media") {
+            const QSizeF points = platform::cups::sizeForMedia(value);
+            if (!points.isEmpty())
+                printer.pageSize = QPageSize(points, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+        } else if (name != "copies" && name != "orientation-requested") {
+            printer.options.append({name, value});
+        }
     }
-    return std::nullopt;
-}
-
-std::optional<QPageSize> pageSizeFor(qint32 code, const std::optional<platform::cups::Capabilities> &caps)
-{
-    if (caps) {
-        // Only a paper the queue offers; another code would send it a size it cannot take.
-        const auto paper = choiceWithCode(caps->papers, code);
-        if (paper && !paper->points.isEmpty())
-            return QPageSize(paper->points, QPageSize::Point, paper->name, QPageSize::FuzzyMatch);
-        return std::nullopt;
-    }
-    if (code > 0 && code < platform::cups::kFirstPrivateCode) {
-        const QPageSize::PageSizeId id = QPageSize::id(int(code));
-        if (id != QPageSize::Custom)
-            return QPageSize(id);
-    }
-    return std::nullopt;
+    return printer;
 }
 
 } // namespace
@@ -93,7 +89,8 @@ std::optional<QPageSize> pageSizeFor(qint32 code, const std::optional<platform::
 bool printerIsInstalled()
 {
     // The same list the library numbers its printers in.
-    const auto printers = platform::cups::installedPrinters();
+    platform::cups::PrintServer server;
+    const auto printers = server.printers();
     return printers && !printers->isEmpty();
 }
 
@@ -102,40 +99,6 @@ QString printerSetupLibraryPath(const QString &programFolder)
     if (programFolder.isEmpty() || !QDir::isAbsolutePath(programFolder))
         return {};
     return QDir::cleanPath(programFolder + QStringLiteral("/../lib/libqtrnpsd.so"));
-}
-
-void applyRecalledChoice(const RecalledPrinterChoice &choice, const QString &queue, CurrentPrinter &printer)
-{
-    const auto caps = platform::cups::queueCapabilities(queue);
-    // Another printer starts from its own defaults; the recalled values are set over them.
-    printer = CurrentPrinter();
-    printer.queueName = queue;
-
-    if (caps) {
-        if (const auto bin = choiceWithCode(caps->bins, choice.bin))
-            setOption(printer, "InputSlot", bin->keyword);
-    }
-    printer.pageSize = pageSizeFor(choice.paper, caps);
-    if (choice.colorMode == 1 || choice.colorMode == 2)
-        setOption(printer, "print-color-mode", choice.colorMode == 1 ? "monochrome" : "color");
-    if (choice.copies > 0)
-        printer.copies = choice.copies;
-    if (choice.orientation == 1 || choice.orientation == 2)
-        printer.orientation = choice.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    if (const QByteArray quality = platform::cups::printQualityForCode(choice.printQuality); !quality.isEmpty()) {
-        setOption(printer, "print-quality", quality);
-    } else if (caps && choice.printQuality > 0) {
-        for (const auto &resolution : caps->resolutions) {
-            if (resolution.x == choice.printQuality) {
-                setOption(printer, "Resolution", resolution.keyword);
-                break;
-            }
-        }
-    }
-    // The recall gives duplex as print objects number it: 2 is the short edge, 3 the long one.
-    static constexpr int kDeviceDuplex[] = {0, 1, 3, 2};
-    if (choice.duplex >= 1 && choice.duplex <= 3)
-        setOption(printer, "sides", platform::cups::sidesForDuplexCode(kDeviceDuplex[choice.duplex]));
 }
 
 PrinterBinding::PrinterBinding(QString programIniFile, QString programFolder)
@@ -156,22 +119,24 @@ bool PrinterBinding::showPrinterSetup(const QString &section) const
     return confirmed;
 }
 
-void PrinterBinding::recallPrinterChoice(const QString &section, CurrentPrinter &printer) const
+RecalledChoice PrinterBinding::recall(const QString &section, bool askService) const
 {
+    RecalledChoice recalled;
     Component component(m_libraryPath);
-    const auto recall = component.member<qtrnpsd_RecallProgramPrinter_fn>("qtrnpsd_RecallProgramPrinter");
+    const auto recall = component.member<qtrnpsd_RecallPrinterChoice_fn>("qtrnpsd_RecallPrinterChoice");
     if (!recall)
-        return;
-    RecalledPrinterChoice c;
-    const qint16 found = recall(component.handle(), &c.index, &c.bin, &c.paper, &c.colorMode, &c.copies,
-                                &c.orientation, &c.duplex, &c.printQuality, section.toUtf8().constData(),
-                                m_programIniFile.toUtf8().constData());
-    if (found < 0)
-        return;
-    const auto printers = platform::cups::installedPrinters();
-    if (!printers || found >= printers->size())
-        return;
-    applyRecalledChoice(c, printers->at(found).name, printer);
+        return recalled;
+    qtrnpsd_printer_choice choice{};
+    recalled.status = statusOf(recall(component.handle(), &choice, askService ? 0 : QTRNPSD_RECALL_STORED_ONLY,
+                                      section.toUtf8().constData(), m_programIniFile.toUtf8().constData()));
+    if (recalled.status == RecalledChoice::Status::None)
+        return recalled;
+    recalled.storedPrinter = QString::fromUtf8(choice.printer);
+    recalled.printer = printerOf(choice);
+    recalled.replaced = choice.replaced;
+    if (recalled.status == RecalledChoice::Status::Found)
+        recalled.printer.queueName = recalled.storedPrinter;
+    return recalled;
 }
 
 } // namespace printing

@@ -3,39 +3,40 @@
 
 #pragma once
 
+#include "currentprinter.h"
+
 #include <QString>
 
 namespace printing {
 
-struct CurrentPrinter;
-
-// Whether the print service lists at least one printer; false as well when the list cannot be read.
+// Whether the print service lists at least one printer; false as well when it cannot be asked.
 bool printerIsInstalled();
 
 // The printer setup library as the program loads it: from the program's own library folder
 // (<program folder>/../lib), by absolute path, and from nowhere else.
 QString printerSetupLibraryPath(const QString &programFolder);
 
-// The values a recall returns, in the widths and codes the library gives them.
-struct RecalledPrinterChoice
+// The stored printer choice as the program applies it.
+struct RecalledChoice
 {
-    qint16 index = 0;
-    qint32 bin = 0;
-    qint32 paper = 0;
-    qint16 colorMode = 0;
-    qint16 copies = 0;
-    qint32 orientation = 0;
-    qint32 duplex = 0; // 0 no duplex setting, 1 off, 2 short edge, 3 long edge
-    qint32 printQuality = 0;
+    enum class Status {
+        None,        // nothing is stored, or the library cannot be used
+        Found,       // the stored printer is installed
+        PrinterGone, // no installed printer has the stored name
+        NoService,   // the print service gave no answer to the library
+        Unchecked,   // the print service was not asked
+    };
+    Status status = Status::None;
+    QString storedPrinter; // the stored printer's name, unless None
+    // Found: the stored printer with what it can do of the choice. Otherwise no printer (the
+    // system's default) with the stored paper, orientation and copies, which are known without one.
+    CurrentPrinter printer;
+    unsigned replaced = 0; // the library's QTRNPSD_REPLACED_* bits: what the printer could not do
 };
-
-// Makes `queue` the current printer with the recalled settings, as CUPS job options. A value
-// the queue does not offer (an unknown source or resolution, an out-of-range code) is skipped.
-void applyRecalledChoice(const RecalledPrinterChoice &choice, const QString &queue, CurrentPrinter &printer);
 
 // The program's side of the printer setup library: each call loads the library's component by
 // name, calls one member and releases it. Without the library Printer Setup does nothing and
-// reports print on the current (at first the system's default) printer.
+// reports print on the system's default printer.
 class PrinterBinding
 {
 public:
@@ -44,9 +45,9 @@ public:
 
     // True when the user confirmed a choice; false also when the library cannot be used.
     bool showPrinterSetup(const QString &section) const;
-    // Applies the stored choice to `printer`; leaves it unchanged when nothing is stored for an
-    // installed printer or the library cannot be used.
-    void recallPrinterChoice(const QString &section, CurrentPrinter &printer) const;
+    // The stored choice. Without `askService` the print service is not asked, so it never waits:
+    // enough to lay out a page.
+    RecalledChoice recall(const QString &section, bool askService) const;
 
 private:
     QString m_programIniFile;

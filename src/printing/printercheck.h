@@ -3,31 +3,45 @@
 
 #pragma once
 
-#include <QString>
+#include "choicenotes.h"
+#include "currentprinter.h"
+#include "printerbinding.h"
+
+#include <QStringList>
+
+namespace platform::cups {
+class PrintServer;
+}
 
 namespace printing {
 
-struct CurrentPrinter;
-
-// Where a print would go, asked of the print server when the user prints.
+// Where a print goes, worked out with the print service when the user prints.
 struct PrinterCheck
 {
     enum class Outcome {
-        Ready,            // `printer` names the queue the job goes to
-        NoPrinter,        // the server lists no printer, or could not be asked (`reason` says why)
+        Ready,            // `printer` is what the job goes to, its queue named
+        NoService,        // the print service gave no answer (`reason` says which)
+        NoPrinter,        // the service lists no printer
         NoDefaultPrinter, // printers, but no system default and none chosen: a choice is needed
-        PrinterGone,      // the chosen queue (`printer`) is no longer installed
+        PrinterGone,      // the printer chosen in Printer Setup (`printerName`) is no longer installed
+        UnknownPrinter,   // the printer named for this print (`printerName`) is not installed
     };
 
     Outcome outcome = Outcome::NoPrinter;
-    QString printer;
-    QString reason; // the print server's own words when it could not be asked
+    CurrentPrinter printer;
+    QString printerName; // the queue a Ready print goes to, or the one that is not there
+    QString reason;      // the print service's problem, for NoService
+    QStringList installed; // the installed printers, for UnknownPrinter
+    // Ready: what of the stored choice the printer could not do.
+    QList<ChoicePart> notApplied;
+
     // A sentence for the user naming the printer and what is wrong; empty when ready.
     QString message() const;
 };
 
-// Asks the print server (the local one CUPS is set to, no network search) about `printer`'s
-// queue, or the default queue when it names none. A few requests; call it on each print.
-PrinterCheck checkPrinter(const CurrentPrinter &printer);
+// Asks the print service where the job goes: the printer `named` for this print (the command
+// line's --printer, or the default printer the user picked for a gone one) when given, else the
+// stored choice, else the system's default printer. Each question has the service's deadline.
+PrinterCheck checkPrinter(const RecalledChoice &stored, const QString &named, platform::cups::PrintServer &server);
 
 } // namespace printing

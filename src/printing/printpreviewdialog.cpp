@@ -76,7 +76,11 @@ PrintPreviewDialog::PrintPreviewDialog(std::unique_ptr<PreviewDocument> document
     : QDialog(parent), m_document(std::move(document))
 {
     setObjectName(QStringLiteral("PrintPreview"));
-    setWindowTitle(tr("Print Preview - %1").arg(title));
+    // An unsaved job's title begins with its separator, there being no file name before it.
+    QString shown = title.trimmed();
+    if (shown.startsWith(u"- "))
+        shown.remove(0, 2);
+    setWindowTitle(tr("Print Preview - %1").arg(shown));
     setSizeGripEnabled(true);
 
     QToolBar *toolbar = createToolbar();

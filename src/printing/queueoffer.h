@@ -13,17 +13,21 @@ namespace printing {
 // Whether a queue's scheduler offers a value of an IPP job attribute ("sides", "two-sided-long-edge").
 using SchedulerOffers = std::function<bool(const QByteArray &name, const QByteArray &value)>;
 
-// `options` without the choices the queue cannot carry out: colour on a queue that prints only
-// in grey, and a print quality, resolution, duplex, paper or tray that the queue does not list.
-// Choices named by the queue's driver (its PPD: "InputSlot", "Resolution", "PageSize") are checked
-// against `driver`, which a queue without a PPD lacks; IPP attributes against `scheduler`, except
-// "media", which the driver's paper sizes decide when there is a driver. Options this does not
-// judge ("copies", "job-sheets"...) pass unchanged, in their order.
-platform::cups::OptionList offeredChoices(const platform::cups::OptionList &options,
-                                          const std::optional<platform::cups::Capabilities> &driver,
-                                          const SchedulerOffers &scheduler);
+// A job's options split by what the queue can carry out.
+struct QueueOffer
+{
+    platform::cups::OptionList offered; // in their order
+    platform::cups::OptionList dropped; // the choices the queue cannot carry out
+};
 
-// Whether the driver lists a paper of this size, in points, to within a millimetre.
-bool driverListsPaper(const platform::cups::Capabilities &driver, const QSizeF &points);
+// Splits `options` by what the queue can carry out: colour on a queue that prints only in grey,
+// and a print quality, resolution, duplex, paper or tray that the queue does not list, are
+// dropped. Choices named by the queue's driver (its PPD: "InputSlot", "Resolution", "PageSize")
+// are checked against `driver`, which a queue without a PPD lacks; IPP attributes against
+// `scheduler`, except "media", which the driver's paper sizes decide when there is a driver.
+// Options this does not judge ("copies", "job-sheets"...) are offered unchanged.
+QueueOffer offeredChoices(const platform::cups::OptionList &options,
+                          const std::optional<platform::cups::Capabilities> &driver,
+                          const SchedulerOffers &scheduler);
 
 } // namespace printing

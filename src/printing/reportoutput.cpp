@@ -3,14 +3,16 @@
 
 #include "reportoutput.h"
 
-#include <QCoreApplication>
-
 #include "cupsprintsurface.h"
 #include "pdfexport.h"
 #include "previewdocument.h"
-#include "printercheck.h"
 #include "printerbinding.h"
+#include "printercheck.h"
 #include "printpreviewdialog.h"
+
+#include "platform/cups/printserver.h"
+
+#include <QCoreApplication>
 
 namespace printing {
 
@@ -31,45 +33,56 @@ ReportOutput::ReportOutput(const PrinterBinding &binding, QString printerSection
 {
 }
 
-CurrentPrinter &ReportOutput::printer()
+PageSetup ReportOutput::storedPage()
 {
-    if (!m_recalled) {
-        m_recalled = true;
-        m_binding.recallPrinterChoice(m_section, m_printer);
-    }
-    return m_printer;
+    const RecalledChoice stored = m_binding.recall(m_section, false);
+    return pageSetupOf(stored.printer);
 }
 
 bool ReportOutput::showPrinterSetup()
 {
-    printer(); // a recall after the dialog must not be undone by a first recall later
-    if (!m_binding.showPrinterSetup(m_section))
-        return false;
-    m_binding.recallPrinterChoice(m_section, m_printer);
-    return true;
+    return m_binding.showPrinterSetup(m_section);
 }
 
-bool ReportOutput::choosePrinter(QWidget *owner, const QString &title, const RenderReport &render,
-                                 const Prompts::FileDialog &pdfDialog)
+void ReportOutput::offerPdf(QWidget *owner, const QString &caption, const QString &why, const QString &title,
+                            const RenderReport &render, const Prompts::FileDialog &pdfDialog)
+{
+    const QString text = why + QCoreApplication::translate("printing::ReportOutput",
+                                                           "\n\nSave the report as a PDF file instead?");
+    if (m_prompts.ask(owner, caption, text, Prompts::Buttons::YesNo, Prompts::Answer::Yes, Prompts::Icon::Warning)
+        == Prompts::Answer::Yes)
+        exportPdf(owner, title, render, pdfDialog);
+}
+
+std::optional<PrinterCheck> ReportOutput::choosePrinter(QWidget *owner, const QString &title,
+                                                        const RenderReport &render, const Prompts::FileDialog &pdfDialog)
 {
     for (bool setupShown = false;;) {
-        const PrinterCheck check = checkPrinter(printer());
-        m_wasPrinterAvailable = check.outcome != PrinterCheck::Outcome::NoPrinter;
+        platform::cups::PrintServer server;
+        // The service is asked once for the list before the library asks about the stored printer,
+        // so a silent one costs the user one wait, not one for each.
+        const auto listed = server.printers();
+        RecalledChoice stored;
+        if (listed && !listed->isEmpty())
+            stored = m_binding.recall(m_section, true);
+        if (stored.status == RecalledChoice::Status::PrinterGone && stored.storedPrinter == m_goneUseDefault)
+            stored.status = RecalledChoice::Status::Unchecked; // as the user chose: the default printer
+        const PrinterCheck check = checkPrinter(stored, QString(), server);
+        m_wasPrinterAvailable = check.outcome != PrinterCheck::Outcome::NoPrinter
+            && check.outcome != PrinterCheck::Outcome::NoService;
         switch (check.outcome) {
         case PrinterCheck::Outcome::Ready:
-            return true;
-        case PrinterCheck::Outcome::NoPrinter: {
-            QString text = QCoreApplication::translate("printing::ReportOutput", "No printer could be found!\nPlease "
-                                                                                 "install a printer to continue.");
-            if (!check.reason.isEmpty())
-                text += u"\n\n" + check.reason;
-            text += QCoreApplication::translate("printing::ReportOutput", "\n\nSave the report as a PDF file instead?");
-            if (m_prompts.ask(owner, QCoreApplication::translate("printing::ReportOutput", "No printer could be found!"), text, Prompts::Buttons::YesNo,
-                              Prompts::Answer::Yes, Prompts::Icon::Warning)
-                == Prompts::Answer::Yes)
-                exportPdf(owner, title, render, pdfDialog);
-            return false;
-        }
+            return check;
+        case PrinterCheck::Outcome::NoService:
+            // Printers there may be: it is the service that is not there to ask.
+            offerPdf(owner, printTitle(), check.message(), title, render, pdfDialog);
+            return std::nullopt;
+        case PrinterCheck::Outcome::NoPrinter:
+            offerPdf(owner, QCoreApplication::translate("printing::ReportOutput", "No printer could be found!"),
+                     QCoreApplication::translate("printing::ReportOutput",
+                                                 "No printer could be found!\nPlease install a printer to continue."),
+                     title, render, pdfDialog);
+            return std::nullopt;
         case PrinterCheck::Outcome::NoDefaultPrinter:
             // Printers, but none to go to: the user chooses one, then the check runs again.
             if (!setupShown) {
@@ -77,30 +90,79 @@ bool ReportOutput::choosePrinter(QWidget *owner, const QString &title, const Ren
                 if (showPrinterSetup())
                     continue;
             }
-            break;
-        case PrinterCheck::Outcome::PrinterGone:
-            break;
+            m_prompts.tell(owner, printTitle(), check.message(), Prompts::Icon::Warning);
+            return std::nullopt;
+        case PrinterCheck::Outcome::PrinterGone: {
+            const auto fallback = server.defaultPrinterName();
+            QStringList buttons{QCoreApplication::translate("printing::ReportOutput", "Printer &Setup...")};
+            QString text = check.message();
+            if (fallback && !fallback->isEmpty()) {
+                buttons << QCoreApplication::translate("printing::ReportOutput", "Use &Default Printer");
+                text += QCoreApplication::translate("printing::ReportOutput",
+                                                    "\n\nChoose another printer in Printer Setup, or print on "
+                                                    "the default printer, %1?")
+                            .arg(*fallback);
+            } else {
+                text += QCoreApplication::translate("printing::ReportOutput",
+                                                    "\n\nChoose another printer in Printer Setup?");
+            }
+            buttons << QCoreApplication::translate("printing::ReportOutput", "Cancel");
+            const int answer = m_prompts.choose(owner, printTitle(), text, buttons, 0, Prompts::Icon::Warning);
+            if (answer == 0 && !setupShown) {
+                setupShown = true;
+                if (showPrinterSetup())
+                    continue;
+                return std::nullopt;
+            }
+            if (answer == 1 && buttons.size() == 3) {
+                m_goneUseDefault = check.printerName;
+                continue;
+            }
+            return std::nullopt;
         }
-        m_prompts.tell(owner, printTitle(), check.message(), Prompts::Icon::Warning);
-        return false;
+        case PrinterCheck::Outcome::UnknownPrinter:
+            m_prompts.tell(owner, printTitle(), check.message(), Prompts::Icon::Warning);
+            return std::nullopt;
+        }
+        return std::nullopt;
     }
 }
 
 bool ReportOutput::print(QWidget *owner, const QString &title, const RenderReport &render,
                          const Prompts::FileDialog &pdfDialog)
 {
-    if (!choosePrinter(owner, title, render, pdfDialog))
+    std::optional<PrinterCheck> target;
+    {
+        const platform::BusyPointer busy(m_prompts);
+        target = choosePrinter(owner, title, render, pdfDialog);
+    }
+    if (!target)
         return false;
-    const platform::BusyPointer busy(m_prompts);
-    const std::unique_ptr<CupsPrintSurface> surface = openPrinterSurface(m_printer, title);
-    if (!render(*surface)) {
-        const QString error = surface->lastError();
-        m_prompts.tell(owner, printTitle(), error.isEmpty() ? QCoreApplication::translate("printing::ReportOutput", "The report could not be printed.") : error,
-                       Prompts::Icon::Critical);
+    m_printer = target->printer;
+    platform::cups::PrintServer server;
+    QString error;
+    QStringList notes;
+    {
+        const platform::BusyPointer busy(m_prompts);
+        CupsPrintSurface surface(m_printer, title, server);
+        if (!render(surface)) {
+            error = surface.lastError().isEmpty()
+                ? QCoreApplication::translate("printing::ReportOutput", "The report could not be printed.")
+                : surface.lastError();
+        } else {
+            if (const QString skipped = notAppliedMessage(target->printerName, target->notApplied + surface.notApplied());
+                !skipped.isEmpty())
+                notes << skipped;
+            if (!surface.warning().isEmpty())
+                notes << surface.warning();
+        }
+    }
+    if (!error.isEmpty()) {
+        m_prompts.tell(owner, printTitle(), error, Prompts::Icon::Critical);
         return false;
     }
-    if (!surface->warning().isEmpty())
-        m_prompts.tell(owner, printTitle(), surface->warning(), Prompts::Icon::Information);
+    if (!notes.isEmpty())
+        m_prompts.tell(owner, printTitle(), notes.join(QStringLiteral("\n\n")), Prompts::Icon::Information);
     return true;
 }
 
@@ -110,7 +172,7 @@ void ReportOutput::preview(QWidget *owner, const QString &title, const RenderRep
     std::unique_ptr<PreviewDocument> document;
     {
         const platform::BusyPointer busy(m_prompts);
-        document = PreviewDocument::record(pageSetupFor(printer()), render);
+        document = PreviewDocument::record(storedPage(), render);
     }
     PrintPreviewDialog dialog(std::move(document), title, owner);
     QObject::connect(&dialog, &PrintPreviewDialog::printRequested, &dialog, [&] {
@@ -131,10 +193,11 @@ bool ReportOutput::exportPdf(QWidget *owner, const QString &title, const RenderR
     QString error = m_exportRefusal ? m_exportRefusal(path) : QString();
     if (error.isEmpty()) {
         const platform::BusyPointer busy(m_prompts);
-        error = printing::exportPdf(path, title, pageSetupFor(printer()), render);
+        error = printing::exportPdf(path, title, storedPage(), render);
     }
     if (!error.isEmpty())
-        m_prompts.tell(owner, QCoreApplication::translate("printing::ReportOutput", "Export PDF"), error, Prompts::Icon::Critical);
+        m_prompts.tell(owner, QCoreApplication::translate("printing::ReportOutput", "Export PDF"), error,
+                       Prompts::Icon::Critical);
     return error.isEmpty();
 }
 

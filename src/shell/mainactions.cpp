@@ -77,7 +77,7 @@ void createActions(MainActions &a, QMainWindow &window)
                                 themed("document-print-preview", QStyle::SP_FileDialogContentsView));
     a.exportPdf = makeAction(window, QStringLiteral("mnuExportPdf"), Texts::tr("E&xport PDF..."), {},
                              themed("document-export", QStyle::SP_DialogSaveButton));
-    a.exportCsv = makeAction(window, QStringLiteral("mnuExportCsv"), Texts::tr("Export &CSV..."), {},
+    a.exportCsv = makeAction(window, QStringLiteral("mnuExportCsv"), Texts::tr("Expor&t CSV..."), {},
                              themed("text-csv", QStyle::SP_FileDialogListView));
     a.printOptions = makeAction(window, files(6), Texts::tr("Print Options..."), {},
                                 themed("document-properties", QStyle::SP_FileDialogDetailedView));
@@ -91,9 +91,9 @@ void createActions(MainActions &a, QMainWindow &window)
     }
     a.close = makeAction(window, QStringLiteral("mnuClose"), Texts::tr("&Close"));
 
-    a.undo = makeAction(window, QStringLiteral("mnuUndo"), Texts::tr("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")),
+    a.undo = makeAction(window, QStringLiteral("mnuUndo"), Texts::tr("U&ndo"), QKeySequence(QStringLiteral("Ctrl+Z")),
                         themed("edit-undo", QStyle::SP_ArrowBack));
-    a.redo = makeAction(window, QStringLiteral("mnuRedo"), Texts::tr("&Redo"), {},
+    a.redo = makeAction(window, QStringLiteral("mnuRedo"), Texts::tr("R&edo"), {},
                         themed("edit-redo", QStyle::SP_ArrowForward));
     a.redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     a.copy = makeAction(window, QStringLiteral("mnuCopy"), Texts::tr("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")),

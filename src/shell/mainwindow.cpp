@@ -181,9 +181,9 @@ void MainWindow::connectUndoHistory()
     connect(&history, &QUndoStack::canUndoChanged, m_actions.undo, &QAction::setEnabled);
     connect(&history, &QUndoStack::canRedoChanged, m_actions.redo, &QAction::setEnabled);
     connect(&history, &QUndoStack::undoTextChanged, this,
-            [this, caption](const QString &step) { caption(m_actions.undo, tr("&Undo"), step); });
+            [this, caption](const QString &step) { caption(m_actions.undo, tr("U&ndo"), step); });
     connect(&history, &QUndoStack::redoTextChanged, this,
-            [this, caption](const QString &step) { caption(m_actions.redo, tr("&Redo"), step); });
+            [this, caption](const QString &step) { caption(m_actions.redo, tr("R&edo"), step); });
     connect(m_actions.undo, &QAction::triggered, m_document, &jobdocument::JobDocument::undo);
     connect(m_actions.redo, &QAction::triggered, m_document, &jobdocument::JobDocument::redo);
 }

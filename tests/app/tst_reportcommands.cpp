@@ -32,7 +32,8 @@ class ReportCommandsTest : public QObject
     {
         QProcess program;
         auto env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        // As in a terminal without a desktop session: Qt would say so if it were let.
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("HOME"), m_home.path());
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
@@ -46,28 +47,50 @@ class ReportCommandsTest : public QObject
     }
 
     QString path(const char *name) const { return m_home.filePath(QString::fromLatin1(name)); }
+    QString settingsFile() const
+    {
+        return m_home.filePath(QStringLiteral("data/Fernhollow Software/Slabrook/slabrook.ini"));
+    }
+    // The settings the program starts from, with a printer choice of `printerKeys` ("Name=X" lines).
+    void storeSettings(const QStringList &printerKeys = {})
+    {
+        QFile settings(settingsFile());
+        QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray text = "[Tax]\r\nPercent=8\r\n[Cost]\r\nBagForty=3.50\r\n";
+        if (!printerKeys.isEmpty()) {
+            text += "[Slabrook]\r\n";
+            for (const QString &key : printerKeys)
+                text += "Printer_" + key.toUtf8() + "\r\n";
+        }
+        settings.write(text);
+    }
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        const QString folder = m_home.filePath(QStringLiteral("data/Fernhollow Software/Slabrook"));
-        QVERIFY(QDir().mkpath(folder));
-        QFile settings(folder + u"/slabrook.ini");
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write("[Tax]\r\nPercent=8\r\n[Cost]\r\nBagForty=3.50\r\n");
-        settings.close();
+        QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
+        storeSettings();
         m_job = path("Garage.cej");
         QFile job(m_job);
         QVERIFY(job.open(QIODevice::WriteOnly));
         job.write("\"1\",\"Garage floor\",1,\"24x24x4\",201.6,7.4667,672,448,336,299,5,,,,,,,,,,,,,,,,,,,,0\r\n"
                   "\"2\",\"Back wall\",1,\"24x4\",32.256,1.1947,108,72,54,48,5,,,,,,,,,,,,,,,,,,,,0\r\n");
+        job.close();
+        // A NUL byte in its second record: it opens in part, with a message.
+        QByteArray bytes = "\"1\",\"Garage floor\",1,\"24x24x4\",201.6,7.4667,672,448,336,299,5,,,,,,,,,,,,,,,,,,,,0\r\n"
+                           "\"2\",\"Back wall\",1,\"24x4\",32.256,1.1947,108,72,54,48,5,,,,,,,,,,,,,,,,,,,,0\r\n";
+        bytes.insert(bytes.indexOf("Back") + 4, '\0');
+        QFile damaged(path("Damaged.cej"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(bytes);
     }
+    void cleanup() { storeSettings(); }
 
     void exportsAPdfWithEveryColumn()
     {
         const Run result = run({QStringLiteral("--export-pdf"), path("Garage.pdf"), m_job});
-        QVERIFY2(!result.err.contains("slabrook:"), result.err.constData());
+        QCOMPARE(result.err, QByteArray()); // nothing of Qt's own on the user's terminal
         QCOMPARE(result.exitCode, 0);
         const QString text = cupsfixture::pdfText(path("Garage.pdf"));
         for (const char *expected : {"Garage.cej - Concrete Estimate Report", "Garage floor", "Back wall", "#40 lbs",
@@ -79,6 +102,7 @@ private Q_SLOTS:
     {
         const Run result = run({QStringLiteral("--export-csv"), path("Garage.csv"), m_job});
         QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.err, QByteArray());
         QFile csv(path("Garage.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QByteArray bytes = csv.readAll();
@@ -105,7 +129,7 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("--print"), missing} << QByteArray("no such job.cej") << 1;
         QTest::newRow("a printer that does not exist")
             << QStringList{QStringLiteral("--print"), QStringLiteral("--printer"), QStringLiteral("NoSuchQueue"), m_job}
-            << QByteArray("NoSuchQueue") << 1;
+            << QByteArray("There is no printer named NoSuchQueue.") << 1;
     }
 
     void failuresSayWhyAndExitNonZero()
@@ -152,6 +176,7 @@ private Q_SLOTS:
                 arguments << QStringLiteral("--printer") << queue;
             const Run result = run(arguments << m_job);
             QVERIFY2(result.exitCode == 0, result.err.constData());
+            QCOMPARE(result.err, QByteArray());
             const int job = cupsfixture::lastJobId(queue);
             QVERIFY(job > 0);
             QCOMPARE(cupsfixture::waitForJob(job), 9);
@@ -163,7 +188,83 @@ private Q_SLOTS:
     {
         const Run result = run({QStringLiteral("--print"), m_job}, cupsfixture::deadServer());
         QCOMPARE(result.exitCode, 1);
-        QVERIFY2(result.err.contains("printer"), result.err.constData());
+        QVERIFY2(result.err.contains("print service at") && result.err.contains("is not running"),
+                 result.err.constData());
+    }
+
+    // A print server that takes the connection and never answers: each command ends, and says
+    // which; the PDF needs no print server at all and keeps the stored A4 landscape.
+    void aSilentPrintServiceHoldsNothingBack()
+    {
+        QTemporaryDir folder;
+        cupsfixture::SilentServer silent(folder.path());
+        QVERIFY(silent.listening());
+        storeSettings({QStringLiteral("Name=SlabrookPDF"), QStringLiteral("Paper=9"), QStringLiteral("Orientation=2")});
+        Run result = run({QStringLiteral("--print"), m_job}, silent.socket());
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.err, "slabrook: The print service at " + silent.socket().toUtf8() + " did not answer.\n");
+
+        result = run({QStringLiteral("--export-pdf"), path("Silent.pdf"), m_job}, silent.socket());
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.err, QByteArray());
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {path("Silent.pdf")});
+        QVERIFY(info.waitForFinished(30000));
+        QVERIFY2(info.readAllStandardOutput().contains("842 x 595 pts (A4)"), "not A4 landscape");
+    }
+
+    // A job read only in part is not printed: a script that sees exit code 1 prints it again.
+    void aDamagedJobIsNotPrinted()
+    {
+        if (!cupsfixture::available())
+            QSKIP("the private print server is not running");
+        const int before = cupsfixture::lastJobId(QStringLiteral("SlabrookPDF"));
+        const Run result = run({QStringLiteral("--print"), path("Damaged.cej")});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains("Damaged.cej") && result.err.contains("Nothing was printed"), result.err.constData());
+        QCOMPARE(cupsfixture::lastJobId(QStringLiteral("SlabrookPDF")), before);
+    }
+
+    // The stored printer is gone: nothing prints on another without being named.
+    void aGonePrinterFailsUnlessAnotherIsNamed()
+    {
+        if (!cupsfixture::available())
+            QSKIP("the private print server is not running");
+        storeSettings({QStringLiteral("Name=SlabrookShed")});
+        const int before = cupsfixture::lastJobId(QStringLiteral("SlabrookPDF"));
+        Run result = run({QStringLiteral("--print"), m_job});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains("The printer SlabrookShed chosen in Printer Setup is no longer installed."),
+                 result.err.constData());
+        QVERIFY(result.err.contains("--printer"));
+        QCOMPARE(cupsfixture::lastJobId(QStringLiteral("SlabrookPDF")), before);
+
+        result = run({QStringLiteral("--print"), QStringLiteral("--printer"), QStringLiteral("SlabrookPDF"), m_job});
+        QVERIFY2(result.exitCode == 0, result.err.constData());
+        QVERIFY(cupsfixture::lastJobId(QStringLiteral("SlabrookPDF")) > before);
+    }
+
+    // On a server of its own: no default printer, and a printer whose duplexer is not installed.
+    void namesWhatItCouldNotDo()
+    {
+        cupsfixture::OwnServer server;
+        QVERIFY2(server.startError().isEmpty(), qPrintable(server.startError()));
+        const QString error = server.admin(QStringLiteral("lpadmin"),
+                                           {QStringLiteral("-p"), QStringLiteral("Simplex"), QStringLiteral("-E"),
+                                            QStringLiteral("-v"), QStringLiteral("file://") + server.outputPath(QStringLiteral("Simplex")),
+                                            QStringLiteral("-m"), QStringLiteral("drv:///sample.drv/generic.ppd")});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        Run result = run({QStringLiteral("--print"), m_job}, server.socket());
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains("No default printer") && result.err.contains("--printer NAME"),
+                 result.err.constData());
+
+        storeSettings({QStringLiteral("Name=Simplex"), QStringLiteral("Duplex=2")});
+        result = run({QStringLiteral("--print"), m_job}, server.socket());
+        QVERIFY2(result.exitCode == 0, result.err.constData());
+        QVERIFY2(result.err.startsWith("slabrook: The printer Simplex cannot do all that was chosen in Printer Setup.")
+                     && result.err.contains("printing on both sides"),
+                 result.err.constData());
     }
 };
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/cups/devicemodecodes.h"
+#include "platform/cups/printercodes.h"
 #include "platform/cups/ppdreader.h"
 #include "require.h"
 #include "scratchfile.h"

@@ -54,6 +54,13 @@ maintainer="Slabrook maintainers <maintainers@fernhollow.example>"
 # Files owned by anyone but root would keep the builder's ids on the user's machine.
 not_root=$(dpkg-deb -c "$deb" | awk '$2 != "root/root"')
 [ -z "$not_root" ] || fail "entries not owned by root: $not_root"
+# The library's ldconfig runs by the trigger; no maintainer script calls it.
+for script in postinst postrm; do
+    if dpkg-deb -I "$deb" "$script" >/dev/null 2>&1; then
+        fail "the package has a $script: $(dpkg-deb -I "$deb" "$script" | tr '\n' ' ')"
+    fi
+done
+dpkg-deb -I "$deb" triggers 2>/dev/null | grep -qx 'activate-noawait ldconfig' || fail "no ldconfig trigger"
 
 # --- the files --------------------------------------------------------------------------------
 dpkg-deb -x "$deb" "$work/root"
@@ -123,7 +130,8 @@ for elf in "$bin" "$lib"; do
         fail "$name is not stripped"
     fi
 done
-for entry in qtrnpsd_create qtrnpsd_release qtrnpsd_PlugNameVersion qtrnpsd_ShowPrinterSelectDialog qtrnpsd_RecallProgramPrinter; do
+for entry in qtrnpsd_create qtrnpsd_release qtrnpsd_PlugNameVersion qtrnpsd_ShowPrinterSelectDialog qtrnpsd_RecallProgramPrinter \
+    qtrnpsd_RecallPrinterChoice; do
     nm -D --defined-only "$lib" | grep -qw "$entry" || fail "libqtrnpsd.so.1 does not export $entry"
 done
 pass "binaries: no run path, libraries resolve, entry points exported"
@@ -178,9 +186,17 @@ pass "manual page renders"
 # --- building against the printer setup library ----------------------------------------------
 # pkg-config finds the package's own file only; a program built with its flags links the library,
 # and the example of the manual page compiles as it stands.
-pc() { PKG_CONFIG_LIBDIR="$root/usr/lib/pkgconfig" PKG_CONFIG_PATH= pkg-config "$@" qtrnpsd; }
+# The flags as an installed system prints them: the package's prefix, no "..".
+flags=$(PKG_CONFIG_LIBDIR="$root/usr/lib/pkgconfig" PKG_CONFIG_PATH= pkg-config --cflags --libs qtrnpsd 2>&1)
+case " $flags " in
+    *..* | *"$root"*) fail "pkg-config prints untidy paths: $flags" ;;
+    *" -I/usr/include/qtrnpsd "*"-lqtrnpsd "*) pass "pkg-config --cflags --libs qtrnpsd: $flags" ;;
+    *) fail "pkg-config --cflags --libs qtrnpsd prints: $flags" ;;
+esac
+# The same flags taken into the unpacked tree, to build against it.
+pc() { PKG_CONFIG_LIBDIR="$root/usr/lib/pkgconfig" PKG_CONFIG_PATH= PKG_CONFIG_SYSROOT_DIR="$root" \
+    PKG_CONFIG_ALLOW_SYSTEM_LIBS=1 PKG_CONFIG_ALLOW_SYSTEM_CFLAGS=1 pkg-config "$@" qtrnpsd; }
 if flags=$(pc --cflags --libs 2>&1); then
-    pass "pkg-config --cflags --libs qtrnpsd: $flags"
     mkdir -p "$work/dev"
     printf '%s\n' '#include <qtrnpsd.h>' '#include <stdio.h>' 'int main(void)' '{' \
         '    qtrnpsd_component *c = qtrnpsd_create(QTRNPSD_CLASS_NAME);' \

@@ -46,8 +46,9 @@ run_host() {
         DISPLAY="${4:-}" "$host" "$2" "$3" >"$work/$1.out" 2>"$work/$1.err"
 }
 
-# The stored printer has trays, so the Source list takes the focus on Alt+S; Tab goes on to the
-# orientation options, Down picks Landscape and Return presses the default button, OK.
+# Alt+Z gives the paper list the focus; Tab goes past the source list (the stored printer has no
+# trays to choose) to the orientation options, Down picks Landscape and Return presses the
+# default button, OK.
 settings="$work/host.ini"
 printf '[Host]\r\nPrinter_Name=%s\r\n' "$queue" >"$settings"
 # A desktop whose locale writes a decimal comma: the library's application must not change the
@@ -59,7 +60,7 @@ if window=$(DISPLAY="$display" timeout 30 xdotool search --sync --onlyvisible --
     pass "the dialog is shown"
     sleep 0.5
     DISPLAY="$display" xdotool windowfocus --sync "$window"
-    DISPLAY="$display" xdotool key --delay 150 alt+s Tab Down Return
+    DISPLAY="$display" xdotool key --delay 150 alt+z Tab Down Return
 else
     fail "no window titled \"Printer Setup\" appeared"
 fi
@@ -75,6 +76,10 @@ grep -qx "recall $((position - 1)) orientation 2" "$work/dialog.out" \
 pass "$(tr '\n' ';' <"$work/dialog.out")"
 
 grep -qx 'decimal point \.' "$work/dialog.out" || fail "the dialog changed the host's locale: $(cat "$work/dialog.out")"
+
+# The new recall hands the queue's name and the choice as CUPS job options.
+grep -qx "choice 0 $queue copies=1 orientation-requested=4 .*" "$work/dialog.out" \
+    || fail "the recall of the choice did not name $queue, landscape: $(cat "$work/dialog.out")"
 
 # Once the library's application runs on the main thread, another thread still gets 0.
 grep -qx 'second thread 0' "$work/dialog.out" || fail "a second thread after the dialog did not get 0"
@@ -93,6 +98,39 @@ check_refused() {
 check_refused first-call-on-second-thread thread "$display" 'second thread 0' 'qtrnpsd: .*main thread'
 check_refused no-display dialog "" 'dialog 0' 'qtrnpsd: .*no display'
 check_refused x-server-gone dialog ":32767" 'dialog 0' 'qtrnpsd: .*does not answer'
+
+# An X server that resets when its last client goes, as a session's does: the host is its only
+# client, through the library, twenty times over, and the dialog shows every time.
+reset_work="$work/resets"
+mkdir -p "$reset_work"
+outer_pid=$xvfb_pid
+outer_display=$display
+start_xvfb "$reset_work" resets
+reset_pid=$xvfb_pid
+xvfb_pid=$outer_pid
+shown=0
+for run in $(seq 20); do
+    run_host "once-$run" once "$work/once.ini" "$display" &
+    host_pid=$!
+    # Nothing else connects until the library's own connection is made: another client would
+    # keep the server from resetting.
+    sleep 1.5
+    if window=$(DISPLAY="$display" timeout 20 xdotool search --sync --onlyvisible --name '^Printer Setup$' 2>/dev/null | head -n 1) \
+        && [ -n "$window" ]; then
+        DISPLAY="$display" xdotool windowfocus --sync "$window" key Escape 2>/dev/null
+    fi
+    wait "$host_pid"
+    status=$?
+    host_pid=
+    if [ "$status" -eq 0 ] && grep -qx 'dialog 0' "$work/once-$run.out"; then
+        shown=$((shown + 1))
+    else
+        fail "start $run on a resetting X server: status $status, $(cat "$work/once-$run.out" "$work/once-$run.err")"
+    fi
+done
+kill "$reset_pid" 2>/dev/null
+display=$outer_display
+[ "$shown" -eq 20 ] && pass "the dialog showed on all 20 starts on an X server that resets"
 
 if [ ${#failures[@]} -gt 0 ]; then
     echo

@@ -18,10 +18,11 @@ public:
     QHash<QString, int> copiesMaximum;               // missing: the query fails
     bool propertiesShown = true;
     QStringList propertiesAskedFor;
+    printersetup::ServiceProblem serviceProblem; // given when the list cannot be read
 
     printersetup::Capabilities &add(const QString &name, const QString &port = QString())
     {
-        installed.append({name, port.isEmpty() ? QStringLiteral("file:///dev/null") : port});
+        installed.append({name, port.isEmpty() ? QStringLiteral("file:///dev/null") : port, name + u" Model 1"});
         return caps[name];
     }
 
@@ -44,6 +45,10 @@ public:
     {
         propertiesAskedFor.append(printer);
         return propertiesShown;
+    }
+    printersetup::ServiceProblem problem() const override
+    {
+        return listReadable ? printersetup::ServiceProblem() : serviceProblem;
     }
 };
 

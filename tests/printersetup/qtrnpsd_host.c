@@ -8,10 +8,11 @@
  *                                       from a second thread, then recalls the stored choice
  *   qtrnpsd_host thread SETTINGS_FILE   asks for the dialog from a second thread only, before
  *                                       anything started a Qt application
+ *   qtrnpsd_host once SETTINGS_FILE     shows the dialog once and ends
  *
  * Each result is printed on a line of its own ("dialog 1", "decimal point .", "second thread 0",
- * "recall 2 orientation 2"); the library's messages go to standard error. Exit code 0 when every entry
- * point was found. */
+ * "recall 2 orientation 2", "choice 0 NAME OPTIONS"); the library's messages go to standard
+ * error. Exit code 0 when every entry point was found. */
 #include "qtrnpsd.h"
 
 #include <dlfcn.h>
@@ -24,6 +25,7 @@ static qtrnpsd_create_fn create;
 static qtrnpsd_release_fn release;
 static qtrnpsd_ShowPrinterSelectDialog_fn show;
 static qtrnpsd_RecallProgramPrinter_fn recall;
+static qtrnpsd_RecallPrinterChoice_fn recallChoice;
 static const char *settings;
 
 static void *resolve(void *library, const char *name)
@@ -60,8 +62,8 @@ static int showOnSecondThread(void)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3 || (strcmp(argv[1], "dialog") != 0 && strcmp(argv[1], "thread") != 0)) {
-        fprintf(stderr, "usage: qtrnpsd_host dialog|thread SETTINGS_FILE\n");
+    if (argc != 3 || (strcmp(argv[1], "dialog") != 0 && strcmp(argv[1], "thread") != 0 && strcmp(argv[1], "once") != 0)) {
+        fprintf(stderr, "usage: qtrnpsd_host dialog|thread|once SETTINGS_FILE\n");
         return 2;
     }
     settings = argv[2];
@@ -75,8 +77,14 @@ int main(int argc, char **argv)
     release = (qtrnpsd_release_fn)resolve(library, "qtrnpsd_release");
     show = (qtrnpsd_ShowPrinterSelectDialog_fn)resolve(library, "qtrnpsd_ShowPrinterSelectDialog");
     recall = (qtrnpsd_RecallProgramPrinter_fn)resolve(library, "qtrnpsd_RecallProgramPrinter");
-    if (!create || !release || !show || !recall)
+    recallChoice = (qtrnpsd_RecallPrinterChoice_fn)resolve(library, "qtrnpsd_RecallPrinterChoice");
+    if (!create || !release || !show || !recall || !recallChoice)
         return 1;
+
+    if (strcmp(argv[1], "once") == 0) {
+        printf("dialog %d\n", showDialog());
+        return 0;
+    }
 
     if (strcmp(argv[1], "dialog") == 0) {
         printf("dialog %d\n", showDialog());
@@ -92,8 +100,12 @@ int main(int argc, char **argv)
     int32_t bin = 0, paper = 0, orientation = 0, duplex = 0, quality = 0;
     int16_t found = recall(component, &index, &bin, &paper, &colorMode, &copies, &orientation, &duplex, &quality,
                            "Host", settings);
-    release(component);
     printf("recall %d orientation %d\n", (int)found, (int)orientation);
+    /* The queue's name and the job options, as a host that prints through CUPS hands them on. */
+    qtrnpsd_printer_choice choice;
+    int result = recallChoice(component, &choice, 0, "Host", settings);
+    release(component);
+    printf("choice %d %s %s\n", result, choice.printer, choice.options);
     fflush(stdout);
     /* The library stays loaded all the same: it keeps the application it may have started. */
     dlclose(library);

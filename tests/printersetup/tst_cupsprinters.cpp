@@ -3,12 +3,14 @@
 
 #include "cupsfixture.h"
 
-#include "platform/cups/cupsprinters.h"
+#include "platform/cups/printserver.h"
 #include "printersetup/printerpropertiesdialog.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cups/cups.h>
 
@@ -42,7 +44,8 @@ private Q_SLOTS:
 
     void shouldListTheQueuesInAStableOrderWithTheirPorts()
     {
-        const auto printers = installedPrinters();
+        PrintServer server;
+        const auto printers = server.printers();
         QVERIFY(printers);
         QStringList names;
         for (const auto &printer : *printers)
@@ -51,12 +54,15 @@ private Q_SLOTS:
                                      QStringLiteral("SlabrookLaser"), QStringLiteral("SlabrookPDF"),
                                      QStringLiteral("SlabrookPS")}));
         QCOMPARE(printers->at(1).port, QStringLiteral("file://") + cupsfixture::outputPath(QStringLiteral("SlabrookLabel")));
-        QCOMPARE(defaultPrinterName(), QStringLiteral("SlabrookPDF"));
+        QCOMPARE(printers->at(1).makeAndModel, QStringLiteral("DYMO Label Printer"));
+        QCOMPARE(server.defaultPrinterName(), QStringLiteral("SlabrookPDF"));
+        QVERIFY(!server.problem());
     }
 
     void shouldReadAQueuesPapersSourcesAndDefaults()
     {
-        const auto ps = queueCapabilities(QStringLiteral("SlabrookPS"));
+        PrintServer server;
+        const auto ps = server.capabilities(QStringLiteral("SlabrookPS"));
         QVERIFY(ps);
         QCOMPARE(codes(ps->bins), (QList<int>{256, 1, 4})); // "Default", "Upper", "Manual"
         QCOMPARE(ps->papers.first().code, 1);
@@ -65,13 +71,13 @@ private Q_SLOTS:
         QCOMPARE(ps->defaults.defaultSource, 256);
         QVERIFY(ps->defaults.fields & kDuplexField);
 
-        const auto a4 = queueCapabilities(QStringLiteral("SlabrookA4"));
+        const auto a4 = server.capabilities(QStringLiteral("SlabrookA4"));
         QVERIFY(a4);
         QCOMPARE(a4->defaults.paperSize, 9);
         QCOMPARE(a4->defaults.color, 2);
         QCOMPARE(a4->resolutions.size(), 3);
 
-        const auto label = queueCapabilities(QStringLiteral("SlabrookLabel"));
+        const auto label = server.capabilities(QStringLiteral("SlabrookLabel"));
         QVERIFY(label);
         QCOMPARE(label->defaults.fields & kDuplexField, 0u);
         QCOMPARE(label->defaults.color, 1);
@@ -80,8 +86,8 @@ private Q_SLOTS:
 
     void shouldAnswerTheSameQueryTheSameWay()
     {
-        const auto first = queueCapabilities(QStringLiteral("SlabrookLaser"));
-        const auto second = queueCapabilities(QStringLiteral("SlabrookLaser"));
+        const auto first = PrintServer().capabilities(QStringLiteral("SlabrookLaser"));
+        const auto second = PrintServer().capabilities(QStringLiteral("SlabrookLaser"));
         QVERIFY(first && second);
         QCOMPARE(codes(first->papers), codes(second->papers));
         QCOMPARE(codes(first->bins), codes(second->bins));
@@ -89,15 +95,19 @@ private Q_SLOTS:
 
     void shouldReportQueuesItCannotAsk()
     {
-        QVERIFY(!queueCapabilities(QStringLiteral("NoSuchQueue")));
-        QVERIFY(!queueCapabilities(QString()));
-        QCOMPARE(maxCopies(QStringLiteral("NoSuchQueue")), 0);
-        QVERIFY(maxCopies(QStringLiteral("SlabrookPDF")) > 1);
+        PrintServer server;
+        QVERIFY(!server.capabilities(QStringLiteral("NoSuchQueue")));
+        QVERIFY(!server.capabilities(QString()));
+        QCOMPARE(server.maxCopies(QStringLiteral("NoSuchQueue")), 0);
+        QVERIFY(server.maxCopies(QStringLiteral("SlabrookPDF")) > 1);
+        QVERIFY(!server.queueState(QStringLiteral("NoSuchQueue")));
+        QVERIFY(!server.problem()); // a queue it does not know is an answer
     }
 
     void shouldSaveAndApplyTheUsersOwnOptions()
     {
-        const auto before = queueCapabilities(QStringLiteral("SlabrookPS"));
+        PrintServer server;
+        const auto before = server.capabilities(QStringLiteral("SlabrookPS"));
         QVERIFY(before);
         printersetup::PrinterPropertiesDialog dialog(QStringLiteral("SlabrookPS"), before->options);
         auto *slot = dialog.findChild<QComboBox *>(QStringLiteral("InputSlot"));
@@ -109,14 +119,14 @@ private Q_SLOTS:
         const OptionList chosen = dialog.chosenOptions();
         QCOMPARE(chosen, (OptionList{{"Duplex", "DuplexTumble"}, {"InputSlot", "Manual"}}));
 
-        QVERIFY(saveUserOptions(QStringLiteral("SlabrookPS"), chosen));
+        QVERIFY(server.saveUserOptions(QStringLiteral("SlabrookPS"), chosen));
         QVERIFY(userOptions(QStringLiteral("SlabrookPS")).contains(QPair<QByteArray, QByteArray>("InputSlot", "Manual")));
         QVERIFY(userOptions(QStringLiteral("SlabrookLaser")).isEmpty());
-        const auto after = queueCapabilities(QStringLiteral("SlabrookPS"));
+        const auto after = server.capabilities(QStringLiteral("SlabrookPS"));
         QVERIFY(after);
         QCOMPARE(after->defaults.defaultSource, 4);
         QCOMPARE(after->defaults.duplex, 3);
-        QVERIFY(!saveUserOptions(QStringLiteral("NoSuchQueue"), chosen));
+        QVERIFY(!server.saveUserOptions(QStringLiteral("NoSuchQueue"), chosen));
         QDir(QDir::homePath() + QStringLiteral("/.cups")).removeRecursively();
     }
 
@@ -133,12 +143,48 @@ private Q_SLOTS:
         const QByteArray saved = qgetenv("CUPS_SERVER");
         qputenv("CUPS_SERVER", qgetenv("SLABROOK_CUPS_DIR") + "/no-such.sock");
         cupsSetServer(nullptr); // forget the server and its connection; the next call reads CUPS_SERVER
-        const bool listed = installedPrinters().has_value();
-        const QString defaultName = defaultPrinterName();
+        std::optional<QList<Printer>> listed;
+        std::optional<QString> defaultName;
+        ServiceProblem problem;
+        {
+            PrintServer server;
+            listed = server.printers();
+            defaultName = server.defaultPrinterName();
+            problem = server.problem();
+        }
         qputenv("CUPS_SERVER", saved);
         cupsSetServer(nullptr);
         QVERIFY(!listed);
-        QVERIFY(defaultName.isEmpty());
+        QVERIFY(!defaultName);
+        QCOMPARE(problem.kind, ServiceProblem::Kind::NotRunning);
+        QCOMPARE(problem.message(), QStringLiteral("The print service at %1/no-such.sock is not running.")
+                                        .arg(qEnvironmentVariable("SLABROOK_CUPS_DIR")));
+    }
+
+    // One question goes unanswered for the deadline; every later one fails at once, and the
+    // thread's event loop runs all the while (a timer started before the question fires during it).
+    void shouldGiveUpOnASilentServiceAndKeepEventsFlowing()
+    {
+        QTemporaryDir folder;
+        cupsfixture::SilentServer silent(folder.path());
+        QVERIFY(silent.listening());
+        cupsfixture::ScopedServer use(silent.socket());
+        PrintServer server;
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(100);
+        QVERIFY(!server.printers());
+        QCOMPARE(server.problem().kind, ServiceProblem::Kind::Silent);
+        QCOMPARE(server.problem().message(),
+                 QStringLiteral("The print service at %1 did not answer.").arg(silent.socket()));
+        QVERIFY(ticks > 0); // the timer fired while the question waited
+        ticks = 0;
+        QVERIFY(!server.defaultPrinterName());
+        QVERIFY(!server.capabilities(QStringLiteral("SlabrookPDF")));
+        QCOMPARE(server.sendPdf(QStringLiteral("SlabrookPDF"), QStringLiteral("Note"), "%PDF-1.4", {}).refusal,
+                 server.problem().message());
+        QCOMPARE(ticks, 0); // no second wait
     }
 };
 

@@ -44,7 +44,7 @@ QString shown(const PrinterChoice &choice)
                       u"source " + entryText(choice.sourceEntries(), choice.sourceEntry())};
     const QualityOffer &quality = choice.qualityOffer();
     if (quality.levels)
-        parts.append(u"levels " + QString::number(choice.values().qualityLevel));
+        parts.append(u"levels " + QString::number(choice.qualityLevel()));
     if (quality.resolutionList)
         parts.append(u"list " + entryText(choice.resolutionEntries(), choice.resolutionEntry()));
     if (quality.fixedResolution)
@@ -162,7 +162,12 @@ private Q_SLOTS:
             << u"A4"_s << QString() << QString()
             << u"Name=Queue Bin=0 Paper=9 Orientation=1 Copies=1 PrintQuality=0 Duplex removed ColorMode=1"_s;
         QTest::newRow("quality levels instead of resolutions")
-            << changed(laser, [](Capabilities &c) { c.defaults.printQuality = -3; }) << 10
+            << changed(laser,
+                       [](Capabilities &c) {
+                           c.qualityLevels = true;
+                           c.defaults.printQuality = -3;
+                       })
+            << 10
             << u"Queue, paper Letter, source Upper Tray, levels 3, portrait, duplex off, picture 0, color, "
                u"copies 1 of 10"_s
             << u"A4|Letter|Odd Card"_s << u"Lower Tray|Upper Tray"_s << QString()
@@ -173,23 +178,23 @@ private Q_SLOTS:
                u"copies 1 of 1"_s
             << u"A4"_s << QString() << QString()
             << u"Name=Queue Bin=0 Paper=9 Orientation=1 Copies=1 PrintQuality=0 Duplex removed ColorMode=1"_s;
-        QTest::newRow("default resolution not in its list: the first shown, its own stored")
+        QTest::newRow("default resolution not in its list: the first shown and stored")
             << changed(laser, [](Capabilities &c) { c.defaults.printQuality = c.defaults.yResolution = 450; }) << 10
             << u"Queue, paper Letter, source Upper Tray, list 300x300, dpi, portrait, duplex off, picture 0, color, "
                u"copies 1 of 10"_s
             << u"A4|Letter|Odd Card"_s << u"Lower Tray|Upper Tray"_s << u"300x300|600x600|1200x1200"_s
-            << u"Name=Queue Bin=1 Paper=1 Orientation=1 Copies=1 PrintQuality=450 Duplex=1 ColorMode=2"_s;
-        QTest::newRow("default paper and source not listed: none shown, their codes stored")
+            << u"Name=Queue Bin=1 Paper=1 Orientation=1 Copies=1 PrintQuality=300 Duplex=1 ColorMode=2"_s;
+        QTest::newRow("default paper and source not listed: the first listed shown and stored")
             << changed(laser,
                        [](Capabilities &c) {
                            c.defaults.paperSize = 70;
                            c.defaults.defaultSource = 9;
                        })
             << 10
-            << u"Queue, paper -, source -, list 600x600, dpi, portrait, duplex off, picture 0, color, "
+            << u"Queue, paper Letter, source Upper Tray, list 600x600, dpi, portrait, duplex off, picture 0, color, "
                u"copies 1 of 10"_s
             << u"A4|Letter|Odd Card"_s << u"Lower Tray|Upper Tray"_s << u"300x300|600x600|1200x1200"_s
-            << u"Name=Queue Bin=9 Paper=70 Orientation=1 Copies=1 PrintQuality=600 Duplex=1 ColorMode=2"_s;
+            << u"Name=Queue Bin=1 Paper=1 Orientation=1 Copies=1 PrintQuality=600 Duplex=1 ColorMode=2"_s;
         QTest::newRow("names sorted regardless of case, equal names in the queue's order")
             << changed(plain,
                        [](Capabilities &c) {
@@ -238,7 +243,7 @@ private Q_SLOTS:
         QFETCH(Queue, queue);
         QFETCH(int, maximum);
         m_service = FakePrinterService();
-        m_service.installed.append({QStringLiteral("Queue"), QStringLiteral("ipp://queue")});
+        m_service.installed.append({QStringLiteral("Queue"), QStringLiteral("ipp://queue"), {}});
         if (queue)
             m_service.caps.insert(QStringLiteral("Queue"), *queue);
         m_service.copiesMaximum.insert(QStringLiteral("Queue"), maximum);
@@ -275,32 +280,33 @@ private Q_SLOTS:
             << kPlainDefaults << kPlainWritten;
         QTest::newRow("a name differing only in case is another printer")
             << QStringList{u"Printer_Name=laser"_s, u"Printer_Copies=4"_s} << kPlainDefaults << kPlainWritten;
-        QTest::newRow("a printer stored without source and paper: -1 stored for them")
+        // Every value shown is one the printer offers, and OK stores what is shown.
+        QTest::newRow("a printer stored without source and paper: its own shown and stored")
             << QStringList{u"Printer_Name=Laser"_s, u"Printer_PrintQuality=600"_s, u"Printer_ColorMode=2"_s}
             << u"Laser, paper Letter, source Upper Tray, list 600x600, dpi, portrait, duplex off, picture 0, color, "
                u"copies 1 of 10"_s
-            << u"Name=Laser Bin=-1 Paper=-1 Orientation=1 Copies=1 PrintQuality=600 Duplex=1 ColorMode=2"_s;
-        QTest::newRow("a source and a paper the queue no longer offers: defaults shown, stored kept")
+            << u"Name=Laser Bin=1 Paper=1 Orientation=1 Copies=1 PrintQuality=600 Duplex=1 ColorMode=2"_s;
+        QTest::newRow("a source and a paper the queue no longer offers: its own shown and stored")
             << QStringList{u"Printer_Name=Laser"_s, u"Printer_Bin=7"_s, u"Printer_Paper=70"_s,
                            u"Printer_PrintQuality=600"_s, u"Printer_ColorMode=2"_s}
             << u"Laser, paper Letter, source Upper Tray, list 600x600, dpi, portrait, duplex off, picture 0, color, "
                u"copies 1 of 10"_s
-            << u"Name=Laser Bin=7 Paper=70 Orientation=1 Copies=1 PrintQuality=600 Duplex=1 ColorMode=2"_s;
-        QTest::newRow("a resolution the queue no longer offers: default shown, stored kept")
+            << u"Name=Laser Bin=1 Paper=1 Orientation=1 Copies=1 PrintQuality=600 Duplex=1 ColorMode=2"_s;
+        QTest::newRow("a resolution the queue no longer offers: its own shown and stored")
             << QStringList{u"Printer_Name=Laser"_s, u"Printer_PrintQuality=450"_s, u"Printer_ColorMode=2"_s}
             << u"Laser, paper Letter, source Upper Tray, list 600x600, dpi, portrait, duplex off, picture 0, color, "
                u"copies 1 of 10"_s
-            << u"Name=Laser Bin=-1 Paper=-1 Orientation=1 Copies=1 PrintQuality=450 Duplex=1 ColorMode=2"_s;
-        QTest::newRow("a quality level over a printer with resolutions shows both")
+            << u"Name=Laser Bin=1 Paper=1 Orientation=1 Copies=1 PrintQuality=600 Duplex=1 ColorMode=2"_s;
+        QTest::newRow("a quality level on a printer with resolutions only: its own resolution")
             << QStringList{u"Printer_Name=Laser"_s, u"Printer_PrintQuality=-3"_s, u"Printer_ColorMode=2"_s}
-            << u"Laser, paper Letter, source Upper Tray, levels 3, list 600x600, dpi, portrait, duplex off, "
+            << u"Laser, paper Letter, source Upper Tray, list 600x600, dpi, portrait, duplex off, "
                u"picture 0, color, copies 1 of 10"_s
-            << u"Name=Laser Bin=-1 Paper=-1 Orientation=1 Copies=1 PrintQuality=-3 Duplex=1 ColorMode=2"_s;
-        QTest::newRow("no stored quality: the fixed resolution shown, 0 stored")
+            << u"Name=Laser Bin=1 Paper=1 Orientation=1 Copies=1 PrintQuality=600 Duplex=1 ColorMode=2"_s;
+        QTest::newRow("no stored quality: the printer's own")
             << QStringList{u"Printer_Name=Laser"_s, u"Printer_ColorMode=2"_s}
-            << u"Laser, paper Letter, source Upper Tray, list 600x600, fixed 600x600, dpi, portrait, duplex off, "
+            << u"Laser, paper Letter, source Upper Tray, list 600x600, dpi, portrait, duplex off, "
                u"picture 0, color, copies 1 of 10"_s
-            << u"Name=Laser Bin=-1 Paper=-1 Orientation=1 Copies=1 PrintQuality=0 Duplex=1 ColorMode=2"_s;
+            << u"Name=Laser Bin=1 Paper=1 Orientation=1 Copies=1 PrintQuality=600 Duplex=1 ColorMode=2"_s;
         QTest::newRow("texts that are not numbers keep the printer's values")
             << QStringList{u"Printer_Name=Shortedge"_s, u"Printer_Bin=tray"_s,        u"Printer_Paper=big"_s,
                            u"Printer_Copies=some"_s,    u"Printer_Orientation=wide"_s, u"Printer_Duplex=both"_s,
@@ -313,26 +319,24 @@ private Q_SLOTS:
                            u"Printer_PrintQuality=600"_s, u"Printer_ColorMode=2"_s}
             << u"Shortedge, paper Letter, source Upper Tray, list 600x600, dpi, landscape, duplex short edge, "
                u"picture 5, color, copies 1 of 10"_s
-            << u"Name=Shortedge Bin=-1 Paper=-1 Orientation=2 Copies=1 PrintQuality=600 Duplex=3 ColorMode=2"_s;
+            << u"Name=Shortedge Bin=1 Paper=1 Orientation=2 Copies=1 PrintQuality=600 Duplex=3 ColorMode=2"_s;
         QTest::newRow("missing orientation and duplex on a duplex printer: portrait, off")
             << QStringList{u"Printer_Name=Shortedge"_s, u"Printer_PrintQuality=600"_s, u"Printer_ColorMode=2"_s}
             << u"Shortedge, paper Letter, source Upper Tray, list 600x600, dpi, portrait, duplex off, picture 0, "
                u"color, copies 1 of 10"_s
-            << u"Name=Shortedge Bin=-1 Paper=-1 Orientation=1 Copies=1 PrintQuality=600 Duplex=1 ColorMode=2"_s;
+            << u"Name=Shortedge Bin=1 Paper=1 Orientation=1 Copies=1 PrintQuality=600 Duplex=1 ColorMode=2"_s;
         QTest::newRow("more copies than the printer makes cut to its maximum, colour mode 0 is colour")
             << QStringList{u"Printer_Name=Laser"_s, u"Printer_Copies=50"_s, u"Printer_PrintQuality=600"_s,
                            u"Printer_ColorMode=0"_s}
             << u"Laser, paper Letter, source Upper Tray, list 600x600, dpi, portrait, duplex off, picture 0, color, "
                u"copies 10 of 10"_s
-            << u"Name=Laser Bin=-1 Paper=-1 Orientation=1 Copies=10 PrintQuality=600 Duplex=1 ColorMode=2"_s;
+            << u"Name=Laser Bin=1 Paper=1 Orientation=1 Copies=10 PrintQuality=600 Duplex=1 ColorMode=2"_s;
         QTest::newRow("duplex stored for a printer without a duplex unit is removed")
             << QStringList{u"Printer_Name=Plain"_s, u"Printer_Duplex=2"_s} << kPlainDefaults
-            << u"Name=Plain Bin=-1 Paper=-1 Orientation=1 Copies=1 PrintQuality=0 Duplex removed ColorMode=1"_s;
-        QTest::newRow("colour stored for a grey printer selects the colour it does not offer")
-            << QStringList{u"Printer_Name=Plain"_s, u"Printer_ColorMode=2"_s}
-            << u"Plain, paper A4, source -, fixed 300x300, dpi, portrait, no duplex, color (color disabled), "
-               u"copies 1 of 1"_s
-            << u"Name=Plain Bin=-1 Paper=-1 Orientation=1 Copies=1 PrintQuality=0 Duplex removed ColorMode=2"_s;
+            << u"Name=Plain Bin=0 Paper=9 Orientation=1 Copies=1 PrintQuality=0 Duplex removed ColorMode=1"_s;
+        QTest::newRow("colour stored for a grey printer gives grey")
+            << QStringList{u"Printer_Name=Plain"_s, u"Printer_ColorMode=2"_s} << kPlainDefaults
+            << u"Name=Plain Bin=0 Paper=9 Orientation=1 Copies=1 PrintQuality=0 Duplex removed ColorMode=1"_s;
     }
     void shouldRecallTheStoredChoice()
     {
@@ -371,7 +375,7 @@ private Q_SLOTS:
     void shouldTakeTheFirstOfTwoPrintersWithTheStoredName()
     {
         m_service.add(QStringLiteral("Twin"), QStringLiteral("usb://first")) = laserCapabilities();
-        m_service.installed.append({QStringLiteral("Twin"), QStringLiteral("usb://second")});
+        m_service.installed.append({QStringLiteral("Twin"), QStringLiteral("usb://second"), {}});
         store({u"Printer_Name=Twin"_s});
         PrinterChoice choice(m_service);
         QVERIFY(choice.load(kSection, m_ini));
@@ -417,17 +421,22 @@ private Q_SLOTS:
         QCOMPARE(written(choice),
                  QStringLiteral("Name=Laser Bin=2 Paper=9 Orientation=2 Copies=3 PrintQuality=300 Duplex=2 ColorMode=1"));
 
-        choice.chooseQualityLevel(4);
-        QCOMPARE(choice.values().printQuality, -4);
+        choice.chooseQualityLevel(4); // a level the laser does not offer
+        QCOMPARE(choice.codes().printQuality, 300);
+        choice.setGrayscale(false);
         choice.setCopies(25);
         QCOMPARE(choice.copies(), 10);
-        choice.setCopies(0);
-        QCOMPARE(choice.copies(), 1);
+        choice.setCopies(5);
 
-        // Another printer offers its own lists and defaults; the laser's choices go with it.
+        // Another printer offers its own lists and defaults; the orientation and copies chosen
+        // go with the user where it allows them (the grey printer makes one copy at a time).
         choice.selectPrinter(entryOf(choice.printerEntries(), QStringLiteral("Plain")));
-        QCOMPARE(shown(choice), kPlainDefaults);
-        QCOMPARE(written(choice), kPlainWritten);
+        QCOMPARE(shown(choice), QString(kPlainDefaults).replace(u"portrait"_s, u"landscape"_s));
+        QCOMPARE(written(choice), QString(kPlainWritten).replace(u"Orientation=1"_s, u"Orientation=2"_s));
+        choice.selectPrinter(entryOf(choice.printerEntries(), QStringLiteral("Laser")));
+        QCOMPARE(choice.orientation(), 2);
+        QCOMPARE(choice.copies(), 1);
+        QCOMPARE(choice.paperEntry(), entryOf(choice.paperEntries(), QStringLiteral("Letter")));
     }
 
     void shouldKeepTypedCopiesBetweenOneAndTheMaximum_data()
@@ -479,9 +488,76 @@ private Q_SLOTS:
         QFile file(m_ini);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromLatin1(file.readAll()),
-                 QStringLiteral("[Slabrook]\r\nPrinter_Name=Plain\r\nPrinter_Bin=-1\r\nPrinter_Paper=-1\r\n"
+                 QStringLiteral("[Slabrook]\r\nPrinter_Name=Plain\r\nPrinter_Bin=0\r\nPrinter_Paper=9\r\n"
                                 "Printer_Orientation=1\r\nPrinter_Copies=1\r\nPrinter_PrintQuality=0\r\n"
                                 "Printer_ColorMode=1\r\n"));
+    }
+
+    // Hand-edited or stale choices: each value the queue cannot do gives way to its own, and says so.
+    void shouldBringAStoredChoiceToWhatTheQueueOffers_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("codes"); // bin paper colour copies orientation duplex quality
+        QTest::addColumn<unsigned>("replaced");
+        QTest::newRow("everything offered")
+            << u"Laser"_s
+            << QStringList{u"Printer_Bin=2"_s, u"Printer_Paper=9"_s, u"Printer_ColorMode=1"_s, u"Printer_Copies=3"_s,
+                           u"Printer_Orientation=2"_s, u"Printer_Duplex=3"_s, u"Printer_PrintQuality=1200"_s}
+            << u"2 9 1 3 2 3 1200"_s << 0u;
+        QTest::newRow("tray 999, a paper it lacks, 2400 dpi")
+            << u"Laser"_s << QStringList{u"Printer_Bin=999"_s, u"Printer_Paper=70"_s, u"Printer_PrintQuality=2400"_s}
+            << u"1 1 2 1 1 1 600"_s << (replaced::Bin | replaced::Paper | replaced::PrintQuality);
+        QTest::newRow("colour and two sides on a grey one-sided printer")
+            << u"Plain"_s << QStringList{u"Printer_ColorMode=2"_s, u"Printer_Duplex=2"_s} << u"0 9 1 2 1 0 0"_s
+            << (replaced::ColorMode | replaced::Duplex);
+        QTest::newRow("one side on a one-sided printer is no change")
+            << u"Plain"_s << QStringList{u"Printer_Duplex=1"_s} << u"0 9 1 2 1 0 0"_s << 0u;
+        QTest::newRow("more copies than it makes: its most")
+            << u"Laser"_s << QStringList{u"Printer_Copies=50"_s} << u"1 1 2 10 1 1 600"_s << replaced::Copies;
+        QTest::newRow("a quality level on a printer without levels")
+            << u"Laser"_s << QStringList{u"Printer_PrintQuality=-2"_s} << u"1 1 2 1 1 1 600"_s
+            << replaced::PrintQuality;
+        QTest::newRow("a quality level on a printer with levels")
+            << u"Levels"_s << QStringList{u"Printer_PrintQuality=-2"_s} << u"1 1 2 1 1 1 -2"_s << 0u;
+        QTest::newRow("a resolution on a printer with levels: its own level")
+            << u"Levels"_s << QStringList{u"Printer_PrintQuality=600"_s} << u"1 1 2 1 1 1 -3"_s
+            << replaced::PrintQuality;
+        QTest::newRow("codes of nothing: the printer's own")
+            << u"Shortedge"_s
+            << QStringList{u"Printer_Orientation=3"_s, u"Printer_Duplex=7"_s, u"Printer_ColorMode=0"_s}
+            << u"1 1 2 3 2 3 600"_s << (replaced::Orientation | replaced::Duplex | replaced::ColorMode);
+        QTest::newRow("texts that are not numbers: the printer's own, no change told")
+            << u"Laser"_s << QStringList{u"Printer_Bin=tray"_s, u"Printer_Duplex=both"_s} << u"1 1 2 1 1 1 600"_s
+            << 0u;
+    }
+    void shouldBringAStoredChoiceToWhatTheQueueOffers()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QStringList, keys);
+        Capabilities levels = laserCapabilities();
+        levels.qualityLevels = true;
+        levels.defaults.printQuality = -3;
+        m_service.add(QStringLiteral("Levels")) = levels;
+        store(keys);
+        const FittedChoice fitted = fitToQueue(readStoredChoice(kSection, m_ini), *m_service.capabilities(queue),
+                                               m_service.maxCopies(queue));
+        const ChoiceCodes &c = fitted.codes;
+        const QList<int> values{c.paperBin, c.paperSize, c.colorMode, c.copies, c.orientation, c.duplex, c.printQuality};
+        QStringList texts;
+        for (const int value : values)
+            texts.append(QString::number(value));
+        QTEST(texts.join(u' '), "codes");
+        QTEST(fitted.replaced, "replaced");
+    }
+
+    void shouldSayWhenThePrintServiceDoesNotAnswer()
+    {
+        m_service.listReadable = false;
+        m_service.serviceProblem = {ServiceProblem::Kind::Silent, u"/run/cups/cups.sock"_s, {}};
+        PrinterChoice choice(m_service);
+        QVERIFY(!choice.load(kSection, m_ini));
+        QCOMPARE(choice.problem().message(), u"The print service at /run/cups/cups.sock did not answer."_s);
     }
 
     void shouldReportAChoiceThatCannotBeWritten()

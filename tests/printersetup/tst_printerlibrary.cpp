@@ -3,6 +3,8 @@
 
 #include "cupsfixture.h"
 
+#include "platform/cups/printercodes.h"
+#include "platform/cups/printserver.h"
 #include "platform/profilefile.h"
 #include "printersetup/qtrnpsd.h"
 #include "printing/currentprinter.h"
@@ -83,7 +85,9 @@ private Q_SLOTS:
         const auto name = reinterpret_cast<qtrnpsd_PlugNameVersion_fn>(library.resolve("qtrnpsd_PlugNameVersion"));
         const auto recall = reinterpret_cast<qtrnpsd_RecallProgramPrinter_fn>(
             library.resolve("qtrnpsd_RecallProgramPrinter"));
-        QVERIFY(create && release && name && recall);
+        const auto recallChoice = reinterpret_cast<qtrnpsd_RecallPrinterChoice_fn>(
+            library.resolve("qtrnpsd_RecallPrinterChoice"));
+        QVERIFY(create && release && name && recall && recallChoice);
         QCOMPARE(create("qtrnpsd.clsOther"), nullptr);
         QCOMPARE(create(nullptr), nullptr);
         qtrnpsd_component *component = create("qtrnpsd.clsPrinterSetup");
@@ -108,7 +112,67 @@ private Q_SLOTS:
         QCOMPARE(recall(component, nullptr, &bin, &paper, &colorMode, &copies, &orientation, &duplex, &quality,
                         "Slabrook", nullptr),
                  -1);
+
+        // The queue's name and the choice as job options, ready for cupsPrintFile.
+        qtrnpsd_printer_choice choice;
+        QCOMPARE(recallChoice(component, &choice, 0, "Slabrook", m_ini.toUtf8().constData()), QTRNPSD_RECALL_FOUND);
+        QCOMPARE(QString::fromUtf8(choice.printer), QStringLiteral("SlabrookLaser"));
+        QCOMPARE(choice.index, 2);
+        QCOMPARE(choice.duplex, 2); // the printer's own numbering
+        QCOMPARE(choice.replaced, 0u);
+        QCOMPARE(QByteArray(choice.options),
+                 QByteArray("copies=1 orientation-requested=3 media=na_letter_8.5x11in sides=two-sided-long-edge "
+                            "print-color-mode=color Resolution=600dpi"));
+        QCOMPARE(recallChoice(component, nullptr, 0, "Slabrook", nullptr), -1);
+        QCOMPARE(recallChoice(component, &choice, 0, "Nothing", m_ini.toUtf8().constData()),
+                 QTRNPSD_RECALL_NOTHING_STORED);
+        QCOMPARE(choice.printer[0], '\0');
         release(component);
+    }
+
+    // A hand-edited or stale choice on each of the scheduler's queues: what comes back is what the
+    // queue offers, with the replaced values named.
+    void shouldRecallOnlyWhatEachQueueOffers_data()
+    {
+        QTest::addColumn<QString>("queue");
+        platform::cups::PrintServer server;
+        for (const auto &printer : server.printers().value_or(QList<platform::cups::Printer>()))
+            QTest::newRow(qPrintable(printer.name)) << printer.name;
+    }
+    void shouldRecallOnlyWhatEachQueueOffers()
+    {
+        namespace cups = platform::cups;
+        QFETCH(QString, queue);
+        store(QStringLiteral("Printer_Name"), queue);
+        store(QStringLiteral("Printer_Bin"), QStringLiteral("999"));
+        store(QStringLiteral("Printer_Paper"), QStringLiteral("12345"));
+        store(QStringLiteral("Printer_PrintQuality"), QStringLiteral("2400"));
+        store(QStringLiteral("Printer_ColorMode"), QStringLiteral("2"));
+        store(QStringLiteral("Printer_Copies"), QStringLiteral("5"));
+        const auto recalled = binding().recall(kSection, true);
+        QCOMPARE(recalled.status, printing::RecalledChoice::Status::Found);
+        QCOMPARE(recalled.printer.queueName, queue);
+        QCOMPARE(recalled.printer.copies, 5);
+
+        cups::PrintServer server;
+        const auto caps = server.capabilities(queue);
+        QVERIFY(caps);
+        for (const unsigned bit : {QTRNPSD_REPLACED_BIN, QTRNPSD_REPLACED_PAPER, QTRNPSD_REPLACED_PRINT_QUALITY})
+            QVERIFY(recalled.replaced & bit);
+        QVERIFY(!(recalled.replaced & QTRNPSD_REPLACED_COPIES));
+        QCOMPARE(recalled.replaced & QTRNPSD_REPLACED_COLOR_MODE,
+                 caps->colorDevice ? 0u : unsigned(QTRNPSD_REPLACED_COLOR_MODE));
+        // The queue's own default tray and paper, and only options it lists.
+        if (!caps->bins.isEmpty())
+            QCOMPARE(option(recalled.printer, "InputSlot"),
+                     cups::choiceWithCode(caps->bins, caps->defaults.defaultSource)->keyword);
+        QVERIFY(recalled.printer.pageSize);
+        QVERIFY(cups::listsPaperOfSize(*caps, recalled.printer.pageSize->size(QPageSize::Point)));
+        QCOMPARE(option(recalled.printer, "print-color-mode"), caps->colorDevice ? QByteArray("color")
+                                                                                 : QByteArray("monochrome"));
+        const QByteArray resolution = option(recalled.printer, "Resolution");
+        QVERIFY(resolution == "<none>" || std::any_of(caps->resolutions.cbegin(), caps->resolutions.cend(),
+                                                      [&](const auto &r) { return r.keyword == resolution; }));
     }
 
     void shouldApplyTheStoredChoiceToTheCurrentPrinter()
@@ -120,9 +184,8 @@ private Q_SLOTS:
         store(QStringLiteral("Printer_Copies"), QStringLiteral("2"));
         store(QStringLiteral("Printer_Orientation"), QStringLiteral("2"));
         store(QStringLiteral("Printer_Duplex"), QStringLiteral("2"));
-        store(QStringLiteral("Printer_PrintQuality"), QStringLiteral("-3"));
-        CurrentPrinter printer;
-        binding().recallPrinterChoice(kSection, printer);
+        store(QStringLiteral("Printer_PrintQuality"), QStringLiteral("0"));
+        const CurrentPrinter printer = binding().recall(kSection, true).printer;
         QCOMPARE(printer.queueName, QStringLiteral("SlabrookPS"));
         QVERIFY(printer.pageSize);
         QCOMPARE(printer.pageSize->id(), QPageSize::Legal);
@@ -131,63 +194,47 @@ private Q_SLOTS:
         QCOMPARE(option(printer, "InputSlot"), QByteArray("Manual"));
         QCOMPARE(option(printer, "print-color-mode"), QByteArray("monochrome"));
         QCOMPARE(option(printer, "sides"), QByteArray("two-sided-long-edge"));
-        QCOMPARE(option(printer, "print-quality"), QByteArray("4"));
+        QCOMPARE(option(printer, "print-quality"), QByteArray("<none>")); // its one fixed resolution
     }
 
-    void shouldLeaveDuplexAloneOnAPrinterWithoutIt()
+    void shouldTellWhatAPrinterWithoutADuplexerCannotDo()
     {
         store(QStringLiteral("Printer_Name"), QStringLiteral("SlabrookLabel"));
         store(QStringLiteral("Printer_Paper"), QStringLiteral("257"));
         store(QStringLiteral("Printer_Duplex"), QStringLiteral("3"));
         store(QStringLiteral("Printer_PrintQuality"), QStringLiteral("203"));
-        store(QStringLiteral("Printer_Bin"), QStringLiteral("999"));
-        CurrentPrinter printer;
-        binding().recallPrinterChoice(kSection, printer);
-        QCOMPARE(printer.queueName, QStringLiteral("SlabrookLabel"));
-        QCOMPARE(option(printer, "sides"), QByteArray("<none>"));
-        QCOMPARE(option(printer, "Resolution"), QByteArray("203dpi"));
-        QCOMPARE(option(printer, "InputSlot"), QByteArray("<none>")); // a source it does not have
-        QVERIFY(printer.pageSize);
-        QCOMPARE(printer.pageSize->size(QPageSize::Point), QSizeF(101, 252));
+        const auto recalled = binding().recall(kSection, true);
+        QCOMPARE(recalled.printer.queueName, QStringLiteral("SlabrookLabel"));
+        QCOMPARE(option(recalled.printer, "sides"), QByteArray("<none>"));
+        QCOMPARE(option(recalled.printer, "Resolution"), QByteArray("203dpi"));
+        QCOMPARE(recalled.replaced, unsigned(QTRNPSD_REPLACED_DUPLEX));
+        QVERIFY(recalled.printer.pageSize);
+        QCOMPARE(recalled.printer.pageSize->size(QPageSize::Point), QSizeF(101, 252));
     }
 
-    void shouldSkipValuesTheQueueDoesNotOffer()
-    {
-        CurrentPrinter printer;
-        printer.pageSize = QPageSize(QPageSize::Letter);
-        printer.options.append(QPair<QByteArray, QByteArray>("InputSlot", "Upper")); // the previous printer's
-        printing::RecalledPrinterChoice choice;
-        choice.paper = 9;         // A4: the label printer has no such paper
-        choice.printQuality = 1200;
-        choice.colorMode = 5;
-        choice.copies = 0;
-        choice.orientation = 3;
-        printing::applyRecalledChoice(choice, QStringLiteral("SlabrookLabel"), printer);
-        QCOMPARE(printer.queueName, QStringLiteral("SlabrookLabel"));
-        QVERIFY(!printer.pageSize);
-        QVERIFY(printer.options.isEmpty());
-        QCOMPARE(printer.copies, 1);
-        QCOMPARE(printer.orientation, QPageLayout::Portrait);
-    }
-
-    void shouldKeepTheCurrentPrinterWhenNothingInstalledIsStored_data()
+    void shouldNameAStoredPrinterThatIsNotInstalled_data()
     {
         QTest::addColumn<QString>("storedName");
-        QTest::newRow("nothing stored") << QString();
-        QTest::newRow("printer removed") << QStringLiteral("SlabrookGone");
-        QTest::newRow("another letter case") << QStringLiteral("slabrookps");
+        QTest::addColumn<int>("status");
+        QTest::newRow("nothing stored") << QString() << int(printing::RecalledChoice::Status::None);
+        QTest::newRow("printer removed") << QStringLiteral("SlabrookGone")
+                                         << int(printing::RecalledChoice::Status::PrinterGone);
+        QTest::newRow("another letter case") << QStringLiteral("slabrookps")
+                                             << int(printing::RecalledChoice::Status::PrinterGone);
     }
-    void shouldKeepTheCurrentPrinterWhenNothingInstalledIsStored()
+    void shouldNameAStoredPrinterThatIsNotInstalled()
     {
         QFETCH(QString, storedName);
         if (!storedName.isEmpty())
             store(QStringLiteral("Printer_Name"), storedName);
-        CurrentPrinter printer;
-        printer.copies = 3;
-        binding().recallPrinterChoice(kSection, printer);
-        QVERIFY(printer.queueName.isEmpty());
-        QCOMPARE(printer.copies, 3);
-        QVERIFY(printer.options.isEmpty());
+        store(QStringLiteral("Printer_Paper"), QStringLiteral("9"));
+        const auto recalled = binding().recall(kSection, true);
+        QTEST(int(recalled.status), "status");
+        QCOMPARE(recalled.storedPrinter, storedName);
+        QVERIFY(recalled.printer.queueName.isEmpty());
+        QVERIFY(recalled.printer.options.isEmpty());
+        // A4 is known without the printer: the PDF and the preview keep it.
+        QCOMPARE(recalled.printer.pageSize.has_value(), !storedName.isEmpty());
     }
 
     void shouldDoNothingWithoutTheLibrary()
@@ -200,13 +247,13 @@ private Q_SLOTS:
         const QString savedFolder = QDir::currentPath();
         QDir::setCurrent(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib"));
         const printing::PrinterBinding without(m_ini, install.filePath(QStringLiteral("bin")));
-        CurrentPrinter printer;
-        without.recallPrinterChoice(kSection, printer);
+        const auto recalled = without.recall(kSection, true);
         const bool shown = without.showPrinterSetup(kSection);
         QDir::setCurrent(savedFolder);
         QVERIFY(!shown);
-        QVERIFY(printer.queueName.isEmpty()); // reports go to the system's default printer
-        QVERIFY(printer.options.isEmpty());
+        QCOMPARE(recalled.status, printing::RecalledChoice::Status::None);
+        QVERIFY(recalled.printer.queueName.isEmpty()); // reports go to the system's default printer
+        QVERIFY(recalled.printer.options.isEmpty());
     }
 
     void shouldSayWhetherAPrinterIsInstalled()

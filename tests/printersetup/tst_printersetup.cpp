@@ -9,6 +9,7 @@
 #include "printersetup/printersetup.h"
 #include "printersetup/currentprinter.h"
 #include "printersetup/printersettings.h"
+#include "printersetup/storedchoice.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +86,7 @@ private Q_SLOTS:
         store(keys::PrinterCopies, QStringLiteral("3"));
         store(keys::PrinterOrientation, QStringLiteral("2"));
         store(keys::PrinterDuplex, QStringLiteral("3"));
-        store(keys::PrinterPrintQuality, QStringLiteral("-3"));
+        store(keys::PrinterPrintQuality, QStringLiteral("1200"));
         const Recalled r = recall();
         QCOMPARE(r.result, 1);
         QCOMPARE(r.index, 1);
@@ -95,8 +96,66 @@ private Q_SLOTS:
         QCOMPARE(r.copies, 3);
         QCOMPARE(r.orientation, 2);
         QCOMPARE(r.duplex, 2); // the stored short edge (3) is the caller's 2
-        QCOMPARE(r.quality, -3);
+        QCOMPARE(r.quality, 1200);
         QCOMPARE(libraryCurrentPrinter(m_service), QStringLiteral("Laser"));
+    }
+
+    // What the queue cannot do is not handed back: the same values the dialog would show.
+    void shouldRecallOnlyWhatThePrinterOffers()
+    {
+        store(keys::PrinterName, QStringLiteral("Plain"));
+        store(keys::PrinterBin, QStringLiteral("999"));
+        store(keys::PrinterPaper, QStringLiteral("1"));
+        store(keys::PrinterColorMode, QStringLiteral("2"));
+        store(keys::PrinterPrintQuality, QStringLiteral("2400"));
+        store(keys::PrinterDuplex, QStringLiteral("2"));
+        const Recalled r = recall();
+        QCOMPARE(r.result, 0);
+        QCOMPARE(r.bin, 0);   // it has no trays
+        QCOMPARE(r.paper, 9); // its A4
+        QCOMPARE(r.colorMode, 1);
+        QCOMPARE(r.quality, 0); // its one fixed resolution
+        QCOMPARE(r.duplex, 0);
+
+        PrinterSetup setup(m_service, m_prompts);
+        const PrinterSetup::Recall found = setup.recall(QStringLiteral("Slabrook"), m_ini);
+        QCOMPARE(found.status, PrinterSetup::Recall::Status::Found);
+        QCOMPARE(found.choice.replaced,
+                 replaced::Bin | replaced::Paper | replaced::ColorMode | replaced::PrintQuality | replaced::Duplex);
+        QCOMPARE(platform::cups::optionsText(found.jobOptions),
+                 QByteArray("copies=2 orientation-requested=3 print-color-mode=monochrome"));
+    }
+
+    void shouldTellAGonePrinterFromAServiceThatDoesNotAnswer_data()
+    {
+        QTest::addColumn<bool>("listReadable");
+        QTest::addColumn<bool>("askService");
+        QTest::addColumn<int>("status");
+        QTest::newRow("gone") << true << true << int(PrinterSetup::Recall::Status::PrinterGone);
+        QTest::newRow("no answer") << false << true << int(PrinterSetup::Recall::Status::NoService);
+        QTest::newRow("not asked") << false << false << int(PrinterSetup::Recall::Status::Unchecked);
+    }
+    void shouldTellAGonePrinterFromAServiceThatDoesNotAnswer()
+    {
+        QFETCH(bool, listReadable);
+        QFETCH(bool, askService);
+        m_service.listReadable = listReadable;
+        m_service.serviceProblem = {ServiceProblem::Kind::Silent, QStringLiteral("/run/cups/cups.sock"), {}};
+        store(keys::PrinterName, QStringLiteral("Gone"));
+        store(keys::PrinterPaper, QStringLiteral("9"));
+        store(keys::PrinterOrientation, QStringLiteral("2"));
+        store(keys::PrinterBin, QStringLiteral("3"));
+        PrinterSetup setup(m_service, m_prompts);
+        const PrinterSetup::Recall found = setup.recall(QStringLiteral("Slabrook"), m_ini, askService);
+        QTEST(int(found.status), "status");
+        QCOMPARE(found.printerName, QStringLiteral("Gone"));
+        QCOMPARE(found.index, -1);
+        // A4 landscape is known without the printer; a tray is not.
+        QCOMPARE(platform::cups::optionsText(found.jobOptions),
+                 QByteArray("copies=1 orientation-requested=4 media=iso_a4_210x297mm"));
+        QCOMPARE(found.problem.kind, listReadable ? ServiceProblem::Kind::None
+                                                  : askService ? ServiceProblem::Kind::Silent : ServiceProblem::Kind::None);
+        QCOMPARE(libraryCurrentPrinter(m_service), QStringLiteral("Plain"));
     }
 
     void shouldFillMissingValuesFromThePrintersCurrentSettings()
@@ -287,6 +346,25 @@ private Q_SLOTS:
         QVERIFY(writePrinterSetting(QStringLiteral("Slabrook"), keys::PrinterDuplex, QString(), m_ini));
         QCOMPARE(readPrinterSetting(QStringLiteral("Slabrook"), keys::PrinterDuplex, QStringLiteral("none"), m_ini),
                  QString());
+    }
+
+    void shouldCutNamesAtTheirFirstNul_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString full = QStringLiteral(" ") + QString(62, u'W') + QStringLiteral(" ");
+        QTest::newRow("a full name without NUL is trimmed") << full << QString(62, u'W');
+        QTest::newRow("a short name padded with NULs") << QStringLiteral("Letter") + QString(58, QChar(u'\0'))
+                                                       << QStringLiteral("Letter");
+        QTest::newRow("spaces before the NUL stay") << QStringLiteral("Tray 1  ") + QChar(u'\0') + QStringLiteral("xx")
+                                                    << QStringLiteral("Tray 1  ");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void shouldCutNamesAtTheirFirstNul()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(cutAtNul(text), expected);
     }
 
     void shouldConvertStoredTextsToIntegers_data()

@@ -11,7 +11,9 @@
 #include "printersetup/printersetupdialog.h"
 #include "printersetup/printersettings.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -128,17 +130,43 @@ private Q_SLOTS:
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblQ"))->toolTip(),
                  QStringLiteral("Printer Has Fixed Resolution"));
         QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("cmdOK"))->isDefault());
+        // The desktop's font, and the buttons of a standard button box, as in any dialog here.
+        QCOMPARE(dialog.font(), QApplication::font(&dialog));
+        QVERIFY(qobject_cast<QDialogButtonBox *>(dialog.findChild<QPushButton *>(QStringLiteral("cmdOK"))->parent()));
     }
 
+    void shouldShowTheNoPrinterStateWhenNoneIsInstalled_data()
+    {
+        QTest::addColumn<bool>("serviceAnswers");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("no printer") << true << QStringLiteral("No printer is set up on this computer.")
+                                    << QStringLiteral("Add Printer");
+        QTest::newRow("no print service") << false
+                                          << QStringLiteral("The print service at /run/cups/cups.sock is not running.")
+                                          << QStringLiteral("systemctl status cups");
+    }
     void shouldShowTheNoPrinterStateWhenNoneIsInstalled()
     {
+        QFETCH(bool, serviceAnswers);
+        QFETCH(QString, first);
+        QFETCH(QString, advice);
         m_service.installed.clear();
+        m_service.listReadable = serviceAnswers;
+        m_service.serviceProblem = {ServiceProblem::Kind::NotRunning, QStringLiteral("/run/cups/cups.sock"), {}};
         PrinterSetupDialog &dialog = load();
         dialog.show();
         const QStringList lines = dialog.noPrinterMessage();
-        QCOMPARE(lines.size(), 7);
-        QCOMPARE(lines.at(1), QStringLiteral(" A Printer was not found on your system..."));
-        QCOMPARE(lines.at(6), QStringLiteral(" click Printers, and then double-click Add Printer."));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), first);
+        QVERIFY2(lines.at(1).contains(advice), qPrintable(lines.at(1)));
+        QVERIFY(!lines.join(u' ').contains(QStringLiteral("Start")));
+        auto *message = child<QLabel>(QStringLiteral("lblNoPrinter"));
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->textFormat(), Qt::PlainText);
+        // Only what it says and its buttons: no empty space where the choices would be.
+        QVERIFY2(dialog.height() < 3 * (message->height() + child<QPushButton>(QStringLiteral("cmdCancel"))->height()),
+                 qPrintable(QStringLiteral("%1 high").arg(dialog.height())));
         for (int i = 0; i < 7; ++i) {
             auto *frame = child<QGroupBox>(QStringLiteral("fraPrntr(%1)").arg(i));
             QVERIFY(frame->isHidden());
@@ -156,7 +184,7 @@ private Q_SLOTS:
         PrinterSetupDialog &dialog = load();
         QCOMPARE(child<QComboBox>(QStringLiteral("cboPrinters"))->currentText(), QStringLiteral("Plain"));
         QCOMPARE(child<QLabel>(QStringLiteral("lblPdum(0)"))->text(), QStringLiteral("Default Printer; Ready"));
-        QCOMPARE(child<QLabel>(QStringLiteral("lblPdum(1)"))->text(), QStringLiteral("Plain"));
+        QCOMPARE(child<QLabel>(QStringLiteral("lblPdum(1)"))->text(), QStringLiteral("Plain Model 1"));
         QCOMPARE(child<QLabel>(QStringLiteral("lblPdum(2)"))->text(), QStringLiteral("usb://Plain"));
         QCOMPARE(child<QLineEdit>(QStringLiteral("txtCopies"))->text(), QStringLiteral("1")); // max query failed
         QCOMPARE(child<QLabel>(QStringLiteral("lblMax(0)"))->text(), QStringLiteral("Max[1]"));
@@ -207,23 +235,25 @@ private Q_SLOTS:
         auto *resolutions = child<QComboBox>(QStringLiteral("cboResolutions"));
         QVERIFY(!resolutions->isHidden());
         QCOMPARE(resolutions->currentText(), QStringLiteral("1200x1200"));
-        QCOMPARE(dialog.workingValues().printQuality, 1200);
+        QCOMPARE(dialog.choice().codes().printQuality, 1200);
     }
 
     void shouldShowQualityLevelsForAStoredLevel()
     {
+        m_service.caps[QStringLiteral("Laser")].qualityLevels = true;
         store(keys::PrinterName, QStringLiteral("Laser"));
         store(keys::PrinterPrintQuality, QStringLiteral("-3"));
         PrinterSetupDialog &dialog = load();
         QVERIFY(option("optQ", 3)->isChecked());
         QVERIFY(!option("optQ", 3)->isHidden());
         QVERIFY(!child<QLabel>(QStringLiteral("imgPQ(4)"))->isHidden());
-        QCOMPARE(dialog.workingValues().qualityLevel, 3);
+        QCOMPARE(dialog.choice().qualityLevel(), 3);
+        QVERIFY(child<QComboBox>(QStringLiteral("cboResolutions"))->isHidden());
         option("optQ", 4)->click();
-        QCOMPARE(dialog.workingValues().printQuality, -4);
+        QCOMPARE(dialog.choice().codes().printQuality, -4);
         QTest::mouseClick(child<QLabel>(QStringLiteral("imgPQ(1)")), Qt::LeftButton);
         QVERIFY(option("optQ", 1)->isChecked());
-        QCOMPARE(dialog.workingValues().printQuality, -1);
+        QCOMPARE(dialog.choice().codes().printQuality, -1);
     }
 
     void shouldSelectOffWhenADuplexPrintersDuplexIsNotStored()
@@ -258,7 +288,9 @@ private Q_SLOTS:
         QCOMPARE(fixed->text(), QStringLiteral("300x300"));
         QVERIFY(child<QComboBox>(QStringLiteral("cboResolutions"))->isHidden());
         QVERIFY(!child<QLabel>(QStringLiteral("lbldpi"))->isHidden());
-        QCOMPARE(dialog.workingValues().printQuality, 0);
+        QCOMPARE(dialog.choice().codes().printQuality, 0);
+        // A printer without trays has no source to choose.
+        QVERIFY(!child<QComboBox>(QStringLiteral("cboBinName"))->isEnabled());
     }
 
     void shouldSayWhenAPrinterReportsNoResolution()
@@ -299,21 +331,49 @@ private Q_SLOTS:
         QTEST(child<QSpinBox>(QStringLiteral("updCopies"))->value(), "value");
     }
 
+    // Only digits are typed into the box; Backspace, Delete and Ctrl+A edit it as any box.
     void shouldAcceptOnlyDigitsTypedIntoCopies()
     {
+        m_service.copiesMaximum.insert(QStringLiteral("Laser"), 99);
         load();
         selectPrinter(QStringLiteral("Laser"));
         auto *copies = child<QLineEdit>(QStringLiteral("txtCopies"));
-        copies->setText(QStringLiteral("2"));
-        copies->setCursorPosition(1);
-        QTest::keyClicks(copies, QStringLiteral("a-"));
+        copies->setFocus();
+        copies->setCursorPosition(0);
+        QTest::keyClicks(copies, QStringLiteral("3a-"));
+        QCOMPARE(copies->text(), QStringLiteral("31"));
+        QCOMPARE(child<QSpinBox>(QStringLiteral("updCopies"))->value(), 31);
+        QTest::keyClick(copies, Qt::Key_End);
         QTest::keyClick(copies, Qt::Key_Backspace);
-        QCOMPARE(copies->text(), QStringLiteral("2"));
-        copies->selectAll();
-        QTest::keyClick(copies, Qt::Key_Delete);
-        QCOMPARE(copies->text(), QStringLiteral("1")); // a deleted selection becomes one copy
-        QTest::keyClicks(copies, QStringLiteral("3"));
-        QCOMPARE(child<QSpinBox>(QStringLiteral("updCopies"))->value(), 10); // "13" is above the maximum
+        QCOMPARE(copies->text(), QStringLiteral("3"));
+        QTest::keyClick(copies, Qt::Key_Backspace);
+        QCOMPARE(copies->text(), QStringLiteral("1")); // an emptied box is one copy, selected
+        QTest::keyClicks(copies, QStringLiteral("4"));
+        QCOMPARE(copies->text(), QStringLiteral("4")); // typed over it
+        QTest::keyClick(copies, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(copies, QStringLiteral("7"));
+        QCOMPARE(copies->text(), QStringLiteral("7"));
+        QCOMPARE(child<QSpinBox>(QStringLiteral("updCopies"))->value(), 7);
+    }
+
+    // Another printer keeps the orientation and copies the user chose, and the dialog its size.
+    void shouldKeepTheUsersChoicesAndItsSizeAcrossPrinters()
+    {
+        m_service.copiesMaximum.insert(QStringLiteral("Plain"), 99);
+        PrinterSetupDialog &dialog = load();
+        selectPrinter(QStringLiteral("Laser"));
+        option("optOrien", 1)->click();
+        child<QLineEdit>(QStringLiteral("txtCopies"))->setText(QStringLiteral("4"));
+        QCoreApplication::processEvents(); // the layout settles
+        const QSize laser = dialog.size();
+        selectPrinter(QStringLiteral("Plain"));
+        QCoreApplication::processEvents();
+        QVERIFY(option("optOrien", 1)->isChecked());
+        QCOMPARE(child<QLineEdit>(QStringLiteral("txtCopies"))->text(), QStringLiteral("4"));
+        QCOMPARE(dialog.size(), laser);
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QCOMPARE(stored(keys::PrinterOrientation), QStringLiteral("2"));
+        QCOMPARE(stored(keys::PrinterCopies), QStringLiteral("4"));
     }
 
     void shouldPreviewDuplexForTheOrientation_data()

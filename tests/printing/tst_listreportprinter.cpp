@@ -227,11 +227,12 @@ private Q_SLOTS:
         QTest::newRow("first column off: the next starts at the margin")
             << widths << QList<bool>{false, true, true, true} << 1 << QStringList{all[1], all[2], all[3]}
             << QList<double>{4.0, 5.875};
-        // "Qty" and "r1c2" need 4 characters of 0.05 inch and the gaps: 0.26 inch.
-        const double share = (7.5 - 0.26) / 3;
+        // "Qty" and "r1c2" need 4 characters of 0.05 inch and a digit's width and half a heavy
+        // rule beside each rule: 0.2 + 2 x 0.065 = 0.33 inch.
+        const double share = (7.5 - 0.33) / 3;
         QTest::newRow("a narrow column gets its text's width")
             << QList<int>{96, 1, 96, 96} << QList<bool>{} << 1 << all
-            << QList<double>{0.25 + share, 0.25 + share + 0.26, 0.25 + 2 * share + 0.26};
+            << QList<double>{0.25 + share, 0.25 + share + 0.33, 0.25 + 2 * share + 0.33};
         QTest::newRow("no widths at all: equal shares") << QList<int>{} << QList<bool>{} << 1 << all
                                                         << QList<double>{2.125, 4.0, 5.875};
     }
@@ -259,11 +260,13 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("rule %1 at %2").arg(i + 1).arg(rules.at(i) + 0.0125)));
     }
 
-    // Each text lies whole between the rules of its column, clear of them; right-aligned texts end
-    // at one x per column, the others start at one. The report is printed smaller only when its
-    // columns do not fit: at 9 points the nine columns need 8.70 inches, while Letter paper has
-    // 7.5 between the margins in portrait (7.5 points fit), A4 7.27 (7 points) and Letter 10
-    // in landscape. No column is ever dropped: below 6 points the columns run off the page.
+    // Each text lies whole between the rules of its column, a digit's width clear of them;
+    // right-aligned texts end at one x per column, the others start at one. The report is printed
+    // smaller only when its columns do not fit: at p points the nine columns need 126 characters
+    // of p x 0.6 / 72 inch (109 of text, a digit beside each side of the 8 rules and one after
+    // the last) and 0.27 inch of rules: 9 points need 9.72 inches, while Letter paper has 7.5
+    // between the margins in portrait (6.5 points fit), A4 7.27 (6.5 points) and Letter 10 in
+    // landscape. No column is ever dropped: below 6 points the columns run off the page.
     void shouldKeepEveryTextWholeInsideItsColumn_data()
     {
         QTest::addColumn<QSizeF>("paper"); // printable area in portrait
@@ -280,18 +283,18 @@ private Q_SLOTS:
         QTest::newRow("Letter, 6 pt") << letter << 1 << 6 << all << garage << 6.0 << false;
         QTest::newRow("A4, 6 pt") << a4 << 1 << 6 << all << garage << 6.0 << false;
         QTest::newRow("Letter landscape, 6 pt") << letter << 0 << 6 << all << garage << 6.0 << false;
-        QTest::newRow("Letter, 9 pt: printed at 7.5") << letter << 1 << 9 << all << garage << 7.5 << false;
-        QTest::newRow("A4, 9 pt: printed at 7") << a4 << 1 << 9 << all << garage << 7.0 << false;
+        QTest::newRow("Letter, 9 pt: printed at 6.5") << letter << 1 << 9 << all << garage << 6.5 << false;
+        QTest::newRow("A4, 9 pt: printed at 6.5") << a4 << 1 << 9 << all << garage << 6.5 << false;
         QTest::newRow("Letter landscape, 9 pt") << letter << 0 << 9 << all << garage << 9.0 << false;
         QTest::newRow("A4 landscape, 9 pt") << a4 << 0 << 9 << all << garage << 9.0 << false;
         QTest::newRow("Letter, 9 pt, Dimensions and Total Cubic Yards off")
             << letter << 1 << 9 << QList<bool>{true, true, false, true, false} << garage << 9.0 << false;
         QTest::newRow("A4, 6 pt, Quantity off") << a4 << 1 << 6 << QList<bool>{true, false} << garage << 6.0 << false;
-        QTest::newRow("Letter, 9 pt, Description off")
-            << letter << 1 << 9 << QList<bool>{false} << garage << 9.0 << false;
-        QTest::newRow("Letter, 9 pt, #90 lbs off: a rule after #80 lbs, printed at 8")
+        QTest::newRow("Letter, 9 pt, Description off: printed at 8.5")
+            << letter << 1 << 9 << QList<bool>{false} << garage << 8.5 << false;
+        QTest::newRow("Letter, 9 pt, #90 lbs off: a rule after #80 lbs, printed at 7.5")
             << letter << 1 << 9 << QList<bool>{true, true, true, true, true, true, true, true, false} << garage
-            << 8.0 << false;
+            << 7.5 << false;
         const QString driveway = QStringLiteral("Driveway ").repeated(17).trimmed();
         QTest::newRow("too wide even at 6 pt: 6 pt, running off the page")
             << letter << 1 << 9 << all << driveway << 6.0 << true;
@@ -306,8 +309,6 @@ private Q_SLOTS:
         QFETCH(QString, firstDescription);
         QFETCH(double, printedSize);
         QFETCH(bool, offThePage);
-        // A heavy rule is 0.03 inch wide: a text keeps at least 0.005 inch of paper beside it.
-        constexpr double Clearance = 0.02;
         constexpr double Tolerance = 1e-9;
 
         const auto model = makeEstimateList(firstDescription);
@@ -318,6 +319,8 @@ private Q_SLOTS:
                               QStringLiteral("Pour.cej - Concrete Estimate Report"), orientation, true));
         QCOMPARE(printer.printedFontSize(), printedSize);
         QCOMPARE(surface.page, 1);
+        // From a rule's centre: half a heavy rule, 0.03 inch wide, and a digit's width of paper.
+        const double clearance = 0.015 + printedSize * 0.6 / 72;
 
         QList<int> columns;
         for (int c = 0; c < 9; ++c)
@@ -343,10 +346,10 @@ private Q_SLOTS:
             QCOMPARE(t.text, right ? text.trimmed() : text);
 
             const QString where = QStringLiteral("\"%1\" from %2 to %3").arg(t.text).arg(t.x).arg(t.x + t.width);
-            const double left = j == 0 ? 0.25 : rules.at(j - 1) + Clearance;
+            const double left = j == 0 ? 0.25 : rules.at(j - 1) + clearance;
             QVERIFY2(t.x >= left - Tolerance, qPrintable(where + QStringLiteral(", left bound %1").arg(left)));
             if (j < rules.size()) {
-                QVERIFY2(t.x + t.width <= rules.at(j) - Clearance + Tolerance,
+                QVERIFY2(t.x + t.width <= rules.at(j) - clearance + Tolerance,
                          qPrintable(where + QStringLiteral(", rule at %1").arg(rules.at(j))));
             } else if (!offThePage) {
                 QVERIFY2(t.x + t.width <= surface.printableWidth(), qPrintable(where));
@@ -382,9 +385,11 @@ private Q_SLOTS:
             QVERIFY(std::abs(rule.y - (T + r * (L + RowSpacing) - RowSpacing / 2)) < 1e-9);
             QCOMPARE(rule.y2, rule.y);
         }
-        // No rule after the last column; the column rules keep the last row rule's weight.
+        // No rule after the last column; the column rules keep the last row rule's weight and
+        // start at the rule under the headings, clear of them.
         for (int i = 4; i < 7; ++i) {
-            QVERIFY(std::abs(lines.at(i).y - T) < 1e-9);
+            QVERIFY(std::abs(lines.at(i).y - lines.at(0).y) < 1e-9);
+            QVERIFY(lines.at(i).y > T + L);
             QCOMPARE(lines.at(i).y2, 10.5);
             QCOMPARE(lines.at(i).weight, PrintSurface::LightLine);
         }
@@ -433,16 +438,15 @@ private Q_SLOTS:
         QCOMPARE(rules.size(), 2);
         const auto right = [&](int i) { return texts.at(i).x + texts.at(i).width; };
         const auto middle = [&](int i) { return texts.at(i).x + texts.at(i).width / 2; };
+        // A digit at 6 points is 0.05 inch; half a heavy rule 0.015.
         for (int i : {1, 4, 7}) {
-            QVERIFY(rules.at(0) - right(i) >= 0.02);
-            QVERIFY(rules.at(0) - right(i) <= 0.05);
+            QVERIFY(std::abs(rules.at(0) - right(i) - 0.065) < 1e-9);
             QVERIFY(std::abs(right(i) - right(1)) < 1e-9);
         }
         for (int i : {2, 5, 8})
             QVERIFY(std::abs(middle(i) - (rules.at(0) + rules.at(1)) / 2) < 1e-9);
         QVERIFY(std::abs(right(9) - right(3)) < 1e-9);
-        QVERIFY(texts.at(6).x - rules.at(1) >= 0.02);
-        QVERIFY(texts.at(6).x - rules.at(1) <= 0.05);
+        QVERIFY(std::abs(texts.at(6).x - rules.at(1) - 0.065) < 1e-9);
     }
 
     void shouldPrintLandscapeWhenOrientationIsZero()

@@ -5,6 +5,8 @@
 #include "printing/currentprinter.h"
 #include "printing/printercheck.h"
 
+#include "platform/cups/printserver.h"
+
 #include "cupsfixture.h"
 
 #include <QTest>
@@ -24,6 +26,23 @@ CurrentPrinter on(const QString &queue)
     CurrentPrinter printer;
     printer.queueName = queue;
     return printer;
+}
+
+// The stored choice as the binding recalls it.
+RecalledChoice stored(RecalledChoice::Status status, const QString &queue = QString())
+{
+    RecalledChoice choice;
+    choice.status = status;
+    choice.storedPrinter = queue;
+    if (status == RecalledChoice::Status::Found)
+        choice.printer = on(queue);
+    return choice;
+}
+
+PrinterCheck check(const RecalledChoice &choice, const QString &named = QString())
+{
+    platform::cups::PrintServer server;
+    return checkPrinter(choice, named, server);
 }
 
 // A one-line document sent to `queue`; the surface tells what became of it.
@@ -74,62 +93,68 @@ private Q_SLOTS:
 
     void shouldFindNoPrinterOnAnEmptyOrSilentServer_data()
     {
-        QTest::addColumn<bool>("reachable");
-        QTest::addColumn<QString>("chosen");
-        QTest::newRow("no queues, none chosen") << true << QString();
-        QTest::newRow("no queues, the chosen one gone too") << true << QStringLiteral("Annex");
-        QTest::newRow("server not answering") << false << QStringLiteral("Annex");
+        QTest::addColumn<QString>("server"); // "empty", "dead" or "silent"
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("message"); // %1: the server's socket
+        QTest::newRow("no queues") << QStringLiteral("empty") << int(Outcome::NoPrinter)
+                                   << QStringLiteral("No printer could be found!");
+        QTest::newRow("nothing listening") << QStringLiteral("dead") << int(Outcome::NoService)
+                                           << QStringLiteral("The print service at %1 is not running.");
+        QTest::newRow("listening, never answering") << QStringLiteral("silent") << int(Outcome::NoService)
+                                                    << QStringLiteral("The print service at %1 did not answer.");
     }
     void shouldFindNoPrinterOnAnEmptyOrSilentServer()
     {
-        QFETCH(bool, reachable);
-        QFETCH(QString, chosen);
-        std::unique_ptr<cupsfixture::OwnServer> empty;
-        if (reachable) {
-            empty = std::make_unique<cupsfixture::OwnServer>();
-            QVERIFY2(empty->startError().isEmpty(), qPrintable(empty->startError()));
-        }
-        cupsfixture::ScopedServer use(reachable ? empty->socket() : cupsfixture::deadServer());
-        const PrinterCheck check = checkPrinter(on(chosen));
-        QCOMPARE(check.outcome, Outcome::NoPrinter);
-        // Only a server that did not answer has a reason to give.
-        QCOMPARE(check.reason.isEmpty(), reachable);
-        QVERIFY2(check.message().startsWith(u"No printer could be found!"), qPrintable(check.message()));
+        QFETCH(QString, server);
+        QFETCH(QString, message);
+        const cupsfixture::ServerOfKind kind(server);
+        QVERIFY2(kind.error().isEmpty(), qPrintable(kind.error()));
+        const QString socket = kind.socket();
+        cupsfixture::ScopedServer use(socket);
+        const PrinterCheck result = check(stored(RecalledChoice::Status::Found, QStringLiteral("Annex")));
+        QTEST(int(result.outcome), "outcome");
+        QCOMPARE(result.message(), message.contains(u"%1") ? message.arg(socket) : message);
     }
 
     void shouldGoToTheDefaultPrinterOnlyWhenOneIsSet()
     {
-        PrinterCheck check = checkPrinter(CurrentPrinter{});
-        QCOMPARE(check.outcome, Outcome::NoDefaultPrinter);
-        QVERIFY(!check.message().isEmpty());
+        PrinterCheck result = check(stored(RecalledChoice::Status::None));
+        QCOMPARE(result.outcome, Outcome::NoDefaultPrinter);
+        QVERIFY(!result.message().isEmpty());
         bool ended = true;
         const auto lost = printNote(QString(), &ended);
         QVERIFY(!ended);
-        QVERIFY2(lost->lastError().startsWith(u"The system's default printer could not take the job: "),
-                 qPrintable(lost->lastError()));
+        QCOMPARE(lost->lastError(), QStringLiteral("The report could not be printed: no printer is set as the default."));
 
         admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("Office")});
-        check = checkPrinter(CurrentPrinter{});
-        QCOMPARE(check.outcome, Outcome::Ready);
-        QCOMPARE(check.printer, QStringLiteral("Office"));
-        QVERIFY(check.message().isEmpty());
-        // A chosen queue wins over the default.
-        check = checkPrinter(on(QStringLiteral("Annex")));
-        QCOMPARE(check.outcome, Outcome::Ready);
-        QCOMPARE(check.printer, QStringLiteral("Annex"));
+        // Nothing stored, or a choice not asked about (the command line's PDF): the default.
+        for (const auto status : {RecalledChoice::Status::None, RecalledChoice::Status::Unchecked}) {
+            result = check(stored(status));
+            QCOMPARE(result.outcome, Outcome::Ready);
+            QCOMPARE(result.printer.queueName, QStringLiteral("Office"));
+            QVERIFY(result.message().isEmpty());
+        }
+        // A stored queue wins over the default, and a named one over both.
+        result = check(stored(RecalledChoice::Status::Found, QStringLiteral("Annex")));
+        QCOMPARE(result.outcome, Outcome::Ready);
+        QCOMPARE(result.printer.queueName, QStringLiteral("Annex"));
+        result = check(stored(RecalledChoice::Status::Found, QStringLiteral("Annex")), QStringLiteral("Office"));
+        QCOMPARE(result.printer.queueName, QStringLiteral("Office"));
     }
 
     void shouldNameAQueueRemovedAfterItWasChosen()
     {
         addQueue(QStringLiteral("Shed"));
-        QCOMPARE(checkPrinter(on(QStringLiteral("Shed"))).outcome, Outcome::Ready);
+        QCOMPARE(check(stored(RecalledChoice::Status::Found, QStringLiteral("Shed"))).outcome, Outcome::Ready);
         admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("Shed")});
 
-        const PrinterCheck check = checkPrinter(on(QStringLiteral("Shed")));
-        QCOMPARE(check.outcome, Outcome::PrinterGone);
-        QCOMPARE(check.printer, QStringLiteral("Shed"));
-        QCOMPARE(check.message(), QStringLiteral("The printer Shed is no longer installed. Choose another printer in "
-                                                 "Printer Setup."));
+        for (const auto status : {RecalledChoice::Status::Found, RecalledChoice::Status::PrinterGone}) {
+            const PrinterCheck result = check(stored(status, QStringLiteral("Shed")));
+            QCOMPARE(result.outcome, Outcome::PrinterGone);
+            QCOMPARE(result.printerName, QStringLiteral("Shed"));
+            QCOMPARE(result.message(),
+                     QStringLiteral("The printer Shed chosen in Printer Setup is no longer installed."));
+        }
 
         // The window checked before the queue went: the job itself then says what happened.
         bool ended = true;
@@ -140,13 +165,22 @@ private Q_SLOTS:
                  QStringLiteral("The printer Shed could not take the job: The printer or class does not exist."));
     }
 
+    // A name that was never installed is not "no longer installed".
+    void shouldNameAnUnknownPrinterAndTheInstalledOnes()
+    {
+        const PrinterCheck result = check(stored(RecalledChoice::Status::None), QStringLiteral("Nowhere"));
+        QCOMPARE(result.outcome, Outcome::UnknownPrinter);
+        QVERIFY2(result.message().startsWith(u"There is no printer named Nowhere. The printers installed are: Annex, "),
+                 qPrintable(result.message()));
+    }
+
     void shouldNameThePrinterAndItsReasonWhenTheQueueRefusesJobs()
     {
         addQueue(QStringLiteral("Refusing"));
         admin(QStringLiteral("cupsreject"), {QStringLiteral("-r"), QStringLiteral("Out of toner"),
                                               QStringLiteral("Refusing")});
         // The check is about where the job goes; the refusal is the server's to tell.
-        QCOMPARE(checkPrinter(on(QStringLiteral("Refusing"))).outcome, Outcome::Ready);
+        QCOMPARE(check(stored(RecalledChoice::Status::Found, QStringLiteral("Refusing"))).outcome, Outcome::Ready);
 
         bool ended = true;
         const auto surface = printNote(QStringLiteral("Refusing"), &ended);

@@ -5,6 +5,8 @@
 #include "printing/pdfsurface.h"
 #include "printing/listreportprinter.h"
 
+#include "platform/cups/printserver.h"
+
 #include "cupsfixture.h"
 
 #include <QFile>
@@ -93,15 +95,19 @@ private Q_SLOTS:
         printer.queueName = queue;
         if (chosen != QPageSize::Custom)
             printer.pageSize = QPageSize(chosen);
-        const PageSetup setup = pageSetupFor(printer);
+        platform::cups::PrintServer server;
+        const PageSetup setup = pageSetupFor(printer, server);
         QCOMPARE(setup.pageSize.id(), expected);
-        QVERIFY(setup.margins.left() >= 0 && setup.margins.left() < 1);
+        QVERIFY(setup.margins.left() >= PageSetup::DefaultMargin && setup.margins.left() < 1);
     }
 
     void shouldFallBackToLetterWhenThePrintServiceIsGone()
     {
         cupsfixture::ScopedServer dead(cupsfixture::deadServer());
-        const PageSetup setup = pageSetupFor(CurrentPrinter{});
+        platform::cups::PrintServer server;
+        CurrentPrinter printer;
+        printer.queueName = QStringLiteral("SlabrookA4");
+        const PageSetup setup = pageSetupFor(printer, server);
         QCOMPARE(setup.pageSize.id(), QPageSize::Letter);
         QCOMPARE(setup.margins, QMarginsF(0.25, 0.25, 0.25, 0.25));
     }

@@ -7,6 +7,8 @@
 #include "printing/printercheck.h"
 #include "printing/listreportprinter.h"
 
+#include "platform/cups/printserver.h"
+
 #include "cupsfixture.h"
 
 #include <QAbstractButton>
@@ -101,13 +103,16 @@ private Q_SLOTS:
         const QString ini = m_dir.filePath(QStringLiteral("slabrook.ini"));
         const PrinterBinding binding(ini, QCoreApplication::applicationDirPath());
 
+        // Timers run while the dialog asks the print service, before it shows: it is looked for
+        // until it is there.
         QStringList failures;
-        QTimer::singleShot(0, this, [&failures] {
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&failures, &answer] {
             QWidget *dialog = openPrinterSetup();
-            if (!dialog) {
-                failures << QStringLiteral("no Printer Setup dialog");
+            if (!dialog)
                 return;
-            }
+            answer.stop();
             auto check = [&failures](bool done, const char *what) {
                 if (!done)
                     failures << QString::fromLatin1(what);
@@ -123,14 +128,17 @@ private Q_SLOTS:
             check(click(dialog, QStringLiteral("optDuplex(1)")), "long-edge duplex");
             check(click(dialog, QStringLiteral("cmdOK")), "OK");
         });
+        answer.start();
         QVERIFY(binding.showPrinterSetup(kSection));
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u", ")));
 
-        CurrentPrinter printer;
-        binding.recallPrinterChoice(kSection, printer);
-        const PrinterCheck check = checkPrinter(printer);
+        const RecalledChoice recalled = binding.recall(kSection, true);
+        QCOMPARE(recalled.replaced, 0u);
+        platform::cups::PrintServer server;
+        const PrinterCheck check = checkPrinter(recalled, QString(), server);
         QCOMPARE(check.outcome, PrinterCheck::Outcome::Ready);
-        QCOMPARE(check.printer, kLaser);
+        QCOMPARE(check.printerName, kLaser);
+        const CurrentPrinter &printer = check.printer;
 
         QStandardItemModel list(0, 2);
         list.setHorizontalHeaderLabels({QStringLiteral("Description"), QStringLiteral("Yards")});

@@ -5,6 +5,8 @@
 #include "printing/currentprinter.h"
 #include "printing/queueoffer.h"
 
+#include "platform/cups/printserver.h"
+
 #include "cupsfixture.h"
 
 #include <QTest>
@@ -16,6 +18,7 @@ using platform::cups::OptionList;
 namespace {
 
 using Option = QPair<QByteArray, QByteArray>;
+
 
 // A grey, one-sided queue with one tray, Letter paper and 300 dpi, as its PPD describes it.
 Capabilities greyDriver()
@@ -46,7 +49,9 @@ QStringList printedSettings(const QMap<QByteArray, QStringList> &job)
 
 } // namespace
 
-// Only what a queue can carry out goes with a job to it; the rest is left out without a word.
+Q_DECLARE_METATYPE(QList<printing::ChoicePart>)
+
+// Only what a queue can carry out goes with a job to it; the rest is left out, and named.
 class TestQueueOffer : public QObject
 {
     Q_OBJECT
@@ -86,10 +91,12 @@ private Q_SLOTS:
         QFETCH(bool, withDriver);
         QFETCH(bool, kept);
         const OptionList options{{"copies", "2"}, {name, value}, {"fit-to-page", "true"}};
-        const OptionList offered = offeredChoices(options, withDriver ? std::optional(greyDriver()) : std::nullopt,
-                                                  greyScheduler);
+        const QueueOffer offer = offeredChoices(options, withDriver ? std::optional(greyDriver()) : std::nullopt,
+                                                greyScheduler);
         const OptionList expected = kept ? options : OptionList{{"copies", "2"}, {"fit-to-page", "true"}};
-        QCOMPARE(offered, expected);
+        QCOMPARE(offer.offered, expected);
+        const OptionList dropped = kept ? OptionList() : OptionList{{name, value}};
+        QCOMPARE(offer.dropped, dropped);
     }
 
     // A mono label printer and a colour laser with trays and its duplexer fitted, on a server of the
@@ -121,16 +128,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("queue");
         QTest::addColumn<QStringList>("carried");
+        QTest::addColumn<QList<ChoicePart>>("notApplied");
         QTest::newRow("mono label printer")
             << QStringLiteral("Label")
             << QStringList{QStringLiteral("media=<none>"), QStringLiteral("InputSlot=<none>"),
                            QStringLiteral("Resolution=203dpi"), QStringLiteral("print-color-mode=monochrome"),
-                           QStringLiteral("print-quality=<none>"), QStringLiteral("sides=<none>")};
+                           QStringLiteral("print-quality=<none>"), QStringLiteral("sides=<none>")}
+            << QList<ChoicePart>{ChoicePart::Paper, ChoicePart::Color, ChoicePart::Quality, ChoicePart::Duplex,
+                                 ChoicePart::Source};
         QTest::newRow("colour laser")
             << QStringLiteral("ColourLaser")
             << QStringList{QStringLiteral("media=iso_a4_210x297mm"), QStringLiteral("InputSlot=Lower"),
                            QStringLiteral("Resolution=<none>"), QStringLiteral("print-color-mode=color"),
-                           QStringLiteral("print-quality=<none>"), QStringLiteral("sides=two-sided-long-edge")};
+                           QStringLiteral("print-quality=<none>"), QStringLiteral("sides=two-sided-long-edge")}
+            << QList<ChoicePart>{ChoicePart::Quality, ChoicePart::Quality};
     }
     void shouldSendEachQueueOnlyWhatItSupports()
     {
@@ -146,6 +157,7 @@ private Q_SLOTS:
         QVERIFY2(surface->endDocument(), qPrintable(surface->lastError()));
         QVERIFY(surface->jobId() > 0);
         QCOMPARE(printedSettings(cupsfixture::jobAttributes(surface->jobId())), carried);
+        QTEST(surface->notApplied(), "notApplied");
         // Nothing the job asked for kept it from printing.
         QCOMPARE(cupsfixture::waitForJob(surface->jobId()), 9);
     }
@@ -155,10 +167,14 @@ private Q_SLOTS:
         CurrentPrinter printer;
         printer.queueName = QStringLiteral("Label");
         printer.pageSize = QPageSize(QPageSize::A4);
-        const PageSetup label = pageSetupFor(printer);
+        platform::cups::PrintServer server;
+        const PageSetup label = pageSetupFor(printer, server);
         QVERIFY2(label.pageSize.size(QPageSize::Inch).width() < 3, qPrintable(label.pageSize.name()));
         printer.queueName = QStringLiteral("ColourLaser");
-        QCOMPARE(pageSetupFor(printer).pageSize.id(), QPageSize::A4);
+        const PageSetup a4 = pageSetupFor(printer, server);
+        QCOMPARE(a4.pageSize.id(), QPageSize::A4);
+        // The preview's quarter inch, or the queue's own where it reaches less far.
+        QVERIFY(a4.margins.left() >= PageSetup::DefaultMargin && a4.margins.top() >= PageSetup::DefaultMargin);
     }
 };
 

@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -261,6 +263,22 @@ private Q_SLOTS:
         QTest::keyClick(length, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(length->text(), QStringLiteral("10"));
         QCOMPARE(model().rowCount(), rows - 1);
+    }
+
+    // Alt and a letter reach one item of a menu, never two.
+    void menuAcceleratorsAreUnique()
+    {
+        for (QMenu *menu : m_window->menuBar()->findChildren<QMenu *>()) {
+            QHash<QKeySequence, QString> taken;
+            for (QAction *item : menu->actions()) {
+                const QKeySequence key = QKeySequence::mnemonic(item->text());
+                if (key.isEmpty() || !item->isVisible())
+                    continue;
+                QVERIFY2(!taken.contains(key), qPrintable(item->text() + u" and " + taken.value(key) + u" in "
+                                                          + menu->title()));
+                taken.insert(key, item->text());
+            }
+        }
     }
 
     // At its smallest size the window still shows every control whole: each box at its full
@@ -629,7 +647,10 @@ private Q_SLOTS:
         QVERIFY(m_window->saveJobFileAs());
         const QList<estimator::JobSectionRow> before = model().rows();
         m_window->dispatchToolbarKey(QStringLiteral("PRINT"));
-        QCOMPARE(m_prompts.asked.last().title, QStringLiteral("No printer could be found!"));
+        // The tests' print server is a socket nobody listens on.
+        QCOMPARE(m_prompts.asked.last().title, QStringLiteral("Print"));
+        QVERIFY(m_prompts.asked.last().text.startsWith(QStringLiteral("The print service at ")));
+        QVERIFY(m_prompts.asked.last().text.contains(QStringLiteral("is not running.")));
         QCOMPARE(model().rows(), before);
         QVERIFY(!m_window->isJobChanged());
     }
@@ -675,7 +696,7 @@ private Q_SLOTS:
         clickRow(0);
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         action("mnuEdits(1)")->trigger();
-        QCOMPARE(action("mnuUndo")->text(), QStringLiteral("&Undo Remove Row"));
+        QCOMPARE(action("mnuUndo")->text(), QStringLiteral("U&ndo Remove Row"));
         QVERIFY(m_window->isJobChanged());
 
         // Ctrl+Z takes the step back; the job is the saved one again.
@@ -684,7 +705,7 @@ private Q_SLOTS:
         QCOMPARE(model().rowCount(), 2);
         QCOMPARE(text("txtTJCF"), QStringLiteral("70.0000"));
         QVERIFY(!m_window->isJobChanged());
-        QCOMPARE(action("mnuRedo")->text(), QStringLiteral("&Redo Remove Row"));
+        QCOMPARE(action("mnuRedo")->text(), QStringLiteral("R&edo Remove Row"));
         QVERIFY(action("mnuEdits(2)")->isEnabled());
 
         // Redo with Ctrl+Y and Ctrl+Shift+Z, undo from the toolbar.
@@ -702,11 +723,11 @@ private Q_SLOTS:
         QTest::keyClicks(price, QStringLiteral("3.5"));
         QCOMPARE(text("txtTP40"), QStringLiteral("$409.50"));
         child("txtP60")->setFocus();
-        QCOMPARE(action("mnuUndo")->text(), QStringLiteral("&Undo Change #40 lbs Price"));
+        QCOMPARE(action("mnuUndo")->text(), QStringLiteral("U&ndo Change #40 lbs Price"));
         action("mnuUndo")->trigger();
         QCOMPARE(text("txtP40"), QStringLiteral("0"));
         QCOMPARE(text("txtTP40"), QStringLiteral("$0.00"));
-        QCOMPARE(action("mnuUndo")->text(), QStringLiteral("&Undo Remove Row"));
+        QCOMPARE(action("mnuUndo")->text(), QStringLiteral("U&ndo Remove Row"));
 
         // Opening a job starts an empty history.
         m_prompts.answers = {Answer::No};
@@ -772,7 +793,7 @@ private Q_SLOTS:
         });
         m_window->show();
         action("mnuPrintPreview")->trigger();
-        QCOMPARE(previewTitle, QStringLiteral("Print Preview -  - Concrete Estimate Report"));
+        QCOMPARE(previewTitle, QStringLiteral("Print Preview - Concrete Estimate Report")); // no file name yet
         QCOMPARE(pages, 1);
 
         m_prompts.fileNames = {jobPath("estimate.pdf")};

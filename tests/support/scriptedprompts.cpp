@@ -6,7 +6,7 @@
 platform::Prompts::Answer ScriptedPrompts::ask(QWidget *, const QString &title, const QString &text,
                                                Buttons buttons, Answer defaultAnswer, Icon icon)
 {
-    asked.append({title, text, buttons, defaultAnswer, icon});
+    asked.append({title, text, buttons, defaultAnswer, icon, {}});
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     if (answers.empty())
@@ -14,6 +14,17 @@ platform::Prompts::Answer ScriptedPrompts::ask(QWidget *, const QString &title, 
     const Answer answer = answers.front();
     answers.pop_front();
     return answer;
+}
+
+int ScriptedPrompts::choose(QWidget *, const QString &title, const QString &text, const QStringList &buttons,
+                            int defaultButton, Icon icon)
+{
+    asked.append({title, text, Buttons::Ok, defaultButton == 0 ? Answer::Ok : Answer::Cancel, icon, buttons});
+    if (chosen.empty())
+        return int(buttons.size()) - 1;
+    const int choice = chosen.front();
+    chosen.pop_front();
+    return choice;
 }
 
 std::optional<QString> ScriptedPrompts::inputText(QWidget *, const QString &title, const QString &prompt,

@@ -11,7 +11,8 @@
 #include <deque>
 
 // Answers questions from a queue and records everything asked, so that window tests never
-// wait on a modal loop. An unexpected question answers Cancel (or nullopt / an empty path).
+// wait on a modal loop. An unexpected question answers Cancel (or nullopt / an empty path, or
+// the last, cancelling, button).
 class ScriptedPrompts final : public platform::Prompts
 {
 public:
@@ -22,9 +23,11 @@ public:
         Buttons buttons;
         Answer defaultAnswer;
         Icon icon;
+        QStringList choices; // the buttons of a choose(); empty for an ask()
     };
 
     std::deque<Answer> answers;
+    std::deque<int> chosen; // the buttons choose() presses, by index
     std::deque<std::optional<QString>> inputs;
     std::deque<QString> fileNames;
 
@@ -37,6 +40,8 @@ public:
     QString clipboard;
 
     Answer ask(QWidget *, const QString &title, const QString &text, Buttons buttons, Answer defaultAnswer,
+               Icon icon) override;
+    int choose(QWidget *, const QString &title, const QString &text, const QStringList &buttons, int defaultButton,
                Icon icon) override;
     std::optional<QString> inputText(QWidget *, const QString &title, const QString &prompt,
                                      const QString &defaultText) override;

@@ -319,7 +319,7 @@ private Q_SLOTS:
         QCOMPARE(make()->windowTitle(), expected("Printer Setup", "Configurar impresora"));
         const auto [shown, source] = translatedAndSource(make);
         QVERIFY(shown.size() > 20);
-        compareWithSource(shown, source, {u"Color"_s, u"dpi"_s, u"Plain"_s, u"usb://Plain"_s});
+        compareWithSource(shown, source, {u"Color"_s, u"dpi"_s, u"Plain"_s, u"Plain Model 1"_s, u"usb://Plain"_s});
     }
 
     // A job saved under Spanish is the file saved under English, byte for byte.

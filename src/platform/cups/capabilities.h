@@ -59,6 +59,7 @@ struct Capabilities
     QList<CodedChoice> papers;
     QList<CodedChoice> bins;
     QList<Resolution> resolutions; // empty for a printer with one fixed resolution
+    bool qualityLevels = false;    // the driver offers draft, normal and high quality
     DeviceMode defaults;
     bool colorDevice = false;
     QList<PpdOption> options;

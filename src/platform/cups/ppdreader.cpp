@@ -3,7 +3,7 @@
 
 #include "ppdreader.h"
 
-#include "devicemodecodes.h"
+#include "printercodes.h"
 
 #include <QFile>
 
@@ -101,6 +101,10 @@ void readResolutions(ppd_file_t *ppd, Capabilities &caps)
         caps.defaults.yResolution = dpi->second;
     }
     // A printer that offers quality levels reports its level rather than its resolution.
+    if (const ppd_option_t *levels = ppdFindOption(ppd, "cupsPrintQuality")) {
+        for (int i = 0; i < levels->num_choices && !caps.qualityLevels; ++i)
+            caps.qualityLevels = qualityCodeForPpdChoice(levels->choices[i].choice) != 0;
+    }
     if (const int level = qualityCodeForPpdChoice(markedKeyword(ppd, "cupsPrintQuality")))
         caps.defaults.printQuality = level;
 }
