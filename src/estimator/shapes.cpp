@@ -154,11 +154,11 @@ QString problemNote(InputProblem problem)
     case InputProblem::None:
         break;
     case InputProblem::NoStep:
-        return QCoreApplication::translate(ShapeTextContext, "Stairs need at least 1 step.");
+        return QCoreApplication::translate("estimator::Shapes", "Stairs need at least 1 step.");
     case InputProblem::PostLargerThanHole:
-        return QCoreApplication::translate(ShapeTextContext, "The post is larger than the hole.");
+        return QCoreApplication::translate("estimator::Shapes", "The post is larger than the hole.");
     case InputProblem::GravelDeeperThanHole:
-        return QCoreApplication::translate(ShapeTextContext, "The gravel is deeper than the hole.");
+        return QCoreApplication::translate("estimator::Shapes", "The gravel is deeper than the hole.");
     }
     return {};
 }

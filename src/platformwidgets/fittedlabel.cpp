@@ -87,10 +87,8 @@ void FittedLabel::fit()
     layout.endLayout();
     m_whole = whole;
     setText(lines.join(u'\n'));
-    if (whole)
-        setToolTip(m_detail);
-    else
-        setToolTip(m_detail.isEmpty() ? m_caption : m_caption + u'\n' + m_detail);
+    // Always the whole caption, so that the tip does not come and go as the window is resized.
+    setToolTip(m_detail.isEmpty() ? m_caption : m_caption + u'\n' + m_detail);
 }
 
 } // namespace platform

@@ -8,8 +8,8 @@
 namespace platform {
 
 // A caption of a fixed number of lines that takes the width its layout gives it: the text wraps
-// at its words, and where it needs more lines than it has, the last one ends in "…" and the
-// tool tip shows the text whole. It never asks its layout for more width, so a row of them
+// at its words, and where it needs more lines than it has, the last one ends in "…"; the tool
+// tip always shows the text whole. It never asks its layout for more width, so a row of them
 // keeps its columns whatever the captions say.
 class FittedLabel final : public QLabel
 {
@@ -20,7 +20,7 @@ public:
 
     void setCaption(const QString &caption);
     QString caption() const { return m_caption; }
-    // Shown in the tool tip below the caption when that is cut, alone otherwise.
+    // Shown in the tool tip below the caption.
     void setDetail(const QString &detail);
     // Whether the caption shows whole.
     bool isWhole() const { return m_whole; }
