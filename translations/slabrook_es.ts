@@ -36,10 +36,6 @@
         <translation>%1 no lleva más argumentos</translation>
     </message>
     <message>
-        <source>The figures are those of the sections read before that.</source>
-        <translation>Las cifras son las de las secciones leídas antes de eso.</translation>
-    </message>
-    <message>
         <source>The report could not be printed.</source>
         <translation>No se pudo imprimir el informe.</translation>
     </message>
@@ -529,6 +525,14 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
         <source>Move Row Down</source>
         <translation>Bajar fila</translation>
     </message>
+    <message>
+        <source>Move Rows Up</source>
+        <translation>Subir filas</translation>
+    </message>
+    <message>
+        <source>Move Rows Down</source>
+        <translation>Bajar filas</translation>
+    </message>
 </context>
 <context>
     <name>jobdocument::RemoveAllSectionsEdit</name>
@@ -542,6 +546,10 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
     <message>
         <source>Remove Row</source>
         <translation>Quitar fila</translation>
+    </message>
+    <message>
+        <source>Remove Rows</source>
+        <translation>Quitar filas</translation>
     </message>
 </context>
 <context>
@@ -625,6 +633,14 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
     <message>
         <source>; %1 records did not have exactly 31 fields on their line</source>
         <translation>; %1 registros no tenían exactamente 31 campos en su línea</translation>
+    </message>
+    <message>
+        <source>%1 section was read before that; the rest of the file was left out.</source>
+        <translation>Antes de eso se leyó %1 sección; el resto del archivo se dejó fuera.</translation>
+    </message>
+    <message>
+        <source>%1 sections were read before that; the rest of the file was left out.</source>
+        <translation>Antes de eso se leyeron %1 secciones; el resto del archivo se dejó fuera.</translation>
     </message>
 </context>
 <context>
@@ -787,6 +803,11 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
     <message>
         <source>PDF Files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Mix Your Own.pdf</source>
+        <extracomment>The file name an export of the mixtures proposes</extracomment>
+        <translation>Haga su propia mezcla.pdf</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1853,11 @@ Sí: sobrescribirlo con este trabajo.
 No: guardar este trabajo con otro nombre.
 Cancelar: no guardar.</translation>
     </message>
+    <message>
+        <source>JobTitle</source>
+        <extracomment>The file name Save As proposes for a job never saved (one word, no extension)</extracomment>
+        <translation>TituloTrabajo</translation>
+    </message>
 </context>
 <context>
     <name>shell::help::HelpWindow</name>
@@ -1920,6 +1946,24 @@ Open the Settings window now to choose a calculator program?</source>
         <source>Calculator</source>
         <translation>Calculadora</translation>
     </message>
+    <message>
+        <source>No program of that name was found.</source>
+        <translation>No se encontró ningún programa con ese nombre.</translation>
+    </message>
+    <message>
+        <source>The file is not a program that may be run.</source>
+        <translation>El archivo no es un programa que se pueda ejecutar.</translation>
+    </message>
+    <message>
+        <source>The calculator could not be started.
+
+Command: %1
+Reason: %2</source>
+        <translation>No se pudo iniciar la calculadora.
+
+Orden: %1
+Motivo: %2</translation>
+    </message>
 </context>
 <context>
     <name>shell::tools::SettingsWindow</name>
@@ -2000,22 +2044,6 @@ en la sección [%2] bajo la clave %3, por ejemplo:
         <translation>Slabrook %1 es la versión más reciente.</translation>
     </message>
     <message>
-        <source>Slabrook %1 is available (this is %2).
-
-The installer can be downloaded from:
-%3
-
-Open this address in your web browser?
-(No copies the address to the clipboard.)</source>
-        <translation>Slabrook %1 está disponible (esta es la %2).
-
-El instalador se puede descargar de:
-%3
-
-¿Abrir esta dirección en su navegador web?
-(No copia la dirección al portapapeles.)</translation>
-    </message>
-    <message>
         <source>No web browser could be opened. The address was copied to the clipboard:
 %1</source>
         <translation>No se pudo abrir ningún navegador web. La dirección se copió al portapapeles:
@@ -2046,6 +2074,22 @@ Ya hay en línea una versión más nueva de &apos;%1&apos;</translation>
 %1</source>
         <translation>Buscando una versión más nueva en
 %1</translation>
+    </message>
+    <message>
+        <source>Slabrook %1 is available (this is %2).
+
+The installer can be downloaded from:
+%3
+
+Open this address in your web browser? Slabrook then closes, offering to save your changes first.
+Choosing No copies the address to the clipboard instead.</source>
+        <translation>Slabrook %1 está disponible (esta es la %2).
+
+El instalador se puede descargar de:
+%3
+
+¿Abrir esta dirección en su navegador web? Después Slabrook se cierra, ofreciendo antes guardar sus cambios.
+Si elige No, la dirección se copia al portapapeles.</translation>
     </message>
 </context>
 <context>

@@ -69,9 +69,7 @@ int withJob(const QString &jobFile, const settings::SettingsStore &store, QTextS
         return 1;
     }
     if (!read.ok()) {
-        err << "slabrook: " << read.error << u'\n' << QCoreApplication::translate("app", "The figures are those of "
-                                                                                         "the sections read before that.")
-            << u'\n';
+        err << "slabrook: " << read.error << u'\n';
         return 1;
     }
     return 0;

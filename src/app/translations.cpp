@@ -7,8 +7,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 
 namespace app {
 
@@ -16,8 +16,8 @@ void installTranslations(const QLocale &locale, const QString &folder)
 {
     if (locale.language() == QLocale::C)
         return;
-    platform::installTranslator(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    platform::installTranslator(locale, QStringLiteral("slabrook"), folder);
+    platform::installTranslationWithQt(locale, QStringLiteral("slabrook"), folder,
+                                       {QStringLiteral("qtbase"), QStringLiteral("qt_help")});
 }
 
 void installTranslations()

@@ -141,6 +141,84 @@ void JobSectionModel::removeRowAt(int index)
     endRemoveRows();
 }
 
+namespace {
+
+// Runs of consecutive positions, as (first, count), from the last run to the first.
+QList<std::pair<int, int>> runsFromTheBack(const QList<int> &ascending)
+{
+    QList<std::pair<int, int>> runs;
+    for (qsizetype i = ascending.size() - 1; i >= 0; --i) {
+        if (!runs.isEmpty() && runs.last().first == ascending[i] + 1) {
+            --runs.last().first;
+            ++runs.last().second;
+        } else {
+            runs.append({ascending[i], 1});
+        }
+    }
+    return runs;
+}
+
+// Past this many runs one reset costs the view less than a signal a run.
+constexpr qsizetype kMostRunsSignalled = 64;
+
+} // namespace
+
+void JobSectionModel::removeRowsAt(const QList<int> &ascending)
+{
+    const QList<std::pair<int, int>> runs = runsFromTheBack(ascending);
+    if (runs.size() > kMostRunsSignalled) {
+        QList<JobSectionRow> kept;
+        kept.reserve(m_rows.size() - ascending.size());
+        qsizetype next = 0;
+        for (qsizetype i = 0; i < m_rows.size(); ++i) {
+            if (next < ascending.size() && ascending[next] == i)
+                ++next;
+            else
+                kept.append(m_rows.at(i));
+        }
+        setRows(std::move(kept));
+        return;
+    }
+    for (const auto &[first, count] : runs) {
+        beginRemoveRows({}, first, first + count - 1);
+        for (int i = first; i < first + count; ++i)
+            m_sums.remove(m_rows.at(i));
+        m_rows.remove(first, count);
+        endRemoveRows();
+    }
+}
+
+void JobSectionModel::insertRowsAt(const QList<int> &ascending, const QList<JobSectionRow> &rows)
+{
+    QList<std::pair<int, int>> runs = runsFromTheBack(ascending);
+    if (runs.size() > kMostRunsSignalled) {
+        QList<JobSectionRow> all;
+        all.reserve(m_rows.size() + rows.size());
+        qsizetype next = 0;
+        qsizetype old = 0;
+        while (all.size() < m_rows.size() + rows.size()) {
+            if (next < ascending.size() && ascending[next] == all.size())
+                all.append(rows.at(next++));
+            else
+                all.append(m_rows.at(old++));
+        }
+        setRows(std::move(all));
+        return;
+    }
+    // From the first run on, so that each lands where its positions say.
+    qsizetype taken = 0;
+    for (auto run = runs.crbegin(); run != runs.crend(); ++run) {
+        const auto [first, count] = *run;
+        beginInsertRows({}, first, first + count - 1);
+        for (int i = 0; i < count; ++i) {
+            const JobSectionRow &row = rows.at(taken++);
+            m_rows.insert(first + i, row);
+            m_sums.add(row);
+        }
+        endInsertRows();
+    }
+}
+
 void JobSectionModel::moveRow(int from, int to)
 {
     if (from == to || from < 0 || to < 0 || from >= m_rows.size() || to >= m_rows.size())

@@ -39,6 +39,9 @@ public:
     void appendRows(const QList<JobSectionRow> &rows);
     void insertRow(int index, const JobSectionRow &row);
     void removeRowAt(int index);
+    // Rows at ascending, distinct positions: removed, or put back where they were.
+    void removeRowsAt(const QList<int> &ascending);
+    void insertRowsAt(const QList<int> &ascending, const QList<JobSectionRow> &rows);
     void moveRow(int from, int to);
     void truncate(int count); // keeps the first `count` rows
     void replaceRow(int index, const JobSectionRow &row);

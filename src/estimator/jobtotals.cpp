@@ -15,15 +15,17 @@ constexpr std::int64_t kLargestCount = std::numeric_limits<std::int64_t>::max();
 // Bag totals are job totals too: their Currency count (ten-thousandths of a bag) must fit.
 constexpr std::int64_t kLargestBagTenths = kLargestCount / 1000;
 
-// A cost that overflowed, or that no currency text can show right, is a failed step: the box
-// keeps its text and the amount its value, rather than showing $0.00.
-void setCost(double cost, double &amount, QString &text, const numtext::NumberLocale &nl)
+// A cost beyond the double range, or too large for any currency text to show right, is shown
+// as an overflow: never a zero, nor the figure it had before.
+void setCost(double cost, std::optional<double> &amount, QString &text, const numtext::NumberLocale &nl)
 {
-    QString written = numtext::currency(cost, nl);
-    if (written.isEmpty())
+    text = numtext::currency(cost, nl);
+    if (text.isEmpty()) {
+        text = numtext::overflowText();
+        amount = std::nullopt;
         return;
+    }
     amount = cost;
-    text = std::move(written);
 }
 
 } // namespace
@@ -91,6 +93,7 @@ JobTotals totalsFromSums(const JobSums &sums, const JobTotalsInputs &inputs, con
     if (!cubicYards) {
         out.trucks = numtext::overflowText();
         out.truckCost = numtext::overflowText();
+        out.truckCostAmount = std::nullopt;
     } else {
         const double yards = numtext::countValue(*cubicYards, 4);
         const double minimum = numtext::valueOrZero(inputs.truckMinimum, nl);
@@ -115,7 +118,7 @@ JobTotals totalsFromSums(const JobSums &sums, const JobTotalsInputs &inputs, con
         const auto tenths = sums.figures[FirstBagFigure + i].total(kLargestBagTenths);
         if (!tenths) {
             out.bags[i] = out.bagWeights[i] = out.bagCosts[i] = numtext::overflowText();
-            out.bagPounds[i] = std::nullopt;
+            out.bagPounds[i] = out.bagCostAmounts[i] = std::nullopt;
             continue;
         }
         out.bags[i] = numtext::fixed(numtext::countValue(*tenths, 1), 1, nl);

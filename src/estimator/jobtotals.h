@@ -38,9 +38,9 @@ struct JobTotals
     std::array<QString, 4> bagWeights; // tool tips of the bag boxes: "4,680 #"
     std::array<QString, 4> bagCosts;
     // The amounts behind the texts, for exports that want plain numbers; they keep their
-    // values whenever the texts do. No weight where the bags overflowed.
-    double truckCostAmount = 0;
-    std::array<double, 4> bagCostAmounts{};
+    // values whenever the texts do. None where the text is the overflow text.
+    std::optional<double> truckCostAmount = 0;
+    std::array<std::optional<double>, 4> bagCostAmounts{0, 0, 0, 0};
     std::array<std::optional<double>, 4> bagPounds{};
 
     friend bool operator==(const JobTotals &, const JobTotals &) = default;

@@ -91,11 +91,30 @@ void JobDocument::addSection(const estimator::JobSectionRow &row)
     m_history.push(new AddSectionEdit(*this, row));
 }
 
-bool JobDocument::removeSection(int index)
+namespace {
+
+// Sorted and without repeats; empty when a position holds no row.
+QList<int> rowPositions(QList<int> indices, int rowCount)
 {
-    if (index < 0 || index >= rowCount())
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    if (indices.isEmpty() || indices.first() < 0 || indices.last() >= rowCount)
+        return {};
+    return indices;
+}
+
+} // namespace
+
+bool JobDocument::removeSections(QList<int> indices)
+{
+    indices = rowPositions(std::move(indices), rowCount());
+    if (indices.isEmpty())
         return false;
-    m_history.push(new RemoveSectionEdit(*this, index, m_model.row(index)));
+    QList<estimator::JobSectionRow> removed;
+    removed.reserve(indices.size());
+    for (int index : std::as_const(indices))
+        removed.append(m_model.row(index));
+    m_history.push(new RemoveSectionsEdit(*this, std::move(indices), std::move(removed)));
     return true;
 }
 
@@ -107,12 +126,14 @@ bool JobDocument::removeAllSections()
     return true;
 }
 
-bool JobDocument::moveSection(int index, int offset)
+bool JobDocument::moveSections(QList<int> indices, int step)
 {
-    const int target = index + offset;
-    if (index < 0 || index >= rowCount() || target < 0 || target >= rowCount() || target == index)
+    indices = rowPositions(std::move(indices), rowCount());
+    if (indices.isEmpty() || (step != -1 && step != 1))
         return false;
-    m_history.push(new MoveSectionEdit(*this, index, target));
+    if ((step < 0 && indices.first() == 0) || (step > 0 && indices.last() == rowCount() - 1))
+        return false;
+    m_history.push(new MoveSectionsEdit(*this, std::move(indices), step));
     return true;
 }
 

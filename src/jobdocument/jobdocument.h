@@ -67,9 +67,14 @@ public:
     // Edits of the rows: one undo step each. Those that change what a save writes mark the
     // job changed; moving a row does not.
     void addSection(const estimator::JobSectionRow &row);
-    bool removeSection(int index);
+    // Rows in any order, taken out as one step; false when a position holds no row.
+    bool removeSections(QList<int> indices);
+    bool removeSection(int index) { return removeSections({index}); }
     bool removeAllSections();
-    bool moveSection(int index, int offset); // false when there is no row to move or no place to go
+    // The rows one place up (step -1) or down (+1) as one step, a block keeping its order;
+    // false when a position holds no row or the first (last) row has no place to go.
+    bool moveSections(QList<int> indices, int step);
+    bool moveSection(int index, int step) { return moveSections({index}, step); }
     estimator::QuantityEdit editQuantity(int index, const QString &answer);
     // A row that had no waste percent is given one when it is loaded into the panel; it is no edit.
     void setWaste(int index, const QString &waste);

@@ -53,19 +53,24 @@ void AddSectionEdit::undo()
     rows().removeRowAt(rows().rowCount() - 1);
 }
 
-RemoveSectionEdit::RemoveSectionEdit(JobDocument &document, int index, estimator::JobSectionRow row)
-    : JobEdit(document, QCoreApplication::translate("jobdocument::RemoveSectionEdit", "Remove Row"), true), m_index(index), m_row(std::move(row))
+RemoveSectionsEdit::RemoveSectionsEdit(JobDocument &document, QList<int> ascending,
+                                       QList<estimator::JobSectionRow> rows)
+    : JobEdit(document,
+              ascending.size() == 1 ? QCoreApplication::translate("jobdocument::RemoveSectionEdit", "Remove Row")
+                                    : QCoreApplication::translate("jobdocument::RemoveSectionEdit", "Remove Rows"),
+              true),
+      m_indices(std::move(ascending)), m_rows(std::move(rows))
 {
 }
 
-void RemoveSectionEdit::redo()
+void RemoveSectionsEdit::redo()
 {
-    rows().removeRowAt(m_index);
+    rows().removeRowsAt(m_indices);
 }
 
-void RemoveSectionEdit::undo()
+void RemoveSectionsEdit::undo()
 {
-    rows().insertRow(m_index, m_row);
+    rows().insertRowsAt(m_indices, m_rows);
 }
 
 RemoveAllSectionsEdit::RemoveAllSectionsEdit(JobDocument &document, QList<estimator::JobSectionRow> rows)
@@ -83,20 +88,47 @@ void RemoveAllSectionsEdit::undo()
     rows().setRows(m_rows);
 }
 
-MoveSectionEdit::MoveSectionEdit(JobDocument &document, int from, int to)
-    : JobEdit(document, to < from ? QCoreApplication::translate("jobdocument::MoveSectionEdit", "Move Row Up") : QCoreApplication::translate("jobdocument::MoveSectionEdit", "Move Row Down"), false),
-      m_from(from), m_to(to)
+namespace {
+
+QString moveStepName(qsizetype count, int step)
+{
+    if (count == 1)
+        return step < 0 ? QCoreApplication::translate("jobdocument::MoveSectionEdit", "Move Row Up")
+                        : QCoreApplication::translate("jobdocument::MoveSectionEdit", "Move Row Down");
+    return step < 0 ? QCoreApplication::translate("jobdocument::MoveSectionEdit", "Move Rows Up")
+                    : QCoreApplication::translate("jobdocument::MoveSectionEdit", "Move Rows Down");
+}
+
+} // namespace
+
+MoveSectionsEdit::MoveSectionsEdit(JobDocument &document, QList<int> ascending, int step)
+    : JobEdit(document, moveStepName(ascending.size(), step), false), m_indices(std::move(ascending)), m_step(step)
 {
 }
 
-void MoveSectionEdit::redo()
+// Up, each row from the first swaps with the one above it; down, from the last with the one below.
+void MoveSectionsEdit::move(const QList<int> &from, int step)
 {
-    rows().moveRow(m_from, m_to);
+    if (step < 0) {
+        for (int index : from)
+            rows().moveRow(index, index - 1);
+    } else {
+        for (auto index = from.crbegin(); index != from.crend(); ++index)
+            rows().moveRow(*index, *index + 1);
+    }
 }
 
-void MoveSectionEdit::undo()
+void MoveSectionsEdit::redo()
 {
-    rows().moveRow(m_to, m_from);
+    move(m_indices, m_step);
+}
+
+void MoveSectionsEdit::undo()
+{
+    QList<int> moved = m_indices;
+    for (int &index : moved)
+        index += m_step;
+    move(moved, -m_step);
 }
 
 ReplaceSectionEdit::ReplaceSectionEdit(JobDocument &document, const QString &text, int index,

@@ -38,16 +38,17 @@ private:
     estimator::JobSectionRow m_row;
 };
 
-class RemoveSectionEdit final : public JobEdit
+// Rows at ascending positions, taken out together.
+class RemoveSectionsEdit final : public JobEdit
 {
 public:
-    RemoveSectionEdit(JobDocument &document, int index, estimator::JobSectionRow row);
+    RemoveSectionsEdit(JobDocument &document, QList<int> ascending, QList<estimator::JobSectionRow> rows);
     void redo() override;
     void undo() override;
 
 private:
-    int m_index;
-    estimator::JobSectionRow m_row;
+    QList<int> m_indices;
+    QList<estimator::JobSectionRow> m_rows;
 };
 
 class RemoveAllSectionsEdit final : public JobEdit
@@ -61,16 +62,20 @@ private:
     QList<estimator::JobSectionRow> m_rows;
 };
 
-class MoveSectionEdit final : public JobEdit
+// Rows at ascending positions, each one place up (-1) or down (+1): the rows between them
+// close up, so a block moves as one.
+class MoveSectionsEdit final : public JobEdit
 {
 public:
-    MoveSectionEdit(JobDocument &document, int from, int to);
+    MoveSectionsEdit(JobDocument &document, QList<int> ascending, int step);
     void redo() override;
     void undo() override;
 
 private:
-    int m_from;
-    int m_to;
+    void move(const QList<int> &from, int step);
+
+    QList<int> m_indices;
+    int m_step;
 };
 
 // A row whose figures changed with its quantity.

@@ -118,6 +118,12 @@ JobFileRead readJobFile(const QString &path, const estimator::numtext::NumberLoc
         bytes.removeIf([](char c) { return c == '\0'; });
     records::Damage damage;
     read.rows = records::decodeRecords(std::move(bytes), nl, &damage);
+    // Cut off by the failed read: what came before it is kept, the rest is not.
+    if (!read.error.isEmpty() && !read.rows.isEmpty() && !damage.any() && nulBytes == 0)
+        read.error += u'\n'
+                      + counted(read.rows.size(),
+                                QT_TRANSLATE_NOOP("jobfiles", "%1 section was read before that; the rest of the file was left out."),
+                                QT_TRANSLATE_NOOP("jobfiles", "%1 sections were read before that; the rest of the file was left out."));
     if (damage.any() || nulBytes > 0) {
         read.damaged = true;
         QString text = damageText(path, read.rows.size(), damage);

@@ -5,6 +5,7 @@
 
 #include "jobdocument/jobdocument.h"
 #include "platform/prompts.h"
+#include "platformwidgets/fittingheaderview.h"
 #include "sectionentrypanel.h"
 
 #include <QAction>
@@ -59,16 +60,17 @@ JobSectionList::JobSectionList(jobdocument::JobDocument &document, SectionEntryP
     m_view->setRootIsDecorated(false);
     m_view->setUniformRowHeights(true);
     m_view->setAllColumnsShowFocus(true);
-    // Several rows may be selected for Copy; the row commands act on the first of them.
+    // Several rows may be selected: Copy, Remove and the moves take them all.
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Every column in view and every heading whole, in any language and at any size.
+    auto *header = new platform::FittingHeaderView(m_view);
+    m_view->setHeader(header);
     m_view->setModel(&m_document.model());
     // Figures are right-aligned in 18 characters; clipping their leading spaces rather than
     // eliding keeps the number itself in view in a narrow column.
     m_view->setTextElideMode(Qt::ElideNone);
-    m_view->header()->setStretchLastSection(false);
-    for (int c = 0; c < JobColumnCount; ++c)
-        m_view->setColumnWidth(c, DefaultJobColumnWidths[c]);
+    header->setProportions(QList<int>(DefaultJobColumnWidths.cbegin(), DefaultJobColumnWidths.cend()));
     layout->addWidget(m_view, 1);
 
     auto *arrows = new QVBoxLayout;
@@ -102,6 +104,11 @@ JobSectionList::JobSectionList(jobdocument::JobDocument &document, SectionEntryP
             m_quantityMenu->popup(at);
     };
 
+    // A quantity belongs to one row: its command waits for a single row.
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { m_actions.editQuantity->setEnabled(selectedRows().size() == 1); });
+    m_actions.editQuantity->setEnabled(false);
+
     // An undo or redo can fill or empty the list as much as an edit can.
     const QAbstractItemModel *rows = &m_document.model();
     connect(rows, &QAbstractItemModel::rowsInserted, this, &JobSectionList::updateListCommands);
@@ -127,14 +134,23 @@ int JobSectionList::selectedRow() const
     return rows.isEmpty() ? -1 : rows.first();
 }
 
-void JobSectionList::selectRow(int row)
+int JobSectionList::singleSelectedRow() const
 {
-    if (row < 0) {
-        m_view->clearSelection();
-        return;
+    const QList<int> rows = selectedRows();
+    return rows.size() == 1 ? rows.first() : -1;
+}
+
+void JobSectionList::selectRows(const QList<int> &rows)
+{
+    QItemSelection selection;
+    for (int row : rows) {
+        const QModelIndex index = m_document.model().index(row, 0);
+        selection.select(index, index);
     }
-    const QModelIndex index = m_document.model().index(row, 0);
-    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QItemSelectionModel *model = m_view->selectionModel();
+    model->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (!rows.isEmpty())
+        model->setCurrentIndex(m_document.model().index(rows.first(), 0), QItemSelectionModel::NoUpdate);
 }
 
 void JobSectionList::setRowCommandsEnabled(bool enabled)
@@ -165,8 +181,7 @@ void JobSectionList::addSection()
 
 void JobSectionList::removeSection()
 {
-    const int row = selectedRow();
-    if (!m_document.removeSection(row))
+    if (!m_document.removeSections(selectedRows()))
         return;
     m_view->clearSelection();
     setRowCommandsEnabled(false);
@@ -190,9 +205,12 @@ void JobSectionList::removeAllSections()
 
 void JobSectionList::moveSelected(int offset)
 {
-    const int row = selectedRow();
-    if (m_document.moveSection(row, offset))
-        selectRow(row + offset);
+    QList<int> rows = selectedRows();
+    if (!m_document.moveSections(rows, offset))
+        return;
+    for (int &row : rows)
+        row += offset;
+    selectRows(rows);
 }
 
 void JobSectionList::moveSectionUp()
@@ -207,7 +225,7 @@ void JobSectionList::moveSectionDown()
 
 void JobSectionList::editSectionQuantity()
 {
-    const int index = selectedRow();
+    const int index = singleSelectedRow();
     if (index < 0)
         return;
     const JobSectionRow row = m_document.model().row(index);
@@ -230,7 +248,7 @@ QList<JobSectionRow> JobSectionList::rowsToCopy() const
 
 void JobSectionList::loadSectionIntoPanel()
 {
-    const int index = selectedRow();
+    const int index = singleSelectedRow();
     if (m_document.rowCount() == 0 || index < 0)
         return;
     JobSectionRow row = m_document.model().row(index);

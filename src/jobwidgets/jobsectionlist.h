@@ -59,11 +59,12 @@ public:
     QTreeView *view() const { return m_view; }
     int selectedRow() const; // the first selected row, -1 when none
     QList<int> selectedRows() const; // in list order
+    int singleSelectedRow() const; // -1 unless exactly one row is selected
     // The selected rows, or every row when none is selected (Edit > Copy).
     QList<estimator::JobSectionRow> rowsToCopy() const;
 
 private:
-    void selectRow(int row);
+    void selectRows(const QList<int> &rows);
     void moveSelected(int offset);
 
     jobdocument::JobDocument &m_document;

@@ -5,6 +5,7 @@
 
 #include "numberboxes.h"
 
+#include "platformwidgets/elidinglabel.h"
 #include "platformwidgets/selectallonfocus.h"
 
 #include <QGridLayout>
@@ -19,9 +20,9 @@ namespace {
 
 QLabel *label(QWidget *parent, int index, const QString &caption, const QString &toolTip = {})
 {
-    auto *l = new QLabel(caption, parent);
+    // A caption that a narrow window cuts short shows its whole text as a tool tip.
+    auto *l = new platform::ElidingLabel(caption, toolTip, parent);
     l->setObjectName(QStringLiteral("lblDum(%1)").arg(index));
-    l->setToolTip(toolTip);
     return l;
 }
 

@@ -149,7 +149,7 @@ void SectionEntryPanel::buildInputs(QGridLayout *inputs, QWidget *frame)
                 }
                 continue;
             }
-            auto *caption = placeKeeping(new platform::FittedLabel(2, this));
+            auto *caption = placeKeeping(new platform::FittedLabel(1, this));
             caption->setObjectName(QLatin1StringView(input.label));
             caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
             caption->setCaption(shape.caption(int(i)));

@@ -17,7 +17,8 @@ MixYourOwnPrinting programPrinting(printing::ReportOutput &output, printing::Pri
 {
     // Mixture reports go to PDF files in the Mixes folder.
     const platform::Prompts::FileDialog pdfDialog{QCoreApplication::translate("mixyourown", "Export PDF"), store.mixesFolder(),
-                                                  QStringLiteral("Mix Your Own.pdf"),
+                                                  //: The file name an export of the mixtures proposes
+                                                  QCoreApplication::translate("mixyourown", "Mix Your Own.pdf"),
                                                   QCoreApplication::translate("mixyourown", "PDF Files (*.pdf)"), QStringLiteral("pdf")};
     MixYourOwnPrinting services;
     services.showPrintOptions = [&options, &store](QWidget *owner, const QAbstractItemModel &table) {

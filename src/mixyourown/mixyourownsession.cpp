@@ -104,7 +104,6 @@ platform::WriteResult MixYourOwnSession::writeMixtureFile(const QString &name)
         case ChangedFile::KeepTheirs:
             readMixtureFile(name);
             rescaleMixtures();
-            m_changed = false;
             return result;
         case ChangedFile::Cancel:
             return {false, QString()};
@@ -113,6 +112,9 @@ platform::WriteResult MixYourOwnSession::writeMixtureFile(const QString &name)
         const platform::DigestedWrite written = mixturefile::write(path, m_model.rows());
         if (written)
             m_diskDigests.insert(path, written.digest);
+        // The file a closing would write now holds the table.
+        if (written && name == m_fileName)
+            setRatioAdded(false);
         result = written;
     }
     // The yard range is stored whether or not the mixtures could be written.
@@ -166,9 +168,18 @@ MixYourOwnSession::ChangedFile MixYourOwnSession::askIfChangedOnDisk(const QStri
     }
 }
 
+void MixYourOwnSession::setRatioAdded(bool changed)
+{
+    if (m_changed == changed)
+        return;
+    m_changed = changed;
+    Q_EMIT modifiedChanged(changed);
+}
+
 mixturefile::ReadResult MixYourOwnSession::readMixtureFile(const QString &name)
 {
     m_model.clear();
+    setRatioAdded(false); // what was changed is gone with the table
     const QString path = name.isEmpty() ? defaultMixtureFile() : name;
     mixturefile::ReadResult result = mixturefile::read(path);
     if (result.status == mixturefile::ReadResult::Status::Unreadable)
@@ -212,6 +223,7 @@ void MixYourOwnSession::newMixtureList()
         return;
     m_model.clear();
     m_fileName.clear();
+    setRatioAdded(false); // an empty table: nothing for a closing to write
 }
 
 void MixYourOwnSession::openMixtureFile()
@@ -271,7 +283,7 @@ void MixYourOwnSession::deleteItem(int row)
     if (row < 0 || row >= m_model.rowCount())
         return;
     m_model.removeRowAt(row);
-    m_changed = true;
+    setRatioAdded(true);
 }
 
 bool MixYourOwnSession::close()

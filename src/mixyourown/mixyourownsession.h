@@ -55,8 +55,9 @@ public:
 
     const QString &fileName() const { return m_fileName; }
     void setFileName(const QString &path) { m_fileName = path; }
+    // Whether the table holds changes its file does not: a closing writes them.
     bool ratioAdded() const { return m_changed; }
-    void setRatioAdded(bool changed) { m_changed = changed; }
+    void setRatioAdded(bool changed);
     int rangeIndex() const { return m_rangeIndex; }
     int yards() const { return m_yards; }
     int maximumYards() const;
@@ -96,6 +97,7 @@ public:
 Q_SIGNALS:
     void yardsChanged(int yards);
     void rangeChanged(int index);
+    void modifiedChanged(bool modified);
 
 private:
     bool mayWriteOver(const QString &path);

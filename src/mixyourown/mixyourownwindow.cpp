@@ -6,6 +6,7 @@
 #include "ratioeditor.h"
 #include "mixturereport.h"
 #include "platform/prompts.h"
+#include "platformwidgets/fittingheaderview.h"
 #include "printing/printsurface.h"
 #include "settings/settingsstore.h"
 #include "yardranges.h"
@@ -23,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <numeric>
 
 namespace mixyourown {
 
@@ -44,7 +46,7 @@ MixYourOwnWindow::MixYourOwnWindow(settings::SettingsStore &settings, platform::
       m_prompts(prompts), m_settings(settings), m_printing(std::move(printing)), m_session(settings, prompts)
 {
     setObjectName(QStringLiteral("frmMYO"));
-    setWindowTitle(tr("Mix Your Own"));
+    setWindowTitle(tr("Mix Your Own") + QStringLiteral("[*]"));
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);
     setFont(font);
@@ -54,6 +56,7 @@ MixYourOwnWindow::MixYourOwnWindow(settings::SettingsStore &settings, platform::
 
     connect(&m_session, &MixYourOwnSession::yardsChanged, this, &MixYourOwnWindow::showYards);
     connect(&m_session, &MixYourOwnSession::rangeChanged, this, &MixYourOwnWindow::showRange);
+    connect(&m_session, &MixYourOwnSession::modifiedChanged, this, &QWidget::setWindowModified);
     connect(m_slider, &QSlider::valueChanged, &m_session, &MixYourOwnSession::setYards);
 
     // The start: printer first, so a report from here goes to the stored printer choice.
@@ -97,6 +100,9 @@ void MixYourOwnWindow::buildControls()
 
     m_table = new QTreeView(this);
     m_table->setObjectName(QStringLiteral("lvwMx"));
+    // Headings wrap rather than lose words, whatever their language.
+    auto *header = new platform::FittingHeaderView(m_table);
+    m_table->setHeader(header);
     m_table->setModel(&m_session.model());
     m_table->setRootIsDecorated(false);
     m_table->setItemsExpandable(false);
@@ -107,12 +113,11 @@ void MixYourOwnWindow::buildControls()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table->header()->setSectionsMovable(false);
-    int tableWidth = 0;
-    for (int column = 0; column < MixtureModel::ColumnCount; ++column) {
-        const int width = int(std::lround(MixtureModel::columnWidthInches(column) * kScreenPixelsPerInch));
-        m_table->setColumnWidth(column, width);
-        tableWidth += width;
-    }
+    QList<int> widths;
+    for (int column = 0; column < MixtureModel::ColumnCount; ++column)
+        widths.append(int(std::lround(MixtureModel::columnWidthInches(column) * kScreenPixelsPerInch)));
+    header->setProportions(widths);
+    const int tableWidth = std::accumulate(widths.cbegin(), widths.cend(), 0);
     m_table->setMinimumSize(tableWidth + 24, 200);
     connect(m_table, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { m_actions.editMenu->popup(m_table->viewport()->mapToGlobal(at)); });

@@ -104,7 +104,8 @@ QLabel *RatioEditorDialog::buildDescription()
     m_description = new QLineEdit(QStringLiteral("Moderately strong"), this);
     m_description->setObjectName(QStringLiteral("txtDescription"));
     m_description->setMaxLength(255);
-    // Every character has to pass the filter: no paste, no drop, no context menu.
+    // Every character has to pass the filter: typed ones as they are typed, pasted ones once
+    // they are in. No drop and no context menu.
     m_description->setContextMenuPolicy(Qt::NoContextMenu);
     m_description->setAcceptDrops(false);
     m_description->installEventFilter(this);
@@ -120,8 +121,8 @@ QLabel *RatioEditorDialog::buildDescription()
     m_alert->setIconImageFlashed(QStringLiteral("IvDownArrow"));
     m_alert->setFlashes(20, 200);
     connect(m_description, &QLineEdit::textChanged, m_alert, &platform::InputAlert::stopAlert);
-    // Keys are filtered as they are typed; text that arrives another way (a middle-click paste of
-    // the selection, a drop, an input method) is checked here, after the edit, against the text before it.
+    // Keys are filtered as they are typed; text that arrives another way (a paste, a middle-click
+    // paste of the selection, an input method) is checked here, after the edit, against the text before it.
     m_descriptionBefore = m_descriptionNow = m_description->text();
     connect(m_description, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_descriptionBefore = m_descriptionNow;
@@ -241,10 +242,15 @@ bool RatioEditorDialog::refuseCharacter(char16_t code)
         m_alert->stopAlert();
         return false;
     }
+    showRefused(QString(QChar(code)));
+    return true;
+}
+
+void RatioEditorDialog::showRefused(const QString &characters)
+{
     m_alert->setIconImage(QStringLiteral("DownArrow"));
     m_alert->setIconImageFlashed(QStringLiteral("IvDownArrow"));
-    m_alert->showMessage(tr("Can not have ( %1 ) in Description").arg(QChar(code)));
-    return true;
+    m_alert->showMessage(tr("Can not have ( %1 ) in Description").arg(ratio::readableCharacters(characters)));
 }
 
 void RatioEditorDialog::checkEditedDescription(const QString &text)
@@ -260,24 +266,39 @@ void RatioEditorDialog::checkEditedDescription(const QString &text)
            && before.at(before.size() - 1 - end) == text.at(text.size() - 1 - end))
         ++end;
     const QStringView inserted = QStringView(text).mid(start, text.size() - start - end);
-    for (const QChar c : inserted) {
-        if (m_alert->filterKey(c.unicode()) != 0)
-            continue;
+    // A copied line break or tab is no part of a description: it goes without a word.
+    const ratio::DescriptionInsert filtered = ratio::filterDescriptionInsert(inserted);
+    if (!filtered.refused.isEmpty()) {
         m_description->setText(before);
         m_description->setCursorPosition(int(start));
         // After the edit has finished telling of its change, which stops the alert.
-        QMetaObject::invokeMethod(this, [this, code = c.unicode()] { refuseCharacter(code); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, refused = filtered.refused] { showRefused(refused); },
+                                  Qt::QueuedConnection);
         return;
     }
+    if (filtered.kept.size() == inserted.size())
+        return;
+    // Once the edit has ended: a paste sets its text again after telling of it.
+    const QString cleaned = QStringView(text).first(start) + filtered.kept + QStringView(text).last(end);
+    const int cursor = int(start + filtered.kept.size());
+    QMetaObject::invokeMethod(
+        this,
+        [this, edited = text, cleaned, cursor] {
+            if (m_description->text() != edited)
+                return; // typed on since
+            m_description->setText(cleaned);
+            m_description->setCursorPosition(cursor);
+        },
+        Qt::QueuedConnection);
 }
 
 bool RatioEditorDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_description && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        // Paste arrives as Ctrl+V (code 22), a control code like any other.
+        // A paste is checked once its text is in, as any text that arrives at once.
         if (key->matches(QKeySequence::Paste))
-            return refuseCharacter(22);
+            return false;
         const QString text = key->text();
         if (!text.isEmpty())
             return refuseCharacter(text.at(0).unicode());

@@ -54,6 +54,7 @@ private:
     void sliderChanged(int index);
     // A typed character that the description refuses; false lets it through.
     bool refuseCharacter(char16_t code);
+    void showRefused(const QString &characters);
     // Undoes an edit of the description that brought in a refused character, however it came.
     void checkEditedDescription(const QString &text);
 

@@ -3,6 +3,8 @@
 
 #include "ratioeditorlogic.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -62,6 +64,34 @@ bool descriptionRejects(char16_t code)
     if (c.isLetterOrNumber() || c == u' ' || c == u'_')
         return false;
     return true; // ! " # $ % & ' ( ) * + , - . / : ; < = > ? @ [ \ ] ^ ` { | } ~
+}
+
+DescriptionInsert filterDescriptionInsert(QStringView inserted)
+{
+    DescriptionInsert result;
+    for (const QChar c : inserted) {
+        if (c.category() == QChar::Other_Control)
+            continue;
+        if (descriptionRejects(c.unicode())) {
+            if (!result.refused.contains(c))
+                result.refused += c;
+            continue;
+        }
+        result.kept += c;
+    }
+    return result;
+}
+
+QString readableCharacters(QStringView characters)
+{
+    QStringList shown;
+    for (const QChar c : characters) {
+        if (c.unicode() < 32)
+            shown << u"Ctrl+" + QChar(u'@' + c.unicode());
+        else
+            shown << QString(c);
+    }
+    return shown.join(u' ');
 }
 
 MixtureRow rowFromTexts(const QString &ratioLabel, const QString &waterText, const QString &bagsText,

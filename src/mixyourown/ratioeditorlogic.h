@@ -54,6 +54,20 @@ std::optional<int> startSteps(int slider, QStringView text,
 // Tab, line feed and carriage return, and the punctuation that would upset the file.
 bool descriptionRejects(char16_t code);
 
+// What the description keeps of text that arrives at once (a paste, a drop): control characters
+// such as a copied line break are dropped, and `refused` holds the characters the description
+// may not hold, each once, in the order met.
+struct DescriptionInsert
+{
+    QString kept;
+    QString refused;
+};
+DescriptionInsert filterDescriptionInsert(QStringView inserted);
+
+// Refused characters as the alert names them: each as itself, a control code as the keys that
+// type it ("Ctrl+B"), separated by spaces.
+QString readableCharacters(QStringView characters);
+
 // The row an Add or Apply makes from the editor's texts. Its numbers are the values of the
 // shown texts, so 7 steps of 0.1 give exactly 0.7.
 MixtureRow rowFromTexts(const QString &ratioLabel, const QString &waterText, const QString &bagsText,

@@ -4,7 +4,9 @@
 #include "translator.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
 
 namespace platform {
@@ -19,6 +21,18 @@ QTranslator *installTranslator(const QLocale &locale, const QString &name, const
         return translator;
     delete translator;
     return nullptr;
+}
+
+QTranslator *installTranslationWithQt(const QLocale &locale, const QString &name, const QString &folder,
+                                      const QStringList &qtCatalogues)
+{
+    QTranslator *own = installTranslator(locale, name, folder);
+    if (!own)
+        return nullptr;
+    const QLocale shown(own->language());
+    for (const QString &catalogue : qtCatalogues)
+        installTranslator(shown, catalogue, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return own;
 }
 
 } // namespace platform

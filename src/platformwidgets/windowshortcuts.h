@@ -14,6 +14,11 @@ namespace platform {
 // menu's promise (Ctrl+A adds) holds wherever the focus is. A text box would otherwise take
 // them as editing keys (select all, erase the line). Every other key stays with the control.
 // Covers the controls that exist when it is called.
-void leaveShortcutsToWindow(QWidget &window, const QList<QKeySequence> &sequences);
+//
+// When the window's shortcut does not act (its command is disabled), the key goes back to the
+// control, or with Swallow is dropped: for keys whose meaning must not fall back to the control's.
+enum class WhenWindowDoesNot { LeaveToControl, Swallow };
+void leaveShortcutsToWindow(QWidget &window, const QList<QKeySequence> &sequences,
+                            WhenWindowDoesNot fallback = WhenWindowDoesNot::LeaveToControl);
 
 } // namespace platform

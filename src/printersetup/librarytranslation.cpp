@@ -10,9 +10,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QStringList>
 #include <QTranslator> // QPointer needs the whole type
 
 namespace printersetup {
@@ -45,9 +45,9 @@ bool installLibraryTranslation(const QLocale &locale, const QString &folder, boo
     g_application = application;
     if (locale.language() == QLocale::C)
         return false;
-    if (withQtTexts)
-        platform::installTranslator(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    g_installed = platform::installTranslator(locale, QStringLiteral("qtrnpsd"), folder);
+    // Qt's buttons only in the language the dialog itself is shown in.
+    const QStringList qtTexts = withQtTexts ? QStringList{QStringLiteral("qtbase")} : QStringList();
+    g_installed = platform::installTranslationWithQt(locale, QStringLiteral("qtrnpsd"), folder, qtTexts);
     return g_installed;
 }
 

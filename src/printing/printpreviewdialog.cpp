@@ -110,14 +110,17 @@ PrintPreviewDialog::PrintPreviewDialog(std::unique_ptr<PreviewDocument> document
     m_scroll->installEventFilter(this);
     m_scroll->setFocusPolicy(Qt::StrongFocus);
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(toolbar, 1);
-    top->addWidget(print);
-    top->addWidget(exportPdf);
-    top->addWidget(close);
+    // The toolbar has the whole width, so that its longest texts (without an icon theme, in
+    // Spanish) stay on it; the buttons sit below the page, as a dialog's do.
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(print);
+    buttons->addWidget(exportPdf);
+    buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
+    layout->addWidget(toolbar);
     layout->addWidget(m_scroll, 1);
+    layout->addLayout(buttons);
 
     connect(m_first, &QAction::triggered, this, [this] { setCurrentPage(1); });
     connect(m_previous, &QAction::triggered, this, [this] { setCurrentPage(m_page - 1); });

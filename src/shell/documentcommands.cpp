@@ -18,8 +18,10 @@ using platform::Prompts;
 QString windowTitle(const QString &jobFileName)
 {
     if (jobFileName.isEmpty())
-        return ProgramTitle;
-    return platform::paths::fileNamePart(jobFileName) + u" - " + ProgramTitle;
+        return ProgramTitle + ChangedMark;
+    // A "[*]" of the name's own is doubled, so it shows as it is and not as the mark.
+    const QString name = platform::paths::fileNamePart(jobFileName).replace(ChangedMark, ChangedMark + ChangedMark);
+    return name + ChangedMark + u" - " + ProgramTitle;
 }
 
 Prompts::FileDialog openDialog(const QString &jobsFolder)
@@ -29,13 +31,13 @@ Prompts::FileDialog openDialog(const QString &jobsFolder)
 
 Prompts::FileDialog saveAsDialog(const QString &jobsFolder)
 {
-    return {saveAsTitle(), jobsFolder, DefaultJobName, jobFilter(), JobSuffix};
+    return {saveAsTitle(), jobsFolder, defaultJobName(), jobFilter(), JobSuffix};
 }
 
 Prompts::FileDialog exportDialog(const QString &jobsFolder, const QString &jobFileName, const QString &title,
                                  const QString &filter, const QString &suffix)
 {
-    const QString name = jobFileName.isEmpty() ? DefaultJobName : QFileInfo(jobFileName).completeBaseName();
+    const QString name = jobFileName.isEmpty() ? defaultJobName() : QFileInfo(jobFileName).completeBaseName();
     return {title, jobsFolder, name + u'.' + suffix, filter, suffix};
 }
 

@@ -23,7 +23,8 @@ namespace documentcommands {
 inline const QString ProgramTitle = QStringLiteral("Slabrook");
 inline QString jobFilter() { return QCoreApplication::translate("shell::documentcommands", "Concrete Estimate Job Files (*.cej)"); }
 inline const QString JobSuffix = QStringLiteral("cej");
-inline const QString DefaultJobName = QStringLiteral("JobTitle");
+//: The file name Save As proposes for a job never saved (one word, no extension)
+inline QString defaultJobName() { return QCoreApplication::translate("shell::documentcommands", "JobTitle"); }
 inline QString openTitle() { return QCoreApplication::translate("shell::documentcommands", "Open Job File"); }
 inline QString saveAsTitle() { return QCoreApplication::translate("shell::documentcommands", "Save As"); }
 inline QString combineTitle() { return QCoreApplication::translate("shell::documentcommands", "Combine Job File"); }
@@ -49,7 +50,9 @@ inline QString changedOnDiskQuestion(const QString &shownPath)
         .arg(shownPath);
 }
 
-// "Slabrook" without a job file, else "Garage.cej - Slabrook".
+// "Slabrook" without a job file, else "Garage.cej - Slabrook", with the place where the window
+// shows that the job holds unsaved changes (QWidget::setWindowModified): "Garage.cej[*] - Slabrook".
+inline const QString ChangedMark = QStringLiteral("[*]");
 QString windowTitle(const QString &jobFileName);
 // File > Save and the toolbar's Save are enabled only while the job has a file.
 inline bool canSave(const QString &jobFileName) { return !jobFileName.isEmpty(); }

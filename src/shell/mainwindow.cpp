@@ -84,6 +84,7 @@ MainWindow::MainWindow(settings::SettingsStore &settings, platform::Prompts &pro
     connect(m_document, &jobdocument::JobDocument::changed, m_idleSave, qOverload<>(&QTimer::start));
     // Saved or let go: the copy goes at once.
     connect(m_document, &jobdocument::JobDocument::modifiedChanged, this, [this](bool modified) {
+        setWindowModified(modified);
         if (!modified)
             m_recovery->update();
     });
@@ -157,12 +158,15 @@ void MainWindow::connectCommands()
     connect(a.contents, &QAction::triggered, this, &MainWindow::showHelpContents);
     connect(a.about, &QAction::triggered, this, [this] { tools::showAboutBox(this, windowIcon()); });
 
-    // The Edit menu's shortcuts act wherever the focus is; Copy, Paste, Cut and Undo stay
-    // with the text boxes.
+    // The Edit menu's shortcuts act wherever the focus is; Copy, Paste and Cut stay with the
+    // text boxes. Undo and Redo always take the job's steps, never a box's own typing, even
+    // when there is no step to take.
     QList<QKeySequence> editKeys;
     for (QAction *edit : {a.add, a.remove, a.removeAll, a.moveUp, a.moveDown})
         editKeys << edit->shortcut();
     platform::leaveShortcutsToWindow(*this, editKeys);
+    platform::leaveShortcutsToWindow(*this, a.undo->shortcuts() + a.redo->shortcuts(),
+                                     platform::WhenWindowDoesNot::Swallow);
 
     // Ctrl+Tab steps through the shapes from anywhere in the window.
     auto *nextShape = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);

@@ -238,6 +238,59 @@ private Q_SLOTS:
         QVERIFY(program.readAllStandardError().contains("gone.cej"));
     }
 
+    // A cost too large for any figure is one word for scripts, whatever the desktop's language;
+    // the other figures go on.
+    void programPrintsAnOverflowAsOneWord()
+    {
+        QTemporaryDir home;
+        const QString folder = home.filePath(QStringLiteral("data")) + u"/Fernhollow Software/Slabrook";
+        QVERIFY(QDir().mkpath(folder));
+        const settings::SettingsStore store(folder, folder + u"/slabrook.ini");
+        store.write(settings::CostTruckYard, QStringLiteral("1e308"));
+        store.write(settings::CostBagForty, QStringLiteral("1e308"));
+        store.write(settings::CostBagSixty, QStringLiteral("2"));
+        const QString job = home.filePath(QStringLiteral("Garage.cej"));
+        QFile file(job);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"1\",\"Garage\",1,\"10x10x4\",35,1.2963,117,78,59,52,5,,,,,,,,,,,,,,,,,,,,0\r\n");
+        file.close();
+
+        QProcess program;
+        QProcessEnvironment env = withoutDisplay(home);
+        env.insert(QStringLiteral("LANG"), QStringLiteral("es_US.UTF-8"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("es_US.UTF-8"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(SLABROOK_BINARY), {QStringLiteral("--summary"), job});
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(program.exitCode(), 0);
+        const QList<QByteArray> lines = program.readAllStandardOutput().split('\n');
+        QCOMPARE(lines.value(1), QByteArray("txtTJCY\t1.2963"));
+        QCOMPARE(lines.value(3), QByteArray("txtYC\toverflow"));
+        QCOMPARE(lines.value(8), QByteArray("txtTP40\toverflow"));
+        QCOMPARE(lines.value(9), QByteArray("txtTP60\t$156.00"));
+
+        // Files and reports are read by people: there the overflow is in their language.
+        const QString csv = home.filePath(QStringLiteral("Garage.csv"));
+        program.start(QStringLiteral(SLABROOK_BINARY), {QStringLiteral("--export-csv"), csv, job});
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(program.exitCode(), 0);
+        QFile written(csv);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("\r\nTotal Cost,,,,,desbordamiento,156.00,0.00,0.00\r\n"));
+
+        const QString pdf = home.filePath(QStringLiteral("Garage.pdf"));
+        program.start(QStringLiteral(SLABROOK_BINARY), {QStringLiteral("--export-pdf"), pdf, job});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        program.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(program.waitForFinished());
+        const QString text = QString::fromUtf8(program.readAllStandardOutput());
+        const qsizetype costs = text.indexOf(QStringLiteral("Costo total"));
+        QVERIFY2(costs >= 0, qPrintable(text));
+        QVERIFY2(text.mid(costs, text.indexOf(u'\n', costs) - costs).contains(QStringLiteral("desbordamiento")),
+                 qPrintable(text));
+    }
+
     // The exports never write through a device or over the job they read; damage and a settings
     // file saved as UTF-16 by a Windows editor are dealt with as in the window.
     void programRefusesWhatWouldLoseData()
@@ -288,7 +341,10 @@ private Q_SLOTS:
         file.write(record.left(40));
         file.close();
         QCOMPARE(run({QStringLiteral("--summary"), cut}), 1);
-        QVERIFY(program.readAllStandardError().contains("did not have exactly 31 fields"));
+        // What was kept and what was left out, and nothing else: every section was counted.
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+                 u"slabrook: The job file " + cut + u" is damaged: 2 sections were read; 1 record did not have "
+                                                    "exactly 31 fields on its line.\n");
 
         // Prices in a settings file a Windows editor saved as "Unicode".
         QFile ini(folder + u"/slabrook.ini");

@@ -123,9 +123,9 @@ private Q_SLOTS:
                  QStringLiteral("0.0000"));
     }
 
-    // A cost beyond the double range is no figure to show: the box keeps its text and the
-    // export its amount, rather than showing $0.00.
-    void costsThatOverflowKeepTheirText_data()
+    // A cost beyond the double range, or beyond what a currency text shows right, reads as an
+    // overflow in the box and in the export: never $0.00, nor the figure it had before.
+    void costsThatOverflowSaySo_data()
     {
         QTest::addColumn<QString>("tax");
         QTest::addColumn<QString>("perYard");
@@ -137,11 +137,11 @@ private Q_SLOTS:
         QTest::newRow("minus 1e308 per yard") << "0" << "-1e308";
     }
 
-    void costsThatOverflowKeepTheirText()
+    void costsThatOverflowSaySo()
     {
         QFETCH(QString, tax);
         QFETCH(QString, perYard);
-        // One slab of 60 x 30 ft, 6 inches thick, 5 % waste: 35.0000 cubic yards; 788 bags of 80 lb.
+        // One slab of 60 x 30 ft, 6 inches thick, 5 % waste: 35.0000 cubic yards; 1575 bags of 80 lb.
         const QList<JobSectionRow> rows = {section(1, 0, "1", "60", "30", "6", "5")};
         JobTotalsInputs in = inputs("0", "3", "9", "0", {"1", "1", "1", "1"});
         in.tax = tax;
@@ -153,11 +153,19 @@ private Q_SLOTS:
         before.bagCosts[2] = QStringLiteral("$2.00");
         before.bagCostAmounts[2] = 2;
         const JobTotals t = recalculateJobTotals(rows, in, before);
-        QCOMPARE(t.truckCost, QStringLiteral("$1.00"));
-        QCOMPARE(t.truckCostAmount, 1.0);
-        QCOMPARE(t.bagCosts[2], QStringLiteral("$2.00"));
-        QCOMPARE(t.bagCostAmounts[2], 2.0);
+        QCOMPARE(t.truckCost, numtext::overflowText());
+        QCOMPARE(t.truckCostAmount, std::nullopt);
+        QCOMPARE(t.bagCosts[2], numtext::overflowText());
+        QCOMPARE(t.bagCostAmounts[2], std::nullopt);
         QCOMPARE(t.totalCubicYards, QStringLiteral("35.0000")); // the other figures go on
+        QCOMPARE(t.bagWeights[2], QStringLiteral("126,000 #"));
+
+        // A price that fits again shows its cost again.
+        in.tax = QStringLiteral("0");
+        in.truckCostPerYard = in.bagPrices[2] = QStringLiteral("2");
+        const JobTotals back = recalculateJobTotals(rows, in, t);
+        QCOMPARE(back.truckCost, QStringLiteral("$70.00"));
+        QCOMPARE(back.bagCosts[2], QStringLiteral("$3,150.00"));
     }
 
     void largestCostsThatFitAreShown()

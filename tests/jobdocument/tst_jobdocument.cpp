@@ -147,6 +147,14 @@ private Q_SLOTS:
         }) << "Add Section" << true << 4;
         QTest::newRow("remove the middle row")
             << std::function([](JobDocument &job) { return job.removeSection(1); }) << "Remove Row" << true << 2;
+        QTest::newRow("remove rows apart, given in any order")
+            << std::function([](JobDocument &job) { return job.removeSections({2, 0, 2}); }) << "Remove Rows" << true << 1;
+        QTest::newRow("remove every row by selection")
+            << std::function([](JobDocument &job) { return job.removeSections({1, 2, 0}); }) << "Remove Rows" << true << 0;
+        QTest::newRow("move a block up") << std::function([](JobDocument &job) { return job.moveSections({2, 1}, -1); })
+                                         << "Move Rows Up" << false << 3;
+        QTest::newRow("move rows apart down")
+            << std::function([](JobDocument &job) { return job.moveSections({0, 1}, +1); }) << "Move Rows Down" << false << 3;
         QTest::newRow("remove all") << std::function([](JobDocument &job) { return job.removeAllSections(); })
                                     << "Remove All" << true << 0;
         QTest::newRow("move up") << std::function([](JobDocument &job) { return job.moveSection(2, -1); })
@@ -216,6 +224,8 @@ private Q_SLOTS:
         QVERIFY(!job.moveSection(0, -1)); // the first row up
         QVERIFY(!job.moveSection(0, +1)); // the last row down
         QVERIFY(!job.removeSection(-1));  // no row selected
+        QVERIFY(!job.removeSections({0, 1})); // a position past the last row
+        QVERIFY(!job.moveSections({}, -1));
         QCOMPARE(job.editQuantity(0, QStringLiteral("0.5")), QuantityEdit::Ignored);
         QCOMPARE(job.editQuantity(0, QStringLiteral("x")), QuantityEdit::Failed);
         job.setInput(JobInput::Tax, job.input(JobInput::Tax));
@@ -579,6 +589,39 @@ private Q_SLOTS:
         QVERIFY(!job.fileChangedOnDisk());
     }
 
+    // Selected rows move one place as a block, rows apart each one place; the rows they pass close up.
+    void selectedRowsMoveTogether_data()
+    {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("block up, given in any order") << QList<int>{2, 1} << -1 << "b c a d e";
+        QTest::newRow("block up in the middle") << QList<int>{3, 2} << -1 << "a c d b e";
+        QTest::newRow("rows apart down") << QList<int>{0, 2} << +1 << "b a d c e";
+        QTest::newRow("block down") << QList<int>{1, 2, 3} << +1 << "a e b c d";
+    }
+
+    void selectedRowsMoveTogether()
+    {
+        QFETCH(QList<int>, selected);
+        QFETCH(int, step);
+        QFETCH(QString, order);
+        JobDocument job;
+        for (const char *name : {"a", "b", "c", "d", "e"})
+            job.addSection(slab(QString::fromLatin1(name), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                                QStringLiteral("4")));
+        const auto descriptions = [&job] {
+            QStringList names;
+            for (const JobSectionRow &row : job.rows())
+                names << row.description();
+            return names.join(u' ');
+        };
+        QVERIFY(job.moveSections(selected, step));
+        QCOMPARE(descriptions(), order);
+        job.undo();
+        QCOMPARE(descriptions(), QStringLiteral("a b c d e"));
+    }
+
     // After any sequence of edits, undos and redos the totals are those a full pass over the
     // rows in their order gives, to the last bit.
     void totalsStayExactThroughLongRandomSequences()
@@ -610,9 +653,17 @@ private Q_SLOTS:
                     if (random.bounded(8) == 0)
                         job.removeAllSections();
                     break;
-                case 5:
-                    job.moveSection(row, random.bounded(2) ? 1 : -1);
+                case 5: {
+                    // A selection of up to three rows, runs and gaps alike.
+                    QList<int> selected{row};
+                    for (int more = int(random.bounded(3)); more > 0 && rows > 0; --more)
+                        selected.append(int(random.bounded(rows)));
+                    if (random.bounded(2))
+                        job.moveSections(selected, random.bounded(2) ? 1 : -1);
+                    else
+                        job.removeSections(selected);
                     break;
+                }
                 case 6:
                     job.editQuantity(row, QString::number(1 + random.bounded(9)));
                     break;

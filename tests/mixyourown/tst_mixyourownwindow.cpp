@@ -98,7 +98,8 @@ private Q_SLOTS:
     {
         Fixture f;
         MixYourOwnWindow window(f.settings, f.prompts, nullptr, f.printing(true));
-        QCOMPARE(window.windowTitle(), u"Mix Your Own"_s);
+        QCOMPARE(window.windowTitle(), u"Mix Your Own[*]"_s); // the place of the changed mark
+        QVERIFY(!window.isWindowModified());
         QCOMPARE(child<QLabel>(window, u"lblRatio"_s)->text(), u"Number of Yards (1)"_s);
         auto *slider = child<QSlider>(window, u"Slider1"_s);
         QCOMPARE(slider->minimum(), 1);
@@ -303,6 +304,21 @@ private Q_SLOTS:
         const QList<MixtureRow> written = mixturefile::read(defaultFile).rows;
         QCOMPARE(written.size(), 3);
         QCOMPARE(written[2].ratioLabel, u"1 - 3 - 5"_s);
+    }
+
+    // The title marks a table its file does not hold yet; saving it, or opening another, clears the mark.
+    void titleShowsUnsavedMixtures()
+    {
+        Fixture f;
+        MixYourOwnWindow window(f.settings, f.prompts, nullptr);
+        auto *table = child<QTreeView>(window, u"lvwMx"_s);
+        selectRow(table, 2);
+        action(window, u"mnuEdits(5)"_s)->trigger();
+        QVERIFY(window.isWindowModified());
+        window.setFileName(f.dir.filePath(u"Mixes/Mix1.txt"_s));
+        action(window, u"mnuFiles(2)"_s)->trigger();
+        QVERIFY(!window.isWindowModified());
+        QCOMPARE(mixturefile::read(window.fileName()).rows.size(), 3);
     }
 
     void addNewMixtureThroughTheEditor()

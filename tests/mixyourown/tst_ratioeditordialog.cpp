@@ -7,6 +7,9 @@
 #include "platformwidgets/inputalert.h"
 #include "mixyourown/mixturemodel.h"
 
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -211,23 +214,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown"); // between the parentheses of the message
-        QTest::newRow("hyphen") << int(Qt::Key_Minus) << 0 << u"-"_s;
-        QTest::newRow("full stop") << int(Qt::Key_Period) << 0 << u"."_s;
-        QTest::newRow("paste") << int(Qt::Key_V) << int(Qt::ControlModifier) << QString(QChar(22));
+        QTest::newRow("hyphen") << int(Qt::Key_Minus) << 0 << u"-"_s << u"-"_s;
+        QTest::newRow("full stop") << int(Qt::Key_Period) << 0 << u"."_s << u"."_s;
+        QTest::newRow("a control code, named by its keys")
+            << int(Qt::Key_B) << int(Qt::ControlModifier) << QString(QChar(2)) << u"Ctrl+B"_s;
     }
 
     void descriptionRefusesPunctuationAndControlCodes()
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
+        QFETCH(QString, typed);
         QFETCH(QString, shown);
         Fixture f;
         RatioEditorDialog editor(f.controller, nullptr);
         auto *description = editor.findChild<QLineEdit *>(u"txtDescription"_s);
         description->clear();
         QTest::keyClicks(description, u"ab"_s);
-        QTest::keyClick(description, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), typed);
+        QCoreApplication::sendEvent(description, &press);
         QCOMPARE(description->text(), u"ab"_s);
         QVERIFY(editor.alert()->isVisibleTo(&editor));
         QCOMPARE(editor.alert()->message(), u"Can not have ( "_s + shown + u" ) in Description");
@@ -241,15 +248,15 @@ private Q_SLOTS:
     }
 
     // Text that does not come from a key (a middle-click paste of the selection and an input
-    // method both go through insert()) passes the same filter: a refused character keeps the whole
-    // insertion out and the alert names the first refused character.
+    // method both go through insert()) passes the same filter: control characters are dropped,
+    // and a refused character keeps the whole insertion out and the alert names each refused one.
     void descriptionFiltersTextThatArrivesWithoutKeys_data()
     {
         QTest::addColumn<QString>("inserted");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("shown"); // empty: accepted
-        QTest::newRow("with a hyphen and a full stop") << u"x-y.z"_s << u"ab"_s << u"-"_s;
-        QTest::newRow("with a control code") << u"x\u0007"_s << u"ab"_s << u"\u0007"_s;
+        QTest::newRow("with a hyphen and full stops") << u"x-y.z."_s << u"ab"_s << u"- ."_s;
+        QTest::newRow("with control codes") << u"x\u0007\r\n"_s << u"axb"_s << QString();
         QTest::newRow("replacing the selection") << u"1/2"_s << u"ab"_s << u"/"_s;
         QTest::newRow("plain text") << u"x_1 \u00E9"_s << u"ax_1 \u00E9b"_s << QString();
     }
@@ -269,11 +276,47 @@ private Q_SLOTS:
         else
             description->setCursorPosition(1);
         description->insert(inserted);
+        QCoreApplication::processEvents(); // the text is mended, or the alert shown, once the edit has ended
         QCOMPARE(description->text(), expected);
-        QCoreApplication::processEvents(); // the alert is shown once the refused edit has ended
         QCOMPARE(editor.alert()->isVisibleTo(&editor), !shown.isEmpty());
         if (!shown.isEmpty())
             QCOMPARE(editor.alert()->message(), u"Can not have ( "_s + shown + u" ) in Description");
+    }
+
+    // Ctrl+V and Shift+Insert paste as in any text box; a copied line's break is dropped.
+    void descriptionTakesAPaste_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+    }
+
+    void descriptionTakesAPaste()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Fixture f;
+        RatioEditorDialog editor(f.controller, nullptr);
+        editor.show();
+        auto *description = editor.findChild<QLineEdit *>(u"txtDescription"_s);
+        description->setText(u"Walk"_s);
+        description->setFocus();
+        description->end(false);
+        QGuiApplication::clipboard()->setText(u" Clean\n"_s);
+        QTest::keyClick(description, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
+        QCOMPARE(description->text(), u"Walk Clean"_s);
+        QCOMPARE(description->cursorPosition(), 10);
+        QVERIFY(!editor.alert()->isVisibleTo(&editor));
+
+        // What the description may not hold keeps the whole paste out, and is named.
+        QGuiApplication::clipboard()->setText(u"x/y; z"_s);
+        QTest::keyClick(description, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
+        QCOMPARE(description->text(), u"Walk Clean"_s);
+        QVERIFY(editor.alert()->isVisibleTo(&editor));
+        QCOMPARE(editor.alert()->message(), u"Can not have ( / ; ) in Description"_s);
     }
 
     // A stored strength with a refused character (from an older mixture file) is shown as it is;

@@ -23,8 +23,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
-        QTest::newRow("no job file") << "" << "Slabrook";
-        QTest::newRow("saved job") << "/home/ann/Jobs/Garage.cej" << "Garage.cej - Slabrook";
+        QTest::newRow("no job file") << "" << "Slabrook[*]";
+        QTest::newRow("saved job") << "/home/ann/Jobs/Garage.cej" << "Garage.cej[*] - Slabrook";
+        QTest::newRow("a name holding the mark") << "/home/ann/Jobs/Shed [*].cej" << "Shed [*][*].cej[*] - Slabrook";
     }
 
     void windowTitle()

@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QWindow>
 
 #include <cerrno>
 #include <cstring>
@@ -93,6 +94,12 @@ class MainWindowTest : public QObject
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(model().index(row, 0)).center());
     }
     QString jobPath(const char *name) const { return m_dir->filePath(QString::fromLatin1(name)); }
+    // The title as the desktop shows it, with the changed mark where the job has unsaved changes.
+    QString shownTitle() const
+    {
+        m_window->winId();
+        return m_window->windowHandle()->title();
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -118,7 +125,7 @@ private Q_SLOTS:
 
     void startsWithDefaults()
     {
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Slabrook"));
+        QCOMPARE(shownTitle(), QStringLiteral("Slabrook"));
         QCOMPARE(text("txtTax"), QStringLiteral("0"));
         QCOMPARE(text("txtWaste"), QStringLiteral("5"));
         QCOMPARE(text("txtMin"), QStringLiteral("3"));
@@ -258,15 +265,23 @@ private Q_SLOTS:
         press(child("txtHeight"), Qt::Key_M);
         QCOMPARE(m_prompts.asked.last().title, QStringLiteral("Remove all?"));
 
-        // Copy and undo stay with the box: the job's rows are neither copied nor taken back.
+        // Copy stays with the box: the job's rows are not copied. Undo and Redo act on the job's
+        // history, not on the box's typing, so the panel and the rows never drift apart.
         auto *length = child("txtLength");
         press(length, Qt::Key_C);
         QVERIFY(m_prompts.clipboard.isEmpty());
         QTest::keyClicks(length, QStringLiteral("12"));
         QCOMPARE(length->text(), QStringLiteral("12"));
         QTest::keyClick(length, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(length->text(), QStringLiteral("10"));
-        QCOMPARE(model().rowCount(), rows - 1);
+        QCOMPARE(length->text(), QStringLiteral("12"));
+        QCOMPARE(model().rowCount(), rows); // the Remove taken back
+        for (const QKeyCombination redo : {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
+            QTest::keyClick(length, redo.key(), redo.keyboardModifiers());
+            QCOMPARE(model().rowCount(), rows - 1);
+            QTest::keyClick(length, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(model().rowCount(), rows);
+        }
+        QCOMPARE(length->text(), QStringLiteral("12"));
     }
 
     // Alt and a letter reach one item of a menu, never two.
@@ -400,6 +415,60 @@ private Q_SLOTS:
         action("mnuEdits(5)")->trigger();
         QCOMPARE(model().row(1).description(), QStringLiteral("second"));
         QVERIFY(!m_window->isJobChanged());
+    }
+
+    // Remove and the moves take every selected row, as one step that Ctrl+Z takes back from any
+    // box; Edit Quantity waits for a single row.
+    void rowCommandsTakeTheSelection()
+    {
+        for (const char *name : {"a", "b", "c", "d"}) {
+            enterSlab(name);
+            action("mnuEdits(0)")->trigger();
+        }
+        // Ctrl+Z from the entry box just used for the Add takes the Add back, not the box's typing.
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        auto *length = child("txtLength");
+        length->setFocus();
+        QTest::keyClick(length, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(model().rowCount(), 3);
+        QCOMPARE(text("txtLength"), QStringLiteral("10"));
+        QCOMPARE(text("txtDesp"), QStringLiteral("d"));
+        QTest::keyClick(length, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(model().rowCount(), 4);
+
+        clickRow(0);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list()->visualRect(model().index(1, 0)).center());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list()->visualRect(model().index(3, 0)).center());
+        QCOMPARE(list()->selectionModel()->selectedRows().size(), 3);
+        QVERIFY(!action("mnuQuantitys")->isEnabled());
+        action("mnuEdits(1)")->trigger();
+        QCOMPARE(model().rowCount(), 1);
+        QCOMPARE(model().row(0).description(), QStringLiteral("c"));
+        QCOMPARE(action("mnuUndo")->text(), QStringLiteral("U&ndo Remove Rows"));
+
+        length->setFocus();
+        QTest::keyClick(length, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(model().rowCount(), 4);
+        QStringList order;
+        for (int row = 0; row < model().rowCount(); ++row)
+            order << model().row(row).description();
+        QCOMPARE(order.join(u' '), QStringLiteral("a b c d"));
+
+        // A block moves together and stays selected.
+        clickRow(1);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          list()->visualRect(model().index(2, 0)).center());
+        QVERIFY(!action("mnuQuantitys")->isEnabled());
+        action("mnuEdits(4)")->trigger();
+        QCOMPARE(model().row(0).description(), QStringLiteral("b"));
+        QCOMPARE(model().row(1).description(), QStringLiteral("c"));
+        QCOMPARE(model().row(2).description(), QStringLiteral("a"));
+        QCOMPARE(list()->selectionModel()->selectedRows().size(), 2);
+        clickRow(3);
+        QVERIFY(action("mnuQuantitys")->isEnabled());
     }
 
     void editingAQuantity()
@@ -660,7 +729,7 @@ private Q_SLOTS:
         QCOMPARE(m_prompts.fileDialogs.last().title, QStringLiteral("Save As"));
         QCOMPARE(m_prompts.fileDialogs.last().fileName, QStringLiteral("JobTitle"));
         QCOMPARE(m_prompts.fileDialogs.last().folder, m_settings->jobsFolder());
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Garage.cej - Slabrook"));
+        QCOMPARE(shownTitle(), QStringLiteral("Garage.cej - Slabrook"));
         QVERIFY(action("mnuFiles(2)")->isEnabled());
         QVERIFY(!m_window->isJobChanged());
         QCOMPARE(action("mnuMRUL(0)")->text(), QStringLiteral("&1  Garage.cej"));
@@ -683,14 +752,14 @@ private Q_SLOTS:
         QVERIFY(!m_window->isJobChanged());
         QCOMPARE(model().row(0).waste(), QStringLiteral("5"));
 
-        // Combine appends, keeps the title and marks the job changed, without a question.
+        // Combine appends, keeps the file's name and marks the job changed, without a question.
         const int asked = int(m_prompts.asked.size());
         m_prompts.fileNames = {garage};
         action("mnuFiles(9)")->trigger();
         QCOMPARE(int(m_prompts.asked.size()), asked);
         QCOMPARE(model().rowCount(), 2);
         QVERIFY(m_window->isJobChanged());
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Garage.cej - Slabrook"));
+        QCOMPARE(shownTitle(), QStringLiteral("Garage.cej* - Slabrook"));
 
         // Ctrl+S saves to the same file now.
         action("mnuFiles(2)")->trigger();
@@ -709,7 +778,7 @@ private Q_SLOTS:
         m_prompts.fileNames = {jobPath("blocker/job.cej")};
         QVERIFY(!m_window->saveJobFileAs());
         QVERIFY(m_window->isJobChanged());
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Slabrook"));
+        QCOMPARE(shownTitle(), QStringLiteral("Slabrook*"));
         QVERIFY(m_prompts.asked.last().text.contains(QStringLiteral("job.cej")));
 
         // Closing: Yes to saving, but the save fails: the window stays open with the job.
@@ -1231,8 +1300,8 @@ private Q_SLOTS:
         QVERIFY(!m_window->openJobFile(name, false));
         QVERIFY2(m_prompts.asked.last().text.contains(QDir::toNativeSeparators(name)), qPrintable(m_prompts.asked.last().text));
         QVERIFY(m_prompts.asked.last().text.contains(u"damaged"));
-        QCOMPARE(m_window->windowTitle(), u"Garage<p>All 4 sections were read correctly.<font color=#efefef size=1>x.cej - "
-                                          "Slabrook"_s);
+        QCOMPARE(shownTitle(), u"Garage<p>All 4 sections were read correctly.<font color=#efefef size=1>x.cej* - "
+                                "Slabrook"_s);
         // The list's tool tip shows a description as text too.
         enterSlab("<img width=20000 height=20000>");
         action("mnuEdits(0)")->trigger();
@@ -1304,6 +1373,65 @@ private Q_SLOTS:
         QVERIFY(m_prompts.asked.isEmpty());
     }
 
+    // A cost or total too large to work out says so in its box, never $0.00 or the figure it
+    // had before; a price that fits again brings the cost back.
+    void overflowShowsInTheBoxes()
+    {
+        m_settings->write(settings::CostTruckYard, QStringLiteral("1e308"));
+        openWindow();
+        enterSlab();
+        action("mnuEdits(0)")->trigger();
+        QCOMPARE(text("txtTJCY"), QStringLiteral("1.2963"));
+        QCOMPARE(text("txtYC"), QStringLiteral("overflow"));
+        type("txtP40", QStringLiteral("2"));
+        QCOMPARE(text("txtTP40"), QStringLiteral("$234.00"));
+        type("txtP40", QStringLiteral("1e308"));
+        QCOMPARE(text("txtTP40"), QStringLiteral("overflow"));
+        type("txtTCPY", QStringLiteral("120"));
+        QCOMPARE(text("txtYC"), QStringLiteral("$155.56"));
+        type("txtTCPY", QStringLiteral("1e308"));
+        QCOMPARE(text("txtYC"), QStringLiteral("overflow")); // not the $155.56 before it
+
+        // A row whose figures no count can hold, from a file: the totals, bags and weights say so.
+        const QString big = jobPath("big.cej");
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"1\",\"Big\",1,\"10x10x4\",1.7976931348623157e308,1.7976931348623157e308,1.7976931348623157e308,"
+                   "1.7976931348623157e308,1.7976931348623157e308,1.7976931348623157e308,5,,,,,,,,,,,,,,,,,,,,0\r\n");
+        file.close();
+        m_prompts.fileNames = {big};
+        QVERIFY(m_window->openJobFile(big, true));
+        for (const char *box : {"txtTJCF", "txtTJCY", "txtTrucks", "txtYC", "txtB40", "txtTP40", "txtTP90"})
+            QVERIFY2(text(box) == u"overflow", box);
+        QCOMPARE(child("txtB90")->toolTip(), QStringLiteral("overflow"));
+    }
+
+    // The title marks unsaved changes, and loses the mark when an undo goes back to the saved job.
+    void titleShowsUnsavedChanges()
+    {
+        QVERIFY(!m_window->isWindowModified());
+        enterSlab();
+        action("mnuEdits(0)")->trigger();
+        QVERIFY(m_window->isWindowModified());
+        QCOMPARE(shownTitle(), QStringLiteral("Slabrook*"));
+        action("mnuUndo")->trigger();
+        QVERIFY(!m_window->isWindowModified());
+        QCOMPARE(shownTitle(), QStringLiteral("Slabrook"));
+        action("mnuRedo")->trigger();
+        QVERIFY(m_window->isWindowModified());
+
+        m_prompts.fileNames = {jobPath("Shed [*].cej")};
+        QVERIFY(m_window->saveJobFileAs());
+        QVERIFY(!m_window->isWindowModified());
+        QCOMPARE(shownTitle(), QStringLiteral("Shed [*].cej - Slabrook"));
+        clickRow(0);
+        action("mnuEdits(1)")->trigger();
+        QCOMPARE(shownTitle(), QStringLiteral("Shed [*].cej* - Slabrook"));
+        action("mnuUndo")->trigger();
+        QVERIFY(!m_window->isWindowModified());
+        QCOMPARE(shownTitle(), QStringLiteral("Shed [*].cej - Slabrook"));
+    }
+
     void newJobEmptiesTheListAndKeepsTheEntries()
     {
         enterSlab();
@@ -1315,7 +1443,7 @@ private Q_SLOTS:
         QCOMPARE(text("txtLength"), QStringLiteral("10"));
         QCOMPARE(text("txtTJCF"), QString());
         QVERIFY(!action("mnuEdits(2)")->isEnabled());
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Slabrook"));
+        QCOMPARE(shownTitle(), QStringLiteral("Slabrook"));
     }
 };
 

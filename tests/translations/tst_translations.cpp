@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program in the desktop's language. Registered twice: under es_US.UTF-8 every text a user
-// reads is Spanish, under en_US.UTF-8 every text is the English one of the sources; the files
-// it writes are the same bytes under both.
+// The program in the desktop's language. Registered three times: under es_US.UTF-8 every text a
+// user reads is Spanish, under en_US.UTF-8 every text is the English one of the sources, and under
+// de_DE.UTF-8, a language the program has no translation for, every text is English too, Qt's
+// own included; the files it writes are the same bytes under each.
 
 #include "app/translations.h"
 #include "printing/estimatereport.h"
@@ -55,7 +56,8 @@ QList<std::pair<QString, QString>> textsOf(QWidget &window)
         if (hasLetters(text))
             texts.append({owner->objectName() + u'.' + QLatin1StringView(what), text});
     };
-    add(&window, "windowTitle", window.windowTitle());
+    // As the title bar shows it, without the place of the changed mark.
+    add(&window, "windowTitle", QString(window.windowTitle()).remove(u"[*]"_s));
     const auto objects = window.findChildren<QObject *>();
     for (const QObject *object : objects) {
         if (const auto *action = qobject_cast<const QAction *>(object)) {
@@ -178,8 +180,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         const QLocale::Language language = QLocale::system().language();
-        QVERIFY2(language == QLocale::Spanish || language == QLocale::English,
-                 "run with LANG, LC_ALL and LANGUAGE set to es_US.UTF-8 or en_US.UTF-8");
+        QVERIFY2(language == QLocale::Spanish || language == QLocale::English || language == QLocale::German,
+                 "run with LANG, LC_ALL and LANGUAGE set to es_US.UTF-8, en_US.UTF-8 or de_DE.UTF-8");
         m_spanish = language == QLocale::Spanish;
         app::installTranslations();
         // No print server: nothing here prints, and the system's is never reached.
@@ -191,6 +193,17 @@ private Q_SLOTS:
         m_dir = std::make_unique<QTemporaryDir>();
         m_settings = std::make_unique<settings::SettingsStore>(m_dir->path(), m_dir->filePath(u"slabrook.ini"_s));
         m_prompts = ScriptedPrompts();
+    }
+
+    // Qt's own texts (buttons, key names, the help's search) are in the program's language and
+    // no other: a German desktop gets English throughout, not English menus with "Strg+N".
+    void qtTextsOnlyInTheProgramsLanguage()
+    {
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), expected("&Yes", "&Sí"));
+        QCOMPARE(QCoreApplication::translate("QHelpSearchQueryWidget", "Search"), expected("Search", "Buscar"));
+        QCOMPARE(QKeySequence(u"Ctrl+N"_s).toString(QKeySequence::NativeText), expected("Ctrl+N", "Control+N"));
+        if (!m_spanish)
+            QVERIFY(QCoreApplication::instance()->findChildren<QTranslator *>().isEmpty());
     }
 
     void mainMenus_data()

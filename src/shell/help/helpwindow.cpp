@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QHelpContentModel>
+#include <QScrollBar>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -20,6 +21,8 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace shell::help {
 
@@ -86,19 +89,24 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent) : QMainWi
     searchEngine->resultWidget()->setObjectName(QStringLiteral("helpSearchResults"));
     m_tabs->addTab(searchPage, tr("&Search"));
 
-    auto *splitter = new QSplitter(this);
-    splitter->addWidget(m_tabs);
-    splitter->addWidget(m_browser);
-    splitter->setStretchFactor(1, 3);
-    setCentralWidget(splitter);
+    m_splitter = new QSplitter(this);
+    m_splitter->addWidget(m_tabs);
+    m_splitter->addWidget(m_browser);
+    m_splitter->setStretchFactor(1, 3);
+    setCentralWidget(m_splitter);
 
-    // The whole tree open, so every topic is one click away.
-    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, contents, &QTreeView::expandAll);
+    // The whole tree open and every title whole, so every topic is one click away.
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, &HelpWindow::openContents);
     if (m_engine->contentModel()->rowCount() > 0)
-        contents->expandAll();
+        openContents();
     createNavigation();
 
+    // One click opens a page, as a link does; Enter still does from the keyboard.
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    connect(contents, &QTreeView::clicked, this, [this](const QModelIndex &index) {
+        if (const QHelpContentItem *item = m_engine->contentModel()->contentItemAt(index))
+            showPage(item->url());
+    });
     connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink &link, const QString &) { showPage(link.url); });
     connect(index, &QHelpIndexWidget::documentsActivated, this, [this](const QList<QHelpLink> &links, const QString &) {
@@ -190,8 +198,23 @@ void HelpWindow::search(const QString &text)
 
 void HelpWindow::showPage(const QUrl &url)
 {
-    if (url.isValid())
+    // A click that also activates is one visit, not two steps of Back.
+    if (url.isValid() && url != m_browser->source())
         m_browser->setSource(url);
+}
+
+void HelpWindow::openContents()
+{
+    QTreeView *contents = m_engine->contentWidget();
+    contents->expandAll();
+    contents->resizeColumnToContents(0);
+    const int wanted = contents->columnWidth(0) + 2 * contents->frameWidth()
+                       + contents->verticalScrollBar()->sizeHint().width() + m_tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2 + 8;
+    const QList<int> sizes = m_splitter->sizes();
+    const int total = std::max(sizes.value(0) + sizes.value(1), width());
+    // The page keeps at least half the window.
+    const int left = std::min(wanted, total / 2);
+    m_splitter->setSizes({left, total - left});
 }
 
 void HelpWindow::runSearch()

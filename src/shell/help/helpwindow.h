@@ -9,6 +9,7 @@
 class QAction;
 class QHelpEngine;
 class QLineEdit;
+class QSplitter;
 class QTabWidget;
 
 namespace shell::help {
@@ -60,10 +61,12 @@ Q_SIGNALS:
 private:
     void runSearch();
     void createNavigation();
+    void openContents();
 
     QHelpEngine *m_engine = nullptr;
     HelpBrowser *m_browser = nullptr;
     QTabWidget *m_tabs = nullptr;
+    QSplitter *m_splitter = nullptr;
     QLineEdit *m_indexFilter = nullptr;
     QAction *m_back = nullptr;
     QAction *m_forward = nullptr;

@@ -78,8 +78,21 @@ std::optional<StartFailure> startDetachedCommand(const QString &commandLine)
 
 QString calculatorErrorText(const StartFailure &failure, const QString &command)
 {
-    return u"Error: " + QString::number(failure.number) + u"\r\n" + failure.description + u"\r\n" + command
-           + u"\r\nmnuT1_Click";
+    QString reason;
+    switch (failure.number) {
+    case ENOENT:
+        reason = QCoreApplication::translate("shell::tools::Calculator", "No program of that name was found.");
+        break;
+    case EACCES:
+        reason = QCoreApplication::translate("shell::tools::Calculator", "The file is not a program that may be run.");
+        break;
+    default:
+        // The system's own words, without the name of the call that failed.
+        reason = failure.description.mid(failure.description.lastIndexOf(u": ") + 2);
+        break;
+    }
+    return QCoreApplication::translate("shell::tools::Calculator", "The calculator could not be started.\n\nCommand: %1\nReason: %2")
+        .arg(command, reason);
 }
 
 QString noCalculatorText()
@@ -111,7 +124,8 @@ bool runCalculator(QWidget *parent, const settings::SettingsStore &store, platfo
     const std::optional<StartFailure> failure = startDetachedCommand(command);
     if (!failure)
         return true;
-    prompts.tell(parent, QStringLiteral("Slabrook"), calculatorErrorText(*failure, command), Prompts::Icon::Warning);
+    prompts.tell(parent, QCoreApplication::translate("shell::tools::Calculator", "Calculator"),
+                 calculatorErrorText(*failure, command), Prompts::Icon::Warning);
     return false;
 }
 

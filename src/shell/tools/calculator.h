@@ -37,7 +37,7 @@ struct StartFailure
 // Starts `commandLine` as a program of its own that nobody waits for; no shell is involved.
 std::optional<StartFailure> startDetachedCommand(const QString &commandLine);
 
-// "Error: <number>\r\n<description>\r\n<command>\r\nmnuT1_Click"
+// What went wrong, for the user: the command that was tried and why it did not start.
 QString calculatorErrorText(const StartFailure &failure, const QString &command);
 
 // "No calculator was found. ..." with the question whether to open the Settings window.

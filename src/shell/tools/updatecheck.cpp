@@ -137,11 +137,12 @@ UpdateResult runUpdateCheck(QWidget *parent, const settings::SettingsStore &stor
         break;
     case UpdateResult::Outcome::NewerAvailable: {
         const QString address = addresses->installer.toString();
-        const QString text = QCoreApplication::translate("shell::tools::UpdateCheck", "Slabrook %1 is available (this "
-                                                                                      "is %2).\n\nThe installer can "
-                                                                                      "be downloaded "
-                                                   "from:\n%3\n\nOpen this address in your web browser?\n"
-                                                   "(No copies the address to the clipboard.)")
+        const QString text = QCoreApplication::translate("shell::tools::UpdateCheck",
+                                                         "Slabrook %1 is available (this is %2).\n\nThe installer "
+                                                         "can be downloaded from:\n%3\n\nOpen this address in your "
+                                                         "web browser? Slabrook then closes, offering to save your "
+                                                         "changes first.\nChoosing No copies the address to the "
+                                                         "clipboard instead.")
                                  .arg(result.latest.text(), running.text(), address);
         const auto answer = prompts.ask(parent, checkTitle(), text, Prompts::Buttons::YesNoCancel,
                                         Prompts::Answer::Yes, Prompts::Icon::Question);

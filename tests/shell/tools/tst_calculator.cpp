@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 using namespace shell;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -88,19 +91,24 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("--mode\ntwo words\n;rm\n"));
     }
 
-    void failureShowsNumberDescriptionCommandAndOrigin_data()
+    // The message names the command tried and why it failed, in the user's words: no error
+    // number and no name from inside the program.
+    void failureNamesTheCommandAndTheReason_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<int>("number");
-        QTest::newRow("missing program") << m_dir.filePath(QStringLiteral("nowhere/calc")) + u" -x" << 2;
-        QTest::newRow("file that is not a program") << m_dir.filePath(QStringLiteral("plain.txt")) << 13;
-        QTest::newRow("program name not on the path") << "no-such-calculator-here" << 2;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing program") << m_dir.filePath(QStringLiteral("nowhere/calc")) + u" -x"
+                                         << "No program of that name was found.";
+        QTest::newRow("file that is not a program") << m_dir.filePath(QStringLiteral("plain.txt"))
+                                                    << "The file is not a program that may be run.";
+        QTest::newRow("program name not on the path") << "no-such-calculator-here"
+                                                      << "No program of that name was found.";
     }
 
-    void failureShowsNumberDescriptionCommandAndOrigin()
+    void failureNamesTheCommandAndTheReason()
     {
         QFETCH(QString, command);
-        QFETCH(int, number);
+        QFETCH(QString, reason);
         QFile plain(m_dir.filePath(QStringLiteral("plain.txt")));
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
@@ -111,12 +119,16 @@ private Q_SLOTS:
         QVERIFY(!tools::runCalculator(nullptr, s, prompts));
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked[0].icon, platform::Prompts::Icon::Warning);
-        const QStringList lines = prompts.asked[0].text.split(QStringLiteral("\r\n"));
-        QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines[0], QString(u"Error: " + QString::number(number)));
-        QVERIFY2(!lines[1].isEmpty(), "the description");
-        QCOMPARE(lines[2], command.trimmed());
-        QCOMPARE(lines[3], QStringLiteral("mnuT1_Click"));
+        QCOMPARE(prompts.asked[0].title, u"Calculator"_s);
+        QCOMPARE(prompts.asked[0].text, u"The calculator could not be started.\n\nCommand: " + command.trimmed()
+                                            + u"\nReason: " + reason);
+    }
+
+    // A reason the program has no words of its own for is the system's, without the failed call's name.
+    void otherFailuresGiveTheSystemsReason()
+    {
+        const QString text = tools::calculatorErrorText({E2BIG, u"execve: Argument list too long"_s}, u"calc"_s);
+        QVERIFY2(text.endsWith(u"\nReason: Argument list too long"), qPrintable(text));
     }
 
     // With no calculator set and none on the PATH the command says so and offers the Settings

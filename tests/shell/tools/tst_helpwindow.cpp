@@ -12,6 +12,7 @@
 #include "shell/help/htmlhelp.h"
 
 #include <QFile>
+#include <QHelpContentItem>
 #include <QHelpContentModel>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
@@ -193,6 +194,48 @@ private Q_SLOTS:
         QVERIFY(parents >= 5);
     }
 
+    // One click on a contents entry opens its page, and every entry's title is whole in view.
+    void oneClickOpensAContentsEntry()
+    {
+        HelpWindow *window = openAt(HelpCommand::Contents);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *tree = window->findChild<QHelpContentWidget *>(QStringLiteral("helpContents"));
+        QVERIFY(tree);
+        QAbstractItemModel *model = tree->model();
+        QTRY_VERIFY(model->rowCount() > 0);
+        QCoreApplication::processEvents();
+
+        QList<QModelIndex> entries;
+        QList<QModelIndex> pending = {QModelIndex()};
+        while (!pending.isEmpty()) {
+            const QModelIndex parent = pending.takeFirst();
+            for (int r = 0; r < model->rowCount(parent); ++r) {
+                entries << model->index(r, 0, parent);
+                pending << entries.last();
+            }
+        }
+        QVERIFY(entries.size() > 10);
+        for (const QModelIndex &entry : std::as_const(entries)) {
+            const QString title = entry.data().toString();
+            const int end = tree->visualRect(entry).x() + tree->fontMetrics().horizontalAdvance(title);
+            QVERIFY2(end <= tree->viewport()->width(),
+                     qPrintable(u"\"" + title + u"\" ends at " + QString::number(end) + u" of "
+                                + QString::number(tree->viewport()->width())));
+        }
+
+        const QModelIndex last = entries.last();
+        tree->scrollTo(last);
+        const QString before = window->browser().source().toString();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(last).center());
+        const QUrl opened = window->browser().source();
+        QVERIFY(opened.toString() != before);
+        QCOMPARE(opened, window->engine().contentModel()->contentItemAt(last)->url());
+        // One click is one step of Back.
+        window->backAction()->trigger();
+        QCOMPARE(window->browser().source().toString(), before);
+    }
+
     void mixtureRecordOnTheFilesPageReadsAsThePageSays()
     {
         HelpWindow *window = openAt(HelpCommand::Contents);
@@ -272,6 +315,10 @@ private Q_SLOTS:
         const auto version = shell::tools::parseUpdateInformation(example.toUtf8());
         QVERIFY(version);
         QCOMPARE(version->text(), QStringLiteral("2.2.0"));
+
+        // What Yes does: the program closes after offering to save, as the question says.
+        const QString check = plain(html.section(QStringLiteral("name=\"update\""), 1).section(QStringLiteral("<h2"), 0, 0));
+        QVERIFY2(check.contains(u"then closes Slabrook, first offering to save"), qPrintable(check));
     }
 
     void indexFindsKeywords()
