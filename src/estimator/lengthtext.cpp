@@ -214,6 +214,13 @@ QString toFileText(const QString &typed, const numtext::NumberLocale &nl)
     return withDecimalPoint(typed, nl.decimalPoint, u'.');
 }
 
+QString typedInchMarks(QString stored)
+{
+    if (!parse(stored, LengthUnit::Inches, numtext::NumberLocale::inFiles()))
+        return stored;
+    return stored.replace(u'\u201D', u'"').replace(u'\u2033', u'"');
+}
+
 QString fromFileText(const QString &stored, const numtext::NumberLocale &nl)
 {
     if (nl.decimalPoint == u'.' || !stored.contains(u'.')

@@ -30,5 +30,8 @@ bool isFeetAndInches(QStringView text, const numtext::NumberLocale &nl = numtext
 // (numtext::toFileText); any other text stays as it is.
 QString toFileText(const QString &typed, const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 QString fromFileText(const QString &stored, const numtext::NumberLocale &nl = numtext::NumberLocale::current());
+// A stored length with its inch marks (” or ″) as the " they were typed as (a writer cannot keep
+// a "); any other text as it is.
+QString typedInchMarks(QString stored);
 
 } // namespace estimator::lengthtext

@@ -323,6 +323,14 @@ JobSectionRow rowFromFields(const RecordTexts &texts, const std::array<Field, Fi
         dimensions = dimensionsFromFile(storedDimensions.toString(), nl);
         storedDimensions = dimensions;
     }
+    if (const Shape *known = row.shape(); known && known->rowInputs == RowInputs::OwnFields) {
+        // The same inputs as fields 13 to 17, marked as they were typed.
+        QStringList parts = storedDimensions.toString().split(u'x');
+        for (QString &part : parts)
+            part = lengthtext::typedInchMarks(part);
+        dimensions = parts.join(u'x');
+        storedDimensions = dimensions;
+    }
     row.setTexts(texts.text(1), asReadNumber(texts.text(2), fields[2].quoted, nl, quantity), storedDimensions,
                  asReadNumber(texts.text(10), fields[10].quoted, nl, waste));
     for (int figure = 0; figure < FigureCount; ++figure) {
@@ -332,11 +340,15 @@ JobSectionRow rowFromFields(const RecordTexts &texts, const std::array<Field, Fi
     row.setSizeOption(texts.text(30) == kOptionOne ? 1 : 0);
     const Shape *shape = row.shape();
     if (!shape || shape->rowInputs == RowInputs::OwnFields) {
+        // A known shape's lengths read back as typed; a code no shape has keeps what it held.
         ShapeTexts inputs;
-        for (int i = 0; i < MaxShapeInputs; ++i)
-            inputs[i] = lengthtext::fromFileText(texts.text(FirstInputField + i).toString(), nl);
+        for (int i = 0; i < MaxShapeInputs; ++i) {
+            const QString stored = texts.text(FirstInputField + i).toString();
+            inputs[i] = lengthtext::fromFileText(shape ? lengthtext::typedInchMarks(stored) : stored, nl);
+        }
         row.setInputFields(inputs);
     }
+
     return row;
 }
 

@@ -711,7 +711,7 @@ private Q_SLOTS:
     }
 
     // Rows of the shapes that keep their inputs apart: the file holds them (fields 4, 13 to 17 and
-    // 31, inch marks as ”) the same under any desktop, and they come back exactly through open and
+    // 31, inch marks as ”) the same under any desktop, and they come back as typed through open and
     // combine; Edit Quantity recomputes from them, undo puts the row back, the CSV names them.
     void newShapeRowsThroughTheFile()
     {
@@ -755,21 +755,8 @@ private Q_SLOTS:
         combined.addSection(rows.last());
         QVERIFY(combined.combine(path("shapes.cej")).ok());
         QCOMPARE(combined.rowCount(), rows.size() + 1);
-        // The inch mark comes back as the file writes it, which the inputs read as the same mark.
-        const auto typedMarks = [](QString text) { return text.replace(u'\u201D', u'"'); };
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            const JobSectionRow &read = combined.rows().at(i + 1);
-            const JobSectionRow &made = rows.at(i);
-            QCOMPARE(typedMarks(read.dimensions()), made.dimensions());
-            for (int input = 0; input < MaxShapeInputs; ++input)
-                QCOMPARE(typedMarks(read.shapeInputs()[input]), made.shapeInputs()[input]);
-            QCOMPARE(read.shapeCode(), made.shapeCode());
-            QCOMPARE(read.quantity(), made.quantity());
-            QCOMPARE(read.waste(), made.waste());
-            QCOMPARE(read.sizeOption(), made.sizeOption());
-            for (int figure = 0; figure < FigureCount; ++figure)
-                QVERIFY(read.figure(figure) == made.figure(figure));
-        }
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            QVERIFY2(combined.rows().at(i + 1) == rows.at(i), qPrintable(QString::number(i)));
 
         const JobSectionRow asRead = combined.rows().at(1);
         QCOMPARE(combined.editQuantity(1, u"3"_s), QuantityEdit::Changed);
@@ -779,8 +766,7 @@ private Q_SLOTS:
         combined.undo();
         QVERIFY(combined.rows().at(1) == asRead);
 
-        const QString csv = QString::fromUtf8(jobdocument::jobAsCsv(combined.rows(), combined.totals(), combined.inputs()))
-                                .replace(u"\u201D"_s, u"\"\""_s);
+        const QString csv = QString::fromUtf8(jobdocument::jobAsCsv(combined.rows(), combined.totals(), combined.inputs()));
         QVERIFY2(csv.contains(u"4 steps, 7\"\" rise, 11\"\" tread, 3' 8\"\" wide, 21\"\" landing"_s), qPrintable(csv));
         QVERIFY2(csv.contains(u"10\"\" hole, 3' deep, 3 1/2\"\" x 3.5\"\" post, 6\"\" gravel"_s), qPrintable(csv));
     }
