@@ -531,9 +531,16 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             const QMap<QString, QRect> first = places();
             QVERIFY(first.contains(u"txtStairsSteps"_s) && first.contains(u"txtPostholeGravel"_s));
+            QString outputFolder = qEnvironmentVariable("SLABROOK_TEST_OUTPUT");
+            if (outputFolder.isEmpty())
+                outputFolder = QDir::current().filePath(QStringLiteral("test-output"));
+            QVERIFY(QDir().mkpath(outputFolder));
             for (int tab = 0; tab < tabs->count(); ++tab) {
                 tabs->setCurrentIndex(tab);
                 QCoreApplication::processEvents();
+                const QString png = QDir(outputFolder).filePath(u"entry-panel-%1x%2-%3.png"_s.arg(size.width()).arg(size.height())
+                                                                 .arg(QLatin1StringView(estimator::shapes()[tab].word)));
+                QVERIFY(panel->grab().save(png));
                 const QMap<QString, QRect> now = places();
                 QCOMPARE(now.keys(), first.keys());
                 QByteArray moved;
