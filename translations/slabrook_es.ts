@@ -44,8 +44,45 @@
         <translation>Pruebe &apos;slabrook --help&apos;.</translation>
     </message>
     <message>
+        <source>Nothing was printed: the job could be read only in part.</source>
+        <translation>No se imprimió nada: el trabajo solo se pudo leer en parte.</translation>
+    </message>
+    <message>
+        <source>No default printer is set: name a printer with --printer NAME, or choose one in the window&apos;s Printer Setup.</source>
+        <translation>No hay una impresora predeterminada: indique una con --printer NAME, o elija una en Configurar impresora de la ventana.</translation>
+    </message>
+    <message>
+        <source> Nothing was printed: name a printer with --printer NAME, or choose another in the window&apos;s Printer Setup.</source>
+        <translation> No se imprimió nada: indique una impresora con --printer NAME, o elija otra en Configurar impresora de la ventana.</translation>
+    </message>
+    <message>
+        <source>unknown shape &quot;%1&quot;: use one of %2</source>
+        <translation>forma desconocida &quot;%1&quot;: use una de %2</translation>
+    </message>
+    <message>
+        <source>--section needs a shape: one of %1</source>
+        <translation>--section necesita una forma: una de %1</translation>
+    </message>
+    <message>
+        <source>%1 has no size option</source>
+        <translation>%1 no tiene opción de tamaño</translation>
+    </message>
+    <message>
+        <source>--option takes 0 or 1, once</source>
+        <translation>--option toma 0 o 1, una sola vez</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not NAME=VALUE for %2: the names are %3</source>
+        <translation>«%1» no es NAME=VALUE para %2: los nombres son %3</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 se da dos veces</translation>
+    </message>
+    <message>
         <source>Usage: slabrook [JOBFILE | OPTION]
-Estimate concrete for footings, slabs, block walls and columns.
+Estimate concrete for footings, slabs, block walls, columns, stairs, curbs and
+gutters, round slabs and post holes.
 
 With no option the program&apos;s window opens, showing JOBFILE (.cej) when one is given.
 
@@ -58,6 +95,18 @@ With no option the program&apos;s window opens, showing JOBFILE (.cej) when one 
         OPTION  0: height in inches (8-inch block), 1: in feet (12-inch block)
         LENGTH and WIDTH in feet; HEIGHT is the thickness, the wall height
         or the diameter; WASTE in percent. Texts are read as typed in the window.
+  --section SHAPE [--option 0|1] NAME=VALUE...
+        print the same eight figures for a section of any shape, its inputs
+        named. Beside quantity (1 when left out) and waste (0 when left out),
+        each SHAPE takes these NAMEs; an input left out counts as 0:
+          slab      length width (ft), thickness (in; --option 1: ft)
+          block     length height (ft; --option 0: 8-inch block, 1: 12-inch)
+          column    height (ft), diameter (in; --option 1: ft)
+          stairs    steps, rise tread (in), width (ft), landing (in)
+          curb      length (ft), curbwidth curbheight gutterwidth flag (in)
+          circle    diameter (ft), thickness (in; --option 1: ft)
+          posthole  diameter depth postwidth postthickness gravel (in)
+        A length also reads as feet and inches: 10&apos; 6&quot;, 10 ft 6 in, 6 1/2&quot;.
   --summary JOBFILE
         print the job totals the window shows for JOBFILE with the stored prices,
         tax and truck limits: one line per box, its name, a tab and its text
@@ -79,10 +128,12 @@ With no option the program&apos;s window opens, showing JOBFILE (.cej) when one 
   --help       show this help
   --version    show the version
 
-Example: slabrook --calculate slab 0 1 10 10 4 5
+Examples: slabrook --calculate slab 0 1 10 10 4 5
+          slabrook --section stairs steps=3 rise=7 tread=11 width=3
 </source>
         <translation>Uso: slabrook [JOBFILE | OPTION]
-Estima el concreto para zapatas, losas, muros de bloque y columnas.
+Estima el concreto para zapatas, losas, muros de bloque, columnas, escaleras, bordillos y
+cunetas, losas redondas y hoyos de poste.
 
 Sin opción se abre la ventana del programa, con JOBFILE (.cej) si se da uno.
 
@@ -96,6 +147,18 @@ Sin opción se abre la ventana del programa, con JOBFILE (.cej) si se da uno.
         LENGTH y WIDTH (largo y ancho) en pies; HEIGHT es el grosor, el alto del
         muro o el diámetro; WASTE (desperdicio) en porcentaje. Los textos se leen
         como se escriben en la ventana.
+  --section SHAPE [--option 0|1] NAME=VALUE...
+        imprime las mismas ocho cifras para una sección de cualquier forma, con
+        sus medidas nombradas. Además de quantity (1 si se omite) y waste (0 si se
+        omite), cada SHAPE toma estos NAME; una medida omitida cuenta como 0:
+          slab      length width (pies), thickness (pulg; --option 1: pies)
+          block     length height (pies; --option 0: bloque de 8 pulg, 1: de 12)
+          column    height (pies), diameter (pulg; --option 1: pies)
+          stairs    steps, rise tread (pulg), width (pies), landing (pulg)
+          curb      length (pies), curbwidth curbheight gutterwidth flag (pulg)
+          circle    diameter (pies), thickness (pulg; --option 1: pies)
+          posthole  diameter depth postwidth postthickness gravel (pulg)
+        Una longitud también se lee en pies y pulgadas: 10&apos; 6&quot;, 10 ft 6 in, 6 1/2&quot;.
   --summary JOBFILE
         imprime los totales del trabajo que la ventana muestra para JOBFILE con los
         precios, el impuesto y los límites del camión guardados: una línea por
@@ -121,24 +184,9 @@ Sin opción se abre la ventana del programa, con JOBFILE (.cej) si se da uno.
   --help       muestra esta ayuda
   --version    muestra la versión
 
-Ejemplo: slabrook --calculate slab 0 1 10 10 4 5
+Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
+          slabrook --section stairs steps=3 rise=7 tread=11 width=3
 </translation>
-    </message>
-    <message>
-        <source>Nothing was printed: the job could be read only in part.</source>
-        <translation>No se imprimió nada: el trabajo solo se pudo leer en parte.</translation>
-    </message>
-    <message>
-        <source>No default printer is set: name a printer with --printer NAME, or choose one in the window&apos;s Printer Setup.</source>
-        <translation>No hay una impresora predeterminada: indique una con --printer NAME, o elija una en Configurar impresora de la ventana.</translation>
-    </message>
-    <message>
-        <source> Nothing was printed: name a printer with --printer NAME, or choose another in the window&apos;s Printer Setup.</source>
-        <translation> No se imprimió nada: indique una impresora con --printer NAME, o elija otra en Configurar impresora de la ventana.</translation>
-    </message>
-    <message>
-        <source>unknown shape &quot;%1&quot;: use one of %2</source>
-        <translation>forma desconocida &quot;%1&quot;: use una de %2</translation>
     </message>
 </context>
 <context>
@@ -222,6 +270,173 @@ Ejemplo: slabrook --calculate slab 0 1 10 10 4 5
     <message>
         <source>Column/Pillar</source>
         <translation>Columna/Pilar</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <extracomment>The steps of stairs in a job list&apos;s Dimensions text</extracomment>
+        <translation>%1 escalón</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 escalones</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Escalones</translation>
+    </message>
+    <message>
+        <source>The number of steps, not counting the landing</source>
+        <translation>El número de escalones, sin contar el descanso</translation>
+    </message>
+    <message>
+        <source>Rise in inches&quot;</source>
+        <translation>Contrahuella en pulgadas&quot;</translation>
+    </message>
+    <message>
+        <source>The height of each step</source>
+        <translation>La altura de cada escalón</translation>
+    </message>
+    <message>
+        <source>Tread in inches&quot;</source>
+        <translation>Huella en pulgadas&quot;</translation>
+    </message>
+    <message>
+        <source>The depth of each step, front to back</source>
+        <translation>La profundidad de cada escalón, de delante atrás</translation>
+    </message>
+    <message>
+        <source>The width of the stairs, side to side</source>
+        <translation>El ancho de la escalera, de lado a lado</translation>
+    </message>
+    <message>
+        <source>Landing in inches&quot;</source>
+        <translation>Descanso en pulgadas&quot;</translation>
+    </message>
+    <message>
+        <source>The depth of the landing a rise above the top step; 0 for none</source>
+        <translation>La profundidad del descanso, una contrahuella por encima del último escalón; 0 si no hay</translation>
+    </message>
+    <message>
+        <source>Curb width in inches&quot;</source>
+        <translation>Ancho del bordillo en pulgadas&quot;</translation>
+    </message>
+    <message>
+        <source>The width of the curb at its top</source>
+        <translation>El ancho del bordillo en su parte superior</translation>
+    </message>
+    <message>
+        <source>Curb height in inches&quot;</source>
+        <translation>Alto del bordillo en pulgadas&quot;</translation>
+    </message>
+    <message>
+        <source>The height of the curb above the flag</source>
+        <translation>La altura del bordillo sobre la losa de la cuneta</translation>
+    </message>
+    <message>
+        <source>Gutter width in inches&quot;</source>
+        <translation>Ancho de la cuneta en pulgadas&quot;</translation>
+    </message>
+    <message>
+        <source>The width of the whole flag, the curb&apos;s base included</source>
+        <translation>El ancho de toda la losa de la cuneta, incluida la base del bordillo</translation>
+    </message>
+    <message>
+        <source>Flag thickness in inches&quot;</source>
+        <translation>Grosor de la losa en pulgadas&quot;</translation>
+    </message>
+    <message>
+        <source>The thickness of the gutter&apos;s flag</source>
+        <translation>El grosor de la losa de la cuneta</translation>
+    </message>
+    <message>
+        <source>Diameter in feet&apos;</source>
+        <translation>Diámetro en pies&apos;</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Hole diameter in inches&quot;</source>
+        <translation>Diámetro del hoyo en pulgadas&quot;</translation>
+    </message>
+    <message>
+        <source>Hole depth in inches&quot;</source>
+        <translation>Profundidad del hoyo en pulgadas&quot;</translation>
+    </message>
+    <message>
+        <source>Post width in inches&quot;</source>
+        <translation>Ancho del poste en pulgadas&quot;</translation>
+    </message>
+    <message>
+        <source>Post thickness in inches&quot;</source>
+        <translation>Grosor del poste en pulgadas&quot;</translation>
+    </message>
+    <message>
+        <source>Gravel in inches&quot;</source>
+        <translation>Grava en pulgadas&quot;</translation>
+    </message>
+    <message>
+        <source>The depth of gravel under the post</source>
+        <translation>La profundidad de la grava bajo el poste</translation>
+    </message>
+    <message>
+        <source>Stairs</source>
+        <translation>Escaleras</translation>
+    </message>
+    <message>
+        <source>%1, %2 rise, %3 tread, %4 wide</source>
+        <extracomment>A job list&apos;s Dimensions text: %1 the steps (&quot;3 steps&quot;), then rise, tread and width with their units</extracomment>
+        <translation>%1, contrahuella %2, huella %3, ancho %4</translation>
+    </message>
+    <message>
+        <source>, %1 landing</source>
+        <extracomment>Follows the stairs&apos; Dimensions text when they have a landing</extracomment>
+        <translation>, descanso %1</translation>
+    </message>
+    <message>
+        <source>Curb &amp; Gutter</source>
+        <translation>Bordillo y cuneta</translation>
+    </message>
+    <message>
+        <source>%1 long, %2 x %3 curb, %4 gutter, %5 flag</source>
+        <extracomment>A job list&apos;s Dimensions text: length, curb width, curb height, gutter width, flag thickness</extracomment>
+        <translation>largo %1, bordillo %2 x %3, cuneta %4, losa %5</translation>
+    </message>
+    <message>
+        <source>Circle Slab</source>
+        <translation>Losa circular</translation>
+    </message>
+    <message>
+        <source>%1 across, %2 thick</source>
+        <extracomment>A job list&apos;s Dimensions text: diameter, thickness</extracomment>
+        <translation>diámetro %1, grosor %2</translation>
+    </message>
+    <message>
+        <source>Post Hole</source>
+        <translation>Hoyo de poste</translation>
+    </message>
+    <message>
+        <source>%1 hole, %2 deep, %3 x %4 post</source>
+        <extracomment>A job list&apos;s Dimensions text: hole diameter, depth, post width and thickness</extracomment>
+        <translation>hoyo de %1, profundidad %2, poste %3 x %4</translation>
+    </message>
+    <message>
+        <source>, %1 gravel</source>
+        <extracomment>Follows the post hole&apos;s Dimensions text when there is gravel under the post</extracomment>
+        <translation>, grava %1</translation>
+    </message>
+    <message>
+        <source>Stairs need at least 1 step.</source>
+        <translation>La escalera necesita al menos 1 escalón.</translation>
+    </message>
+    <message>
+        <source>The post is larger than the hole.</source>
+        <translation>El poste es más grande que el hoyo.</translation>
+    </message>
+    <message>
+        <source>The gravel is deeper than the hole.</source>
+        <translation>La grava es más profunda que el hoyo.</translation>
     </message>
 </context>
 <context>
@@ -426,6 +641,19 @@ Ejemplo: slabrook --calculate slab 0 1 10 10 4 5
     <message>
         <source>%1 sections were read before that; the rest of the file was left out.</source>
         <translation>Antes de eso se leyeron %1 secciones; el resto del archivo se dejó fuera.</translation>
+    </message>
+</context>
+<context>
+    <name>jobwidgets</name>
+    <message>
+        <source>Use %1</source>
+        <extracomment>The tool tip of a box holding text that is no number: %1 is 2.5 as this desktop writes it</extracomment>
+        <translation>Use %1</translation>
+    </message>
+    <message>
+        <source>Use %1 or 10&apos; 6&quot;</source>
+        <extracomment>The tool tip of a length box holding text that is no length: %1 is 2.5 as this desktop writes it</extracomment>
+        <translation>Use %1 o 10&apos; 6&quot;</translation>
     </message>
 </context>
 <context>

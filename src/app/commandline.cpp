@@ -12,13 +12,39 @@ namespace {
 
 constexpr int kCalculateArguments = 7;
 
+// --calculate's LENGTH WIDTH HEIGHT are the boxes the first shapes share; the others have
+// inputs of their own, which --section names.
+bool calculateTakes(const estimator::Shape &shape)
+{
+    return shape.rowInputs == estimator::RowInputs::JoinedDimensions;
+}
+
 // "1 (slab), 2 (block), 3 (column)": the codes and words the table of shapes takes.
 QString shapeChoices()
 {
     QStringList choices;
-    for (const estimator::Shape &shape : estimator::shapes())
-        choices << QString::number(shape.code) + u" (" + QLatin1StringView(shape.word) + u')';
+    for (const estimator::Shape &shape : estimator::shapes()) {
+        if (calculateTakes(shape))
+            choices << QString::number(shape.code) + u" (" + QLatin1StringView(shape.word) + u')';
+    }
     return choices.join(QStringLiteral(", "));
+}
+
+QString shapeWords()
+{
+    QStringList words;
+    for (const estimator::Shape &shape : estimator::shapes())
+        words << QLatin1StringView(shape.word);
+    return words.join(QStringLiteral(", "));
+}
+
+// The names --section takes for a shape: quantity, waste and its inputs.
+QStringList sectionNames(const estimator::Shape &shape)
+{
+    QStringList names{QStringLiteral("quantity"), QStringLiteral("waste")};
+    for (const estimator::ShapeInput &input : shape.inputs)
+        names << QLatin1StringView(input.word);
+    return names;
 }
 
 // 0, 1 or inches, feet, 8, 12; -1 when the text names no option.
@@ -42,6 +68,58 @@ CommandLine failure(QString message)
 
 } // namespace
 
+namespace {
+
+// --section SHAPE [--option 0|1] NAME=VALUE...: left out, the quantity is 1, the waste 0 and an
+// input empty, as a box nothing was typed into counts.
+CommandLine parseSection(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return failure(QCoreApplication::translate("app", "--section needs a shape: one of %1").arg(shapeWords()));
+    const estimator::Shape *shape = estimator::shapeByName(arguments.at(1));
+    if (!shape)
+        return failure(QCoreApplication::translate("app", "unknown shape \"%1\": use one of %2")
+                           .arg(arguments.at(1), shapeWords()));
+    CommandLine line;
+    line.action = CommandLine::Action::Calculate;
+    estimator::SectionInputs &section = line.section;
+    section = {shape->code, estimator::InchesOrEightInchBlock, QStringLiteral("1"), {}, QStringLiteral("0")};
+    const QStringList names = sectionNames(*shape);
+    QStringList given;
+    bool optionGiven = false;
+    for (qsizetype i = 2; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == u"--option") {
+            if (!shape->hasSizeOption())
+                return failure(QCoreApplication::translate("app", "%1 has no size option").arg(QLatin1StringView(shape->word)));
+            const QString value = arguments.value(++i);
+            if (optionGiven || (value != u"0" && value != u"1"))
+                return failure(QCoreApplication::translate("app", "--option takes 0 or 1, once"));
+            optionGiven = true;
+            section.sizeOption = value.toInt();
+            continue;
+        }
+        const qsizetype equals = argument.indexOf(u'=');
+        const QString name = argument.left(equals).trimmed().toLower();
+        if (equals < 0 || argument.startsWith(u"--") || !names.contains(name))
+            return failure(QCoreApplication::translate("app", "\"%1\" is not NAME=VALUE for %2: the names are %3")
+                               .arg(argument, QLatin1StringView(shape->word), names.join(QStringLiteral(", "))));
+        if (given.contains(name))
+            return failure(QCoreApplication::translate("app", "%1 is given twice").arg(name));
+        given << name;
+        const QString value = argument.sliced(equals + 1);
+        if (name == u"quantity")
+            section.quantity = value;
+        else if (name == u"waste")
+            section.waste = value;
+        else
+            section.inputs[std::size_t(names.indexOf(name) - 2)] = value;
+    }
+    return line;
+}
+
+} // namespace
+
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     CommandLine line;
@@ -58,7 +136,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                                               "LENGTH WIDTH HEIGHT WASTE (got %1)")
                                .arg(arguments.size() - 1));
         const estimator::Shape *shape = estimator::shapeByName(arguments.at(1));
-        if (!shape)
+        if (!shape || !calculateTakes(*shape))
             return failure(QCoreApplication::translate("app", "unknown shape \"%1\": use one of %2")
                                .arg(arguments.at(1), shapeChoices()));
         const int option = sizeOption(arguments.at(2));
@@ -69,6 +147,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         line.action = CommandLine::Action::Calculate;
         line.section = estimator::sectionFromBoxes(shape->code, option, arguments.at(3), arguments.at(4),
                                                    arguments.at(5), arguments.at(6), arguments.at(7));
+    } else if (first == u"--section") {
+        return parseSection(arguments);
     } else if (first == u"--summary") {
         if (arguments.size() != 2)
             return failure(QCoreApplication::translate("app", "--summary takes one job file"));
@@ -111,7 +191,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
 QString usageText()
 {
     return QCoreApplication::translate("app", "Usage: slabrook [JOBFILE | OPTION]\n"
-        "Estimate concrete for footings, slabs, block walls and columns.\n"
+        "Estimate concrete for footings, slabs, block walls, columns, stairs, curbs and\n"
+        "gutters, round slabs and post holes.\n"
         "\n"
         "With no option the program's window opens, showing JOBFILE (.cej) when one is given.\n"
         "\n"
@@ -124,6 +205,18 @@ QString usageText()
         "        OPTION  0: height in inches (8-inch block), 1: in feet (12-inch block)\n"
         "        LENGTH and WIDTH in feet; HEIGHT is the thickness, the wall height\n"
         "        or the diameter; WASTE in percent. Texts are read as typed in the window.\n"
+        "  --section SHAPE [--option 0|1] NAME=VALUE...\n"
+        "        print the same eight figures for a section of any shape, its inputs\n"
+        "        named. Beside quantity (1 when left out) and waste (0 when left out),\n"
+        "        each SHAPE takes these NAMEs; an input left out counts as 0:\n"
+        "          slab      length width (ft), thickness (in; --option 1: ft)\n"
+        "          block     length height (ft; --option 0: 8-inch block, 1: 12-inch)\n"
+        "          column    height (ft), diameter (in; --option 1: ft)\n"
+        "          stairs    steps, rise tread (in), width (ft), landing (in)\n"
+        "          curb      length (ft), curbwidth curbheight gutterwidth flag (in)\n"
+        "          circle    diameter (ft), thickness (in; --option 1: ft)\n"
+        "          posthole  diameter depth postwidth postthickness gravel (in)\n"
+        "        A length also reads as feet and inches: 10' 6\", 10 ft 6 in, 6 1/2\".\n"
         "  --summary JOBFILE\n"
         "        print the job totals the window shows for JOBFILE with the stored prices,\n"
         "        tax and truck limits: one line per box, its name, a tab and its text\n"
@@ -145,7 +238,8 @@ QString usageText()
         "  --help       show this help\n"
         "  --version    show the version\n"
         "\n"
-        "Example: slabrook --calculate slab 0 1 10 10 4 5\n");
+        "Examples: slabrook --calculate slab 0 1 10 10 4 5\n"
+        "          slabrook --section stairs steps=3 rise=7 tread=11 width=3\n");
 }
 
 void printSectionFigures(const estimator::SectionInputs &section, QTextStream &out)

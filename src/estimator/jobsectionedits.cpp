@@ -18,27 +18,6 @@ void setFigureFromText(JobSectionRow &row, int index, const QString &text, const
 
 } // namespace
 
-QString dimensionsText(const Shape &shape, const ShapeTexts &inputs)
-{
-    QString text;
-    for (std::size_t i = 0; i < shape.inputs.size(); ++i) {
-        if (i > 0)
-            text += u'x';
-        text += inputs[i];
-    }
-    return text;
-}
-
-QString dimensionsForFile(const QString &dimensions, const numtext::NumberLocale &nl)
-{
-    return numtext::toFileText(dimensions, QStringLiteral("x"), nl);
-}
-
-QString dimensionsFromFile(const QString &stored, const numtext::NumberLocale &nl)
-{
-    return numtext::fromFileText(stored, QStringLiteral("x"), nl);
-}
-
 JobSectionRow rowFromPanel(const PanelSection &panel, const numtext::NumberLocale &nl)
 {
     const SectionInputs &in = panel.section;
@@ -50,6 +29,8 @@ JobSectionRow rowFromPanel(const PanelSection &panel, const numtext::NumberLocal
         row.setShapeCode(QString::number(in.shape));
     row.setTexts(panel.description, in.quantity, shape ? dimensionsText(*shape, in.inputs) : QString(),
                  in.waste.trimmed());
+    if (shape && shape->rowInputs == RowInputs::OwnFields)
+        row.setInputFields(in.inputs);
     row.setSizeOption(in.sizeOption);
     const SectionFigureTexts texts = figureTexts(panel.figures, nl);
     setFigureFromText(row, CubicFeetFigure, texts[TotalCubicFeet], nl);
@@ -74,13 +55,10 @@ QuantityEdit editQuantity(JobSectionRow &row, const QString &answer, const numte
     if (!row.shape() && !codeIsNumber)
         return QuantityEdit::Failed;
     const Shape &shape = row.shownShape();
-    const QStringList parts = row.inputs();
-    if (parts.size() < qsizetype(shape.inputs.size()))
+    if (!row.hasInputFields() && row.inputs().size() < qsizetype(shape.inputs.size()))
         return QuantityEdit::Failed;
 
-    SectionInputs inputs{code, row.sizeOption(), quantity, {}, row.waste().trimmed()};
-    for (std::size_t i = 0; i < shape.inputs.size(); ++i)
-        inputs.inputs[i] = parts.at(qsizetype(i));
+    const SectionInputs inputs{code, row.sizeOption(), quantity, row.shapeInputs(), row.waste().trimmed()};
     const SectionFigures figures = calculateSection(inputs, nl);
     row.setQuantity(quantity);
     // Unlike a newly added row, the volumes are stored as the calculation writes them, unpadded.
@@ -101,9 +79,9 @@ PanelSection panelFromRow(JobSectionRow &row)
     panel.section.shape = shape.code;
     panel.section.sizeOption = row.sizeOption();
     panel.section.quantity = row.quantity();
-    const QStringList parts = row.inputs();
+    const ShapeTexts inputs = row.shapeInputs();
     for (std::size_t i = 0; i < shape.inputs.size(); ++i)
-        panel.section.inputs[i] = parts.value(qsizetype(i));
+        panel.section.inputs[i] = inputs[i];
     if (row.waste().isEmpty())
         row.setWaste(u"5");
     panel.section.waste = row.waste().trimmed();

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "dimensionstext.h"
 #include "jobsectionrow.h"
 #include "numbertext.h"
 #include "sectioncalculation.h"
@@ -20,13 +21,6 @@ struct PanelSection
     SectionInputs section;
     SectionFigures figures;
 };
-
-// The inputs joined with "x" in the shape's order: "10x10x4" for a slab, "40x8" for block fill.
-QString dimensionsText(const Shape &shape, const ShapeTexts &inputs);
-// The dimensions with each number as files hold it ('.' under any regional settings: "10,5x8x4"
-// gives "10.5x8x4"), and back with the user's separator; parts that are no number stay.
-QString dimensionsForFile(const QString &dimensions, const numtext::NumberLocale &nl = numtext::NumberLocale::current());
-QString dimensionsFromFile(const QString &stored, const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 
 // The row Add makes: the texts as typed, the figures as their cells show them.
 JobSectionRow rowFromPanel(const PanelSection &panel, const numtext::NumberLocale &nl = numtext::NumberLocale::current());

@@ -3,6 +3,7 @@
 
 #include "jobsectionmodel.h"
 
+#include "dimensionstext.h"
 #include "shapeicons.h"
 
 #include <QTextDocument>
@@ -53,7 +54,7 @@ QString JobSectionModel::cellText(const JobSectionRow &row, int column, const nu
     case QuantityColumn:
         return row.quantity();
     case DimensionsColumn:
-        return row.dimensions();
+        return rowDimensions(row, TextLanguage::Translated, nl);
     default:
         break;
     }

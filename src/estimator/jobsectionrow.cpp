@@ -44,6 +44,37 @@ void JobSectionRow::setVolumesUnpadded(bool unpadded)
     m_flags = quint8(unpadded ? (m_flags | VolumesUnpadded) : (m_flags & ~VolumesUnpadded));
 }
 
+void JobSectionRow::setInputFields(const ShapeTexts &inputs)
+{
+    std::array<QStringView, TextCount> parts = textParts();
+    for (int i = 0; i < MaxShapeInputs; ++i)
+        parts[FirstInputText + i] = QStringView(inputs[i]).first(std::min(inputs[i].size(), kLongestText));
+    pack(parts);
+}
+
+bool JobSectionRow::hasInputFields() const
+{
+    for (int i = 0; i < MaxShapeInputs; ++i) {
+        if (!text(TextIndex(FirstInputText + i)).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+ShapeTexts JobSectionRow::shapeInputs() const
+{
+    ShapeTexts inputs;
+    if (hasInputFields()) {
+        for (int i = 0; i < MaxShapeInputs; ++i)
+            inputs[i] = inputField(i);
+        return inputs;
+    }
+    const QStringList parts = dimensions().split(u'x');
+    for (int i = 0; i < MaxShapeInputs && i < parts.size(); ++i)
+        inputs[i] = parts.at(i);
+    return inputs;
+}
+
 RowFigure JobSectionRow::figure(int index) const
 {
     const auto state = RowFigure::State((m_figureStates >> (2 * index)) & 3);

@@ -64,10 +64,18 @@ class JobSectionRow
 public:
     QString description() const { return text(DescriptionText).toString(); }
     QString quantity() const { return text(QuantityText).toString(); }
-    // The inputs as typed, joined with "x" in the shape's order ("10x10x4", "40x8"): the
-    // Dimensions cell and the job file's field 4.
+    // The inputs as typed, joined with "x" in the shape's order ("10x10x4", "40x8"): the job
+    // file's field 4, and the Dimensions cell of the shapes that keep their inputs nowhere else.
     QString dimensions() const { return text(DimensionsText).toString(); }
     QStringList inputs() const { return dimensions().split(u'x'); }
+    // The inputs a shape keeps in fields of their own (fields 13 to 17 of the file), also kept
+    // as read for a code no shape has; empty for the shapes whose rows keep only the Dimensions.
+    QString inputField(int input) const { return text(TextIndex(FirstInputText + input)).toString(); }
+    void setInputFields(const ShapeTexts &inputs);
+    bool hasInputFields() const;
+    // The inputs the row was made from, in its shape's order: its input fields, or the
+    // Dimensions text split at each "x" (for a row that has no input fields).
+    ShapeTexts shapeInputs() const;
     // The waste percent as typed, trimmed; empty when a file held none.
     QString waste() const { return text(WasteText).toString(); }
     void setDescription(QStringView text) { setText(DescriptionText, text); }
@@ -120,7 +128,7 @@ public:
 private:
     enum TextIndex : int {
         DescriptionText, QuantityText, DimensionsText, WasteText, UnknownShapeText, FirstOverflowText,
-        TextCount = FirstOverflowText + FigureCount
+        FirstInputText = FirstOverflowText + FigureCount, TextCount = FirstInputText + MaxShapeInputs
     };
     enum Flag : quint8 { SizeOptionOne = 1, VolumesUnpadded = 2 };
 

@@ -3,6 +3,8 @@
 
 #include "sectioncalculation.h"
 
+#include "lengthtext.h"
+
 #include <cmath>
 #include <optional>
 
@@ -51,6 +53,37 @@ SectionInputs sectionFromBoxes(int shape, int sizeOption, QString quantity, cons
     return section;
 }
 
+std::optional<double> inputValue(const Shape &shape, int input, QStringView text, int sizeOption,
+                                 const numtext::NumberLocale &nl)
+{
+    switch (shape.unit(input, sizeOption)) {
+    case InputUnit::Feet:
+        return lengthtext::parse(text, lengthtext::LengthUnit::Feet, nl);
+    case InputUnit::Inches:
+        return lengthtext::parse(text, lengthtext::LengthUnit::Inches, nl);
+    case InputUnit::InchesOrFeet: // unit() has told which
+    case InputUnit::Steps:
+        break;
+    }
+    return numtext::parse(text, nl);
+}
+
+ShapeValues inputValues(const Shape &shape, const ShapeTexts &texts, int sizeOption, const numtext::NumberLocale &nl)
+{
+    ShapeValues values{};
+    for (std::size_t i = 0; i < shape.inputs.size(); ++i)
+        values[i] = inputValue(shape, int(i), texts[i], sizeOption, nl).value_or(0.0);
+    return values;
+}
+
+InputProblem inputProblem(const SectionInputs &in, const numtext::NumberLocale &nl)
+{
+    const Shape *shape = shapeByCode(in.shape);
+    if (!shape || !shape->problem)
+        return InputProblem::None;
+    return shape->problem(inputValues(*shape, in.inputs, in.sizeOption, nl));
+}
+
 double bagCount(double totalCubicFeet, double bagYield, const numtext::NumberLocale &nl)
 {
     double quotient = 0;
@@ -69,10 +102,7 @@ SectionFigures calculateSection(const SectionInputs &in, const numtext::NumberLo
     Currency &pcf = figures.preliminaryCubicFeet;
     Currency &pcy = figures.preliminaryCubicYards;
     if (const Shape *shape = shapeByCode(in.shape)) {
-        ShapeValues values{};
-        for (std::size_t i = 0; i < shape->inputs.size(); ++i)
-            values[i] = numtext::valueOrZero(in.inputs[i], nl);
-        const double volume = shape->volume(values, in.sizeOption);
+        const double volume = shape->volume(inputValues(*shape, in.inputs, in.sizeOption, nl), in.sizeOption);
         switch (shape->volumeUnit) {
         case VolumeUnit::CubicInches:
             step(pcf, toCurrency(volume / kCubicInchesPerCubicFoot * q));

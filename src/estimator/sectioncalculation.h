@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace estimator {
 
@@ -27,6 +28,17 @@ struct SectionInputs
 // the input of the shape that reads that box (the command line's --calculate).
 SectionInputs sectionFromBoxes(int shape, int sizeOption, QString quantity, const QString &length,
                                const QString &width, const QString &height, QString waste);
+
+// The number an input's text stands for in the input's unit: a plain number, or for a length
+// also feet and inches ("10' 6\""); nullopt for a text that is neither.
+std::optional<double> inputValue(const Shape &shape, int input, QStringView text, int sizeOption,
+                                 const numtext::NumberLocale &nl = numtext::NumberLocale::current());
+// The inputs as the calculation reads them: a text that is no number counts as 0.
+ShapeValues inputValues(const Shape &shape, const ShapeTexts &texts, int sizeOption,
+                        const numtext::NumberLocale &nl = numtext::NumberLocale::current());
+// Why the section's inputs give no section (no step, a post larger than its hole...); None
+// when they make sense, or the code is no shape's.
+InputProblem inputProblem(const SectionInputs &inputs, const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 
 // Preliminary cubic feet and yards, total cubic feet and yards with waste, and whole bags of
 // 40, 60, 80 and 90 lb.

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 
 namespace estimator {
@@ -59,6 +60,74 @@ void paintColumnPillar(QPainter &p)
     p.drawRect(QRectF(4.5, 3, 7, 10));
     p.drawEllipse(QRectF(4.5, 1.5, 7, 3));
     p.drawEllipse(QRectF(4.5, 11.5, 7, 3));
+}
+
+void paintStairs(QPainter &p)
+{
+    // Three steps seen from the side and a little above, as the slab is.
+    const QPointF side[] = {{1, 14}, {1, 11}, {5, 11}, {5, 8}, {9, 8}, {9, 5}, {13, 5}, {13, 14}};
+    const QPointF end[] = {{13, 5}, {15, 3}, {15, 12}, {13, 14}};
+    p.setBrush(kConcrete.darker(120));
+    p.drawPolygon(side, 8);
+    p.drawPolygon(end, 4);
+    p.setBrush(kConcrete);
+    for (int i = 0; i < 3; ++i) {
+        const double x = 1 + 4 * i;
+        const double y = 11 - 3 * i;
+        const QPointF tread[] = {{x, y}, {x + 4, y}, {x + 6, y - 2}, {x + 2, y - 2}};
+        p.drawPolygon(tread, 4);
+    }
+}
+
+void paintCurbAndGutter(QPainter &p)
+{
+    // The gutter's flag with the curb standing at its back edge, in cross-section.
+    const QPointF front[] = {{1, 14}, {1, 11}, {10, 11}, {10, 6}, {13, 6}, {13, 14}};
+    p.setBrush(kConcrete.darker(120));
+    p.drawPolygon(front, 6);
+    const QPointF end[] = {{13, 6}, {15, 4}, {15, 12}, {13, 14}};
+    p.drawPolygon(end, 4);
+    p.setBrush(kConcrete);
+    const QPointF flagTop[] = {{1, 11}, {10, 11}, {12, 9}, {3, 9}};
+    p.drawPolygon(flagTop, 4);
+    const QPointF curbTop[] = {{10, 6}, {13, 6}, {15, 4}, {12, 4}};
+    p.drawPolygon(curbTop, 4);
+}
+
+void paintCircleSlab(QPainter &p)
+{
+    // A round slab: its edge, then its top.
+    QPainterPath edge;
+    edge.moveTo(1, 6.5);
+    edge.lineTo(1, 9.5);
+    edge.arcTo(QRectF(1, 6, 14, 7), 180, 180);
+    edge.lineTo(15, 6.5);
+    edge.arcTo(QRectF(1, 3, 14, 7), 0, -180);
+    p.setBrush(kConcrete.darker(120));
+    p.drawPath(edge);
+    p.setBrush(kConcrete);
+    p.drawEllipse(QRectF(1, 3, 14, 7));
+}
+
+void paintPostHole(QPainter &p)
+{
+    // The concrete around the foot of a post.
+    QPainterPath body;
+    body.moveTo(3, 9);
+    body.lineTo(3, 12.5);
+    body.arcTo(QRectF(3, 11, 10, 3), 180, 180);
+    body.lineTo(13, 9);
+    body.arcTo(QRectF(3, 7.5, 10, 3), 0, -180);
+    p.setBrush(kConcrete.darker(120));
+    p.drawPath(body);
+    p.setBrush(kConcrete);
+    p.drawEllipse(QRectF(3, 7.5, 10, 3));
+    p.setBrush(QColor(150, 112, 72)); // the wooden post
+    const QPointF post[] = {{6.5, 9.5}, {6.5, 1}, {9.5, 1}, {9.5, 9.5}};
+    p.drawPolygon(post, 4);
+    const QPointF postSide[] = {{9.5, 9.5}, {9.5, 1}, {10.5, 0.5}, {10.5, 8.8}};
+    p.setBrush(QColor(150, 112, 72).darker(125));
+    p.drawPolygon(postSide, 4);
 }
 
 QIcon shapeIcon(const Shape &shape)

@@ -19,5 +19,9 @@ QIcon shapeIcon(const Shape &shape);
 void paintFootSlab(QPainter &p);
 void paintBlockFill(QPainter &p);
 void paintColumnPillar(QPainter &p);
+void paintStairs(QPainter &p);
+void paintCurbAndGutter(QPainter &p);
+void paintCircleSlab(QPainter &p);
+void paintPostHole(QPainter &p);
 
 } // namespace estimator

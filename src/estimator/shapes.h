@@ -17,7 +17,8 @@ class QPainter;
 namespace estimator {
 
 // The codes of the shapes, as the job file stores them and the tabs are numbered.
-enum ShapeCode : int { FootSlab = 1, BlockFill = 2, ColumnPillar = 3 };
+enum ShapeCode : int { FootSlab = 1, BlockFill = 2, ColumnPillar = 3, Stairs = 4, CurbAndGutter = 5, CircleSlab = 6,
+                       PostHole = 7 };
 
 // 0: height in inches (8-inch block); 1: height in feet (12-inch block).
 enum SizeOption : int { InchesOrEightInchBlock = 0, FeetOrTwelveInchBlock = 1 };
@@ -27,8 +28,14 @@ inline constexpr int MaxShapeInputs = 5;
 using ShapeValues = std::array<double, MaxShapeInputs>;  // in the shape's order of inputs
 using ShapeTexts = std::array<QString, MaxShapeInputs>; // the same, as typed
 
-// What an input measures in, which the caption says to the user.
-enum class InputUnit { Feet, Inches, InchesOrFeet /* by the size option: 0 inches, 1 feet */ };
+// What an input measures in, which the caption says to the user. A length also reads as feet
+// and inches ("10' 6\"").
+enum class InputUnit {
+    Feet,
+    Inches,
+    InchesOrFeet, // by the size option: 0 inches, 1 feet
+    Steps,        // a count, truncated; never feet and inches
+};
 
 struct ShapeInput
 {
@@ -38,7 +45,20 @@ struct ShapeInput
     const char *box;      // object name of the entry panel's box; shapes may share a box
     const char *label;    // object name of the box's caption
     const char *startText; // what the box holds before anything is typed
+    const char *toolTip = nullptr; // what the input measures, where the caption is too short to say
 };
+
+// How a row keeps the inputs it was made from.
+enum class RowInputs {
+    // Only as the Dimensions text, joined with "x" ("10x10x4"), which the list shows as it is:
+    // the first three shapes, as job files have always held them.
+    JoinedDimensions,
+    // Also each in a field of its own; the list shows a readable text built from them.
+    OwnFields,
+};
+
+// Why a section's inputs make no sense, as the panel says it; None when they do.
+enum class InputProblem { None, NoStep, PostLargerThanHole, GravelDeeperThanHole };
 
 // How a shape's volume function measures, which decides how the preliminary figures follow
 // from it (the shapes have always rounded differently).
@@ -57,11 +77,21 @@ struct Shape
     // overflows the double range is skipped and leaves its result at 0.
     double (*volume)(const ShapeValues &inputs, int sizeOption);
     void (*paintIcon)(QPainter &painter); // on a 16 x 16 square
+    RowInputs rowInputs = RowInputs::JoinedDimensions;
+    // The Dimensions text of a row that keeps its inputs apart, translatable: %1 to %5 are the
+    // inputs with their units; `lastInputPattern` follows for a last input that is not 0.
+    const char *dimensionsPattern = nullptr;
+    const char *lastInputPattern = nullptr;
+    // Inputs that give no section, and why; nullptr when every input makes sense.
+    InputProblem (*problem)(const ShapeValues &inputs) = nullptr;
 
     bool hasSizeOption() const { return sizeOptions[0] != nullptr; }
     QString displayName() const;
     QString caption(int input) const;
+    QString toolTip(int input) const;
     QString sizeOptionCaption(int option) const;
+    // The unit the input measures in under `sizeOption`: Feet, Inches or Steps.
+    InputUnit unit(int input, int sizeOption) const;
 };
 
 inline constexpr const char *ShapeTextContext = "estimator::Shapes";
@@ -76,6 +106,9 @@ const Shape *shapeByCodeText(QStringView code);
 const Shape *shapeByName(QStringView name);
 // The shape a row of unknown code is shown and loaded as.
 const Shape &fallbackShape();
+
+// What the panel says for a problem; empty for None.
+QString problemNote(InputProblem problem);
 
 // The texts the shape reads from the entry panel's boxes, in the shape's order; `boxText`
 // gives a box's text by its object name.

@@ -19,4 +19,19 @@ double blockFillVolume(const ShapeValues &inputs, int sizeOption);
 // Cubic feet: column height in feet, diameter in feet with option 1, else in inches.
 double columnPillarVolume(const ShapeValues &inputs, int sizeOption);
 
+// Cubic inches of N steps (truncated; none below 1), each a rise higher than the one below,
+// with a tread, a width in feet and a landing one rise above the top step (0: none).
+double stairsVolume(const ShapeValues &inputs, int sizeOption);
+// Cubic inches: length in feet; curb width, curb height above the flag, gutter width across
+// the whole flag and flag thickness in inches.
+double curbAndGutterVolume(const ShapeValues &inputs, int sizeOption);
+// Cubic inches: diameter in feet, thickness in inches (option 0) or feet (option 1).
+double circleSlabVolume(const ShapeValues &inputs, int sizeOption);
+// Cubic inches of concrete around a post: hole diameter and depth, post width and thickness,
+// gravel under it, all in inches; 0 when the post or the gravel does not fit the hole.
+double postHoleVolume(const ShapeValues &inputs, int sizeOption);
+
+InputProblem stairsProblem(const ShapeValues &inputs);
+InputProblem postHoleProblem(const ShapeValues &inputs);
+
 } // namespace estimator

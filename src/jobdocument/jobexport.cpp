@@ -114,7 +114,7 @@ QByteArray jobAsCsv(const QList<JobSectionRow> &rows, const JobTotals &totals, c
     for (const JobSectionRow &row : rows) {
         QStringList fields;
         fields << spreadsheetText(row.description()) << plainFigure(row.quantity(), nl)
-               << spreadsheetText(dimensionsForFile(row.dimensions(), nl));
+               << spreadsheetText(rowDimensions(row, TextLanguage::English, nl));
         for (int figure = 0; figure < FigureCount; ++figure)
             fields << plainFigure(row, figure);
         appendRecord(out, fields);

@@ -4,11 +4,13 @@
 #include "jobrecords.h"
 
 #include "estimator/jobsectionedits.h"
+#include "estimator/lengthtext.h"
 #include "platform/textencoding.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace jobfiles::records {
 
@@ -98,6 +100,22 @@ void appendAsTypedField(QString &out, const QString &text, const NumberLocale &n
         appendQuoted(out, text);
 }
 
+// Fields 13 to 17: the inputs of a shape whose rows keep them apart, and those a file held for
+// a code no shape has; nullopt for the first shapes, whose records leave them empty.
+std::optional<estimator::ShapeTexts> inputFields(const JobSectionRow &row)
+{
+    const estimator::Shape *shape = row.shape();
+    if (shape && shape->rowInputs == estimator::RowInputs::OwnFields)
+        return row.shapeInputs();
+    if (!shape && row.hasInputFields()) {
+        estimator::ShapeTexts kept;
+        for (int i = 0; i < estimator::MaxShapeInputs; ++i)
+            kept[i] = row.inputField(i);
+        return kept;
+    }
+    return std::nullopt;
+}
+
 void appendRecord(QString &out, const JobSectionRow &row, const NumberLocale &nl)
 {
     appendQuoted(out, row.shapeCode());
@@ -113,8 +131,18 @@ void appendRecord(QString &out, const JobSectionRow &row, const NumberLocale &nl
     }
     out += u',';
     appendAsTypedField(out, row.waste(), nl);
-    out += QLatin1StringView(",,,,,,,,,,,,,,,,,,,,"); // ends field 11, then the 19 reserved fields
     const estimator::Shape *shape = row.shape();
+    if (const auto inputs = inputFields(row)) {
+        out += QLatin1StringView(",,"); // ends field 11, then field 12, empty
+        for (const QString &input : *inputs) {
+            if (!input.isEmpty())
+                appendQuoted(out, estimator::lengthtext::toFileText(input, nl));
+            out += u',';
+        }
+        out += QLatin1StringView(",,,,,,,,,,,,,"); // fields 18 to 30
+    } else {
+        out += QLatin1StringView(",,,,,,,,,,,,,,,,,,,,"); // ends field 11, then the 19 reserved fields
+    }
     out += (shape && shape->hasSizeOption() && row.sizeOption() == 1) ? u'1' : u'0';
     out += QLatin1StringView("\r\n");
 }
@@ -276,6 +304,9 @@ QStringView asReadNumber(QStringView text, bool quoted, const NumberLocale &nl, 
     return changed;
 }
 
+// Fields 13 to 17, counted from 0.
+constexpr int FirstInputField = 12;
+
 // What a save writes for a size option that is not "1": a record cut short, or with no size
 // option, reads the same before and after a save.
 constexpr QStringView kOptionOne = u"1";
@@ -292,6 +323,14 @@ JobSectionRow rowFromFields(const RecordTexts &texts, const std::array<Field, Fi
         dimensions = dimensionsFromFile(storedDimensions.toString(), nl);
         storedDimensions = dimensions;
     }
+    if (const Shape *known = row.shape(); known && known->rowInputs == RowInputs::OwnFields) {
+        // The same inputs as fields 13 to 17, marked as they were typed.
+        QStringList parts = storedDimensions.toString().split(u'x');
+        for (QString &part : parts)
+            part = lengthtext::typedInchMarks(part);
+        dimensions = parts.join(u'x');
+        storedDimensions = dimensions;
+    }
     row.setTexts(texts.text(1), asReadNumber(texts.text(2), fields[2].quoted, nl, quantity), storedDimensions,
                  asReadNumber(texts.text(10), fields[10].quoted, nl, waste));
     for (int figure = 0; figure < FigureCount; ++figure) {
@@ -299,6 +338,17 @@ JobSectionRow rowFromFields(const RecordTexts &texts, const std::array<Field, Fi
             row.setFigure(figure, *number);
     }
     row.setSizeOption(texts.text(30) == kOptionOne ? 1 : 0);
+    const Shape *shape = row.shape();
+    if (!shape || shape->rowInputs == RowInputs::OwnFields) {
+        // A known shape's lengths read back as typed; a code no shape has keeps what it held.
+        ShapeTexts inputs;
+        for (int i = 0; i < MaxShapeInputs; ++i) {
+            const QString stored = texts.text(FirstInputField + i).toString();
+            inputs[i] = lengthtext::fromFileText(shape ? lengthtext::typedInchMarks(stored) : stored, nl);
+        }
+        row.setInputFields(inputs);
+    }
+
     return row;
 }
 

@@ -229,7 +229,7 @@ void JobSectionList::editSectionQuantity()
     if (index < 0)
         return;
     const JobSectionRow row = m_document.model().row(index);
-    const QString prompt = tr("Edit Quantity of:\n%1\n%2").arg(row.description(), row.dimensions());
+    const QString prompt = tr("Edit Quantity of:\n%1\n%2").arg(row.description(), rowDimensions(row));
     const auto answer = m_prompts.inputText(this, tr("Edit Quantity"), prompt, row.quantity());
     if (m_document.editQuantity(index, answer.value_or(QString())) == QuantityEdit::Failed)
         m_prompts.beep(); // the row keeps its quantity

@@ -3,6 +3,8 @@
 
 #include "jobtotalspanel.h"
 
+#include "numberboxes.h"
+
 #include "platformwidgets/elidinglabel.h"
 #include "platformwidgets/selectallonfocus.h"
 
@@ -91,6 +93,7 @@ JobTotalsPanel::JobTotalsPanel(jobdocument::JobDocument &document, QWidget *pare
     for (QLineEdit *input : m_inputs) {
         if (input != tax)
             platform::selectAllOnFocus(input);
+        markUnlessNumber(input);
     }
     connect(&m_document, &jobdocument::JobDocument::totalsChanged, this, &JobTotalsPanel::showTotals);
     showTotals();

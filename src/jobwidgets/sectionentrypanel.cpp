@@ -3,10 +3,14 @@
 
 #include "sectionentrypanel.h"
 
+#include "numberboxes.h"
+#include "shapetabbar.h"
+
 #include "estimator/shapeicons.h"
 #include "estimator/shapes.h"
 #include "jobfiles/jobrecords.h"
 #include "platform/prompts.h"
+#include "platformwidgets/fittedlabel.h"
 #include "platformwidgets/selectallonfocus.h"
 
 #include <QAction>
@@ -17,9 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace jobwidgets {
@@ -29,6 +33,20 @@ using namespace estimator;
 namespace {
 
 constexpr int kDescriptionLength = 45;
+// The places of the inputs, side by side: as many as a shape has inputs.
+constexpr int kPlaces = MaxShapeInputs;
+// The narrowest a box gets, still wide enough for "10' 6 1/2\"" at the window's smallest size.
+constexpr int kNarrowestBox = 48;
+
+// A widget that keeps its place in the layout while another tab hides it.
+template<typename W>
+W *placeKeeping(W *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    return widget;
+}
 
 // A caption sits on its box, also where the option beside it makes the row taller.
 QLabel *above(QLabel *caption)
@@ -56,16 +74,14 @@ SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prom
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    m_shapes = new QTabBar(this);
+    m_shapes = new ShapeTabBar(this);
     m_shapes->setObjectName(QStringLiteral("tbsType"));
-    m_shapes->setExpanding(false);
-    m_shapes->setIconSize(QSize(24, 24));
     for (const Shape &shape : shapes())
-        m_shapes->addTab(shapeIcon(shape), shape.displayName());
+        m_shapes->addShape(shapeIcon(shape), shape.displayName());
     outer->addWidget(m_shapes);
 
     // Compact enough for the window's smallest size: the inputs as captions above boxes on the
-    // left, the figures as captions beside boxes on the right, four rows each.
+    // left, the figures as captions beside boxes on the right.
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("fraSection"));
     auto *columns = new QHBoxLayout(frame);
@@ -77,18 +93,21 @@ SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prom
     auto *results = new QGridLayout;
     results->setHorizontalSpacing(6);
     results->setVerticalSpacing(4);
-    columns->addLayout(inputs, 1);
-    columns->addLayout(results, 1);
+    columns->addLayout(inputs, 3);
+    columns->addLayout(results, 2);
     outer->addWidget(frame);
 
     buildInputs(inputs, frame);
     buildFigures(results);
     connectBoxes();
+    applyShapeLayout();
     m_add->setEnabled(false);
 }
 
 void SectionEntryPanel::buildInputs(QGridLayout *inputs, QWidget *frame)
 {
+    // Above: description, quantity, waste and the size option. Below: the inputs' places, each
+    // column as wide as the next, whatever its captions say.
     inputs->addWidget(above(addLabel(QStringLiteral("lblDum(25)"), tr("Description"))), 0, 0, 1, 2);
     m_description = addBox("txtDesp", QString(), false);
     m_description->setMaxLength(kDescriptionLength);
@@ -96,37 +115,69 @@ void SectionEntryPanel::buildInputs(QGridLayout *inputs, QWidget *frame)
     inputs->addWidget(above(addLabel(QStringLiteral("lblDum(26)"), tr("Quantity"), tr("Total Cubic Yards"))), 0, 2);
     m_quantity = addBox("txtQuantity", QStringLiteral("1"), false, tr("Total Cubic Yards"));
     inputs->addWidget(m_quantity, 1, 2);
-
-    // One box for each box name of the table, side by side, captioned as the first shape that
-    // reads it; a box another shape does not read stays in its place, disabled.
-    for (const Shape &shape : shapes()) {
-        for (const ShapeInput &input : shape.inputs) {
-            if (inputBox(input.box))
-                continue;
-            const int column = int(m_inputs.size());
-            QLabel *caption = above(addLabel(QLatin1StringView(input.label), shape.caption(int(&input - shape.inputs.data()))));
-            QLineEdit *box = addBox(input.box, QLatin1StringView(input.startText), false);
-            inputs->addWidget(caption, 2, column);
-            inputs->addWidget(box, 3, column);
-            m_inputs.append({input.box, input.startText, caption, box});
-        }
-    }
-    const int optionColumn = int(m_inputs.size());
-
-    // The size option, one above the other beside the last box.
+    inputs->addWidget(above(addLabel(QStringLiteral("lblDum(5)"), tr("Waste %"), tr("Waste percent"))), 0, 3);
+    m_waste = addBox("txtWaste", QStringLiteral("5"), false, tr("Waste percent"));
+    inputs->addWidget(m_waste, 1, 3);
     for (int i = 0; i < 2; ++i) {
-        m_options[i] = new QRadioButton(shapes().front().sizeOptionCaption(i), frame);
+        m_options[i] = new QRadioButton(frame);
         m_options[i]->setObjectName(QStringLiteral("optIOF(%1)").arg(i));
-        inputs->addWidget(m_options[i], 2 + i, optionColumn);
+        // As wide as the widest caption any shape gives it, so that its column, and every box
+        // beside it, is as wide whichever shape shows.
+        int widest = 0;
+        for (const Shape &shape : shapes()) {
+            m_options[i]->setText(shape.sizeOptionCaption(i));
+            widest = std::max(widest, m_options[i]->sizeHint().width());
+        }
+        m_options[i]->setText(shapes().front().sizeOptionCaption(i));
+        m_options[i]->setSizePolicy(QSizePolicy::Ignored, m_options[i]->sizePolicy().verticalPolicy());
+        m_options[i]->setMinimumWidth(widest);
+        placeKeeping(m_options[i]);
+        inputs->addWidget(m_options[i], i, kPlaces - 1);
         connect(m_options[i], &QRadioButton::clicked, this, &SectionEntryPanel::recalculateSection);
     }
     m_options[0]->setChecked(true);
-    inputs->addWidget(above(addLabel(QStringLiteral("lblDum(5)"), tr("Waste %"), tr("Waste percent"))), 0, optionColumn);
-    m_waste = addBox("txtWaste", QStringLiteral("5"), false, tr("Waste percent"));
-    inputs->addWidget(m_waste, 1, optionColumn);
-    for (int c = 0; c <= optionColumn; ++c)
-        inputs->setColumnStretch(c, c < 2 ? 3 : 2);
-    inputs->setRowStretch(4, 1); // the rows keep their height when the frame is taller
+
+    // One box for each box name of the table, in the place of its input in the first shape
+    // that reads it; the shapes that share a box read it in the same place.
+    for (const Shape &shape : shapes()) {
+        for (std::size_t i = 0; i < shape.inputs.size(); ++i) {
+            const ShapeInput &input = shape.inputs[i];
+            if (QLineEdit *shared = inputBox(input.box)) {
+                for (InputBox &known : m_inputs) {
+                    if (known.box == shared)
+                        known.readers << shape.code;
+                }
+                continue;
+            }
+            auto *caption = placeKeeping(new platform::FittedLabel(1, this));
+            caption->setObjectName(QLatin1StringView(input.label));
+            caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            caption->setCaption(shape.caption(int(i)));
+            caption->setDetail(shape.toolTip(int(i)));
+            QLineEdit *box = placeKeeping(addBox(input.box, QLatin1StringView(input.startText), false, shape.toolTip(int(i))));
+            box->setSizePolicy(QSizePolicy::Ignored, box->sizePolicy().verticalPolicy());
+            box->setMinimumWidth(kNarrowestBox);
+            placeKeeping(box);
+            caption->setBuddy(box);
+            inputs->addWidget(caption, 2, int(i));
+            inputs->addWidget(box, 3, int(i));
+            m_inputs.append({input.box, input.startText, caption, box, {shape.code}});
+        }
+    }
+
+    // Why the inputs make no section, on a line of its own so that nothing moves when it shows.
+    m_note = new platform::FittedLabel(1, this);
+    m_note->setObjectName(QStringLiteral("lblSectionNote"));
+    inputs->addWidget(m_note, 4, 0, 1, kPlaces);
+
+    for (QWidget *box : {static_cast<QWidget *>(m_description), static_cast<QWidget *>(m_quantity),
+                         static_cast<QWidget *>(m_waste)}) {
+        box->setSizePolicy(QSizePolicy::Ignored, box->sizePolicy().verticalPolicy());
+        box->setMinimumWidth(kNarrowestBox);
+    }
+    for (int c = 0; c < kPlaces; ++c)
+        inputs->setColumnStretch(c, 1);
+    inputs->setRowStretch(5, 1); // the rows keep their height when the frame is taller
 }
 
 void SectionEntryPanel::buildFigures(QGridLayout *results)
@@ -149,6 +200,10 @@ void SectionEntryPanel::buildFigures(QGridLayout *results)
         results->addWidget(addLabel(QStringLiteral("lblDum(%1)").arg(f.label), tr(f.caption), tip), row, column);
         m_figureBoxes[i] = addBox(f.box, QString(), true, tip);
         m_figureBoxes[i]->setAlignment(Qt::AlignRight);
+        // A figure of a usual job shows whole at the window's smallest size; beyond that the
+        // inputs and the figures share the width as their columns say.
+        m_figureBoxes[i]->setSizePolicy(QSizePolicy::Ignored, m_figureBoxes[i]->sizePolicy().verticalPolicy());
+        m_figureBoxes[i]->setMinimumWidth(m_figureBoxes[i]->fontMetrics().horizontalAdvance(QStringLiteral("000.0000")) + 12);
         results->addWidget(m_figureBoxes[i], row, column + 1);
     }
     results->setColumnStretch(1, 1);
@@ -164,6 +219,15 @@ void SectionEntryPanel::connectBoxes()
     for (QLineEdit *box : std::as_const(typed)) {
         connect(box, &QLineEdit::textChanged, this, &SectionEntryPanel::recalculateSection);
         platform::selectAllOnFocus(box);
+    }
+    markUnlessNumber(m_waste);
+    for (const InputBox &input : std::as_const(m_inputs)) {
+        const Shape *reader = shapeByCode(input.readers.first());
+        const ShapeInput *read = inputOf(*reader, input.name);
+        if (read->unit == InputUnit::Steps)
+            markUnlessNumber(input.box);
+        else
+            markUnlessLength(input.box);
     }
     for (int i = 0; i < 4; ++i)
         platform::selectAllOnFocus(m_figureBoxes[i]);
@@ -254,7 +318,9 @@ void SectionEntryPanel::recalculateSection()
     }
 
     m_add->setEnabled(true);
-    m_figures = calculateSection({shape().code, sizeOption(), whole, shapeInputs(), m_waste->text()}, nl);
+    const SectionInputs section{shape().code, sizeOption(), whole, shapeInputs(), m_waste->text()};
+    m_figures = calculateSection(section, nl);
+    m_note->setCaption(problemNote(inputProblem(section, nl)));
     const SectionFigureTexts texts = figureTexts(m_figures, nl);
     for (int i = 0; i < 8; ++i)
         m_figureBoxes[i]->setText(texts[i]);
@@ -265,22 +331,49 @@ void SectionEntryPanel::recalculateSection()
 void SectionEntryPanel::applyShapeLayout()
 {
     const Shape &current = shape();
+    const QList<int> shown = shapesSharingBoxes(current);
     for (const InputBox &input : std::as_const(m_inputs)) {
         const ShapeInput *read = inputOf(current, input.name);
-        if (read)
-            input.caption->setText(current.caption(int(read - current.inputs.data())));
+        if (read) {
+            const int index = int(read - current.inputs.data());
+            input.caption->setCaption(current.caption(index));
+            input.caption->setDetail(current.toolTip(index));
+        }
+        const bool visible = std::any_of(input.readers.cbegin(), input.readers.cend(),
+                                         [&shown](int code) { return shown.contains(code); });
+        input.caption->setVisible(visible);
+        input.box->setVisible(visible);
         input.caption->setEnabled(read);
         input.box->setEnabled(read);
         // A disabled box takes the button-face background, as a greyed-out input should.
         input.box->setBackgroundRole(read ? QPalette::Base : QPalette::Button);
     }
+    // A shape without the option hides it in its place, keeping the last captions so that
+    // nothing beside it moves.
     for (int i = 0; i < 2; ++i) {
-        m_options[i]->setText(current.sizeOptionCaption(i));
+        if (current.hasSizeOption())
+            m_options[i]->setText(current.sizeOptionCaption(i));
         m_options[i]->setVisible(current.hasSizeOption());
     }
     recalculateSection();
     if (onShapeLayoutApplied)
         onShapeLayoutApplied();
+}
+
+QList<int> SectionEntryPanel::shapesSharingBoxes(const Shape &shape) const
+{
+    QList<int> found{shape.code};
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        for (const InputBox &input : m_inputs) {
+            if (!input.readers.contains(found.at(i)))
+                continue;
+            for (int code : input.readers) {
+                if (!found.contains(code))
+                    found << code;
+            }
+        }
+    }
+    return found;
 }
 
 void SectionEntryPanel::selectNextShapeTab()
@@ -292,6 +385,11 @@ void SectionEntryPanel::clearFigures()
 {
     for (QLineEdit *figure : m_figureBoxes)
         figure->clear();
+}
+
+QString SectionEntryPanel::note() const
+{
+    return m_note->caption();
 }
 
 bool SectionEntryPanel::hasSection() const
@@ -319,11 +417,15 @@ void SectionEntryPanel::loadSection(const PanelSection &s)
         return;
     m_description->setText(s.description);
     m_quantity->setText(s.section.quantity);
-    // Each box takes the loaded shape's input, or its start text where that shape reads none.
+    // Each box of the loaded shape's tab takes its input, or its start text where that shape
+    // reads none; the other shapes' boxes keep what was typed in them.
+    const QList<int> shown = shapesSharingBoxes(*loaded);
     for (const InputBox &input : std::as_const(m_inputs)) {
         const ShapeInput *read = inputOf(*loaded, input.name);
-        input.box->setText(read ? s.section.inputs[std::size_t(read - loaded->inputs.data())]
-                                : QString::fromLatin1(input.startText));
+        if (read)
+            input.box->setText(s.section.inputs[std::size_t(read - loaded->inputs.data())]);
+        else if (std::any_of(input.readers.cbegin(), input.readers.cend(), [&shown](int code) { return shown.contains(code); }))
+            input.box->setText(QString::fromLatin1(input.startText));
     }
     const int tab = int(loaded - shapes().data());
     if (m_shapes->currentIndex() != tab)

@@ -17,15 +17,21 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QTabBar;
 
-namespace platform { class Prompts; }
+namespace platform { class FittedLabel; class Prompts; }
 
 namespace jobwidgets {
 
+class ShapeTabBar;
+
 // The upper half of the main window: one section's shape, inputs and eight figures. A tab and
 // an input box for what the table of shapes holds; every change of an input recomputes the
-// section at once and decides whether it may be added.
+// section at once and decides whether it may be added, and inputs that make no section say why.
+//
+// The boxes hold still: each input has a place of its own in a row of places, the first
+// shapes' boxes side by side as they always were and every other shape's boxes in the same
+// places; a tab shows its shape's boxes there (a box its shape does not read, disabled), and
+// description, quantity, waste and the size option never move.
 class SectionEntryPanel final : public QWidget
 {
     Q_OBJECT
@@ -52,18 +58,21 @@ public:
     bool hasSection() const;
 
     QLineEdit *wasteBox() const { return m_waste; }
+    // Why the inputs make no section, as the panel says it; empty when they do.
+    QString note() const;
 
     // Called after the shape layout changed, so the job totals are recomputed too.
     std::function<void()> onShapeLayoutApplied;
 
 private:
-    // An input box the shapes share by its name, with its caption.
+    // An input box by its name, shared by the shapes that read it, with its caption and place.
     struct InputBox
     {
         const char *name;
         const char *startText;
-        QLabel *caption;
+        platform::FittedLabel *caption;
         QLineEdit *box;
+        QList<int> readers; // the codes of the shapes that read it
     };
 
     // The constructor's parts: the boxes the user types in, the figures worked out, their signals.
@@ -74,10 +83,13 @@ private:
     QLabel *addLabel(const QString &name, const QString &caption, const QString &toolTip = {});
     QLineEdit *inputBox(const char *name) const;
     estimator::ShapeTexts shapeInputs() const;
+    // The shapes whose boxes show beside `shape`'s: those that share a box with it, directly or
+    // through another.
+    QList<int> shapesSharingBoxes(const estimator::Shape &shape) const;
 
     QAction *m_add;
     platform::Prompts &m_prompts;
-    QTabBar *m_shapes = nullptr;
+    ShapeTabBar *m_shapes = nullptr;
     QLineEdit *m_description = nullptr;
     QLineEdit *m_quantity = nullptr;
     QList<InputBox> m_inputs;
@@ -85,6 +97,7 @@ private:
     std::array<QLineEdit *, 8> m_figureBoxes{};
     estimator::SectionFigures m_figures; // what the figure boxes show
     std::array<QRadioButton *, 2> m_options{};
+    platform::FittedLabel *m_note = nullptr;
 };
 
 } // namespace jobwidgets

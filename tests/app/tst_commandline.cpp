@@ -5,6 +5,7 @@
 
 #include "jobfiles/jobfile.h"
 #include "settings/settingsstore.h"
+#include "shapecases.h"
 
 #include <QDir>
 #include <QProcess>
@@ -68,6 +69,28 @@ private Q_SLOTS:
             << QString::fromLatin1("--print --printer Office job.cej").split(u' ') << int(CommandLine::Action::Print);
         QTest::newRow("printer without a name") << QString::fromLatin1("--print --printer job.cej").split(u' ')
                                                 << int(CommandLine::Action::Error);
+        QTest::newRow("section") << QString::fromLatin1("--section stairs steps=3 rise=7").split(u' ')
+                                 << int(CommandLine::Action::Calculate);
+        QTest::newRow("section with an option") << QString::fromLatin1("--section circle --option 1 diameter=8").split(u' ')
+                                                << int(CommandLine::Action::Calculate);
+        QTest::newRow("section without a shape") << QStringList{QStringLiteral("--section")}
+                                                 << int(CommandLine::Action::Error);
+        QTest::newRow("section of an unknown shape") << QString::fromLatin1("--section cone height=3").split(u' ')
+                                                     << int(CommandLine::Action::Error);
+        QTest::newRow("section with another shape's input")
+            << QString::fromLatin1("--section stairs length=3").split(u' ') << int(CommandLine::Action::Error);
+        QTest::newRow("section with a value and no name")
+            << QString::fromLatin1("--section stairs 3").split(u' ') << int(CommandLine::Action::Error);
+        QTest::newRow("section with an input given twice")
+            << QString::fromLatin1("--section slab length=3 length=4").split(u' ') << int(CommandLine::Action::Error);
+        QTest::newRow("section option for a shape without one")
+            << QString::fromLatin1("--section posthole --option 0 depth=3").split(u' ') << int(CommandLine::Action::Error);
+        QTest::newRow("section option other than 0 or 1")
+            << QString::fromLatin1("--section circle --option 2").split(u' ') << int(CommandLine::Action::Error);
+        QTest::newRow("section with an unknown option")
+            << QString::fromLatin1("--section slab --units=metric").split(u' ') << int(CommandLine::Action::Error);
+        QTest::newRow("calculate takes only the shapes of length, width and height")
+            << QString::fromLatin1("--calculate stairs 0 1 10 10 4 5").split(u' ') << int(CommandLine::Action::Error);
         QTest::newRow("summary of two jobs")
             << QStringList{QStringLiteral("--summary"), QStringLiteral("a.cej"), QStringLiteral("b.cej")}
             << int(CommandLine::Action::Error);
@@ -120,6 +143,61 @@ private Q_SLOTS:
         QVERIFY(program.waitForFinished());
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(program.readAllStandardOutput().startsWith("slabrook " SLABROOK_VERSION));
+    }
+
+    // Every shape's table of sections through the program, as a user runs it.
+    void programPrintsTheFiguresOfEveryShape_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("figures");
+        for (const ShapeCase &c : shapeCases())
+            QTest::newRow(c.name) << c.arguments << QString::fromLatin1(c.figures);
+    }
+
+    void programPrintsTheFiguresOfEveryShape()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, figures);
+        QTemporaryDir home;
+        QProcess program;
+        auto env = withoutDisplay(home);
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(SLABROOK_BINARY), QStringList{QStringLiteral("--section")} + arguments);
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(program.readAllStandardError(), QByteArray());
+        QCOMPARE(program.exitCode(), 0);
+        const QList<QByteArray> lines = program.readAllStandardOutput().split('\n');
+        QCOMPARE(lines.size(), 9); // eight figures and the last line's end
+        QStringList got;
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(lines.at(i).size() == 18, i >= 4); // the bags right-aligned, as --calculate writes them
+            got << QString::fromLatin1(lines.at(i)).trimmed();
+        }
+        QCOMPARE(got.join(u' '), figures);
+    }
+
+    // A usage error names what is wrong and exits with 2, printing no figures.
+    void programRefusesASectionItCannotRead()
+    {
+        QProcess program;
+        QTemporaryDir home;
+        program.setProcessEnvironment(withoutDisplay(home));
+        const struct { QStringList arguments; const char *said; } refusals[] = {
+            {{QStringLiteral("--section"), QStringLiteral("stairs"), QStringLiteral("--option"), QStringLiteral("0")},
+             "stairs has no size option"},
+            {{QStringLiteral("--section"), QStringLiteral("curb"), QStringLiteral("length=3"), QStringLiteral("depth=2")},
+             "the names are quantity, waste, length, curbwidth, curbheight, gutterwidth, flag"},
+            {{QStringLiteral("--section"), QStringLiteral("pyramid")}, "use one of slab, block, column, stairs, curb, circle, posthole"},
+        };
+        for (const auto &refusal : refusals) {
+            program.start(QStringLiteral(SLABROOK_BINARY), refusal.arguments);
+            QVERIFY(program.waitForFinished());
+            QCOMPARE(program.exitCode(), 2);
+            QVERIFY(program.readAllStandardOutput().isEmpty());
+            const QByteArray said = program.readAllStandardError();
+            QVERIFY2(said.contains(refusal.said), said.constData());
+        }
     }
 
     // The summary needs neither a display nor a platform plugin, and reads the stored prices.

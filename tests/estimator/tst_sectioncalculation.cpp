@@ -83,7 +83,7 @@ private Q_SLOTS:
             "33.3333 1.2346 33.3333 1.2346 112.0 75.0 56.0 50.0");
         row("width ignored for block fill", 2, 0, "1", "10", "abc", "4", "0",
             "12.8000 0.4741 12.8000 0.4741 43.0 29.0 22.0 19.0");
-        row("unknown shape gives zero volumes", 4, 0, "1", "10", "10", "4", "5",
+        row("unknown shape gives zero volumes", 8, 0, "1", "10", "10", "4", "5",
             "0.0000 0.0000 0.0000 0.0000 0.0 0.0 0.0 0.0");
         row("unknown size option gives zero volume", 1, 7, "1", "10", "10", "4", "5",
             "0.0000 0.0000 0.0000 0.0000 0.0 0.0 0.0 0.0");

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "estimator/dimensionstext.h"
 #include "estimator/sectioncalculation.h"
 #include "estimator/shapeicons.h"
 #include "estimator/shapes.h"
+#include "shapecases.h"
 
 #include <QImage>
 #include <QTest>
@@ -13,6 +15,45 @@
 using namespace estimator;
 
 Q_DECLARE_METATYPE(estimator::ShapeValues)
+
+namespace {
+
+// A section as --section names it: the shape's word, then NAME=VALUE and --option.
+SectionInputs sectionFromArguments(const QStringList &arguments)
+{
+    const Shape *shape = shapeByName(arguments.value(0));
+    if (!shape)
+        qFatal("no shape %s", qPrintable(arguments.value(0)));
+    SectionInputs section{shape->code, 0, QStringLiteral("1"), {}, QStringLiteral("0")};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i) == u"--option") {
+            section.sizeOption = arguments.at(++i).toInt();
+            continue;
+        }
+        const QString name = arguments.at(i).section(u'=', 0, 0);
+        const QString value = arguments.at(i).section(u'=', 1);
+        if (name == u"quantity")
+            section.quantity = value;
+        else if (name == u"waste")
+            section.waste = value;
+        for (std::size_t input = 0; input < shape->inputs.size(); ++input) {
+            if (name == QLatin1StringView(shape->inputs[input].word))
+                section.inputs[input] = value;
+        }
+    }
+    return section;
+}
+
+ShapeTexts texts(std::initializer_list<const char *> typed)
+{
+    ShapeTexts inputs;
+    std::size_t i = 0;
+    for (const char *text : typed)
+        inputs[i++] = QString::fromUtf8(text);
+    return inputs;
+}
+
+} // namespace
 
 // The table of shapes: every entry's volume function on rows of inputs, the lookups the file
 // and the command line make, and what each entry gives the entry panel.
@@ -48,6 +89,22 @@ private Q_SLOTS:
         // Feet beyond the doubles leave the diameter as typed, in inches.
         QTest::newRow("column, diameter in feet beyond the doubles")
             << "column" << 1 << ShapeValues{1, big} << 0.0;
+        // The shapes after them in cubic inches, each step in the order written.
+        QTest::newRow("stairs: T x N x (N + 1) / 2 treads and a landing")
+            << "stairs" << 0 << ShapeValues{4, 7, 11, 44.0 / 12, 21} << 44.0 / 12 * 12 * 7 * 215;
+        QTest::newRow("stairs: steps truncated") << "stairs" << 0 << ShapeValues{3.99, 7, 11, 3, 0} << 16632.0;
+        QTest::newRow("stairs: no step") << "stairs" << 0 << ShapeValues{0.99, 7, 11, 3, 10} << 0.0;
+        QTest::newRow("stairs: treads beyond the doubles leave the landing")
+            << "stairs" << 0 << ShapeValues{2, 1, big, 1, 10} << 1 * 12.0 * 1 * 30;
+        QTest::newRow("curb and gutter") << "curb" << 0 << ShapeValues{50, 6, 6, 24, 6} << 108000.0;
+        QTest::newRow("circle slab, thickness in inches") << "circle" << 0 << ShapeValues{10, 4} << 60 * 60 * pi * 4;
+        QTest::newRow("circle slab, thickness in feet") << "circle" << 1 << ShapeValues{10, 0.5} << 60 * 60 * pi * 6;
+        QTest::newRow("post hole") << "posthole" << 0 << ShapeValues{10, 36, 3.5, 3.5, 6}
+                                   << (5 * 5 * pi - 3.5 * 3.5) * 30;
+        QTest::newRow("post hole: post as large as the hole")
+            << "posthole" << 0 << ShapeValues{2, 36, 2, pi / 2, 0} << (1 * 1 * pi - 2 * (pi / 2)) * 36;
+        QTest::newRow("post hole: post larger than the hole") << "posthole" << 0 << ShapeValues{2, 36, 2, 2, 0} << 0.0;
+        QTest::newRow("post hole: gravel deeper than the hole") << "posthole" << 0 << ShapeValues{10, 6, 0, 0, 7} << 0.0;
     }
 
     void volumes()
@@ -71,7 +128,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("byName");
         QTest::newRow("1") << "1" << 1 << 1;
         QTest::newRow("3") << "3" << 3 << 3;
-        QTest::newRow("a code no shape has") << "4" << 0 << 0;
+        QTest::newRow("7") << "7" << 7 << 7;
+        QTest::newRow("stairs") << "Stairs" << 0 << 4;
+        QTest::newRow("curb") << "curb" << 0 << 5;
+        QTest::newRow("circle") << "circle" << 0 << 6;
+        QTest::newRow("post hole") << "posthole" << 0 << 7;
+        QTest::newRow("a code no shape has") << "8" << 0 << 0;
         QTest::newRow("0") << "0" << 0 << 0;
         QTest::newRow("leading zero") << "02" << 0 << 0;
         QTest::newRow("spaces") << " 2 " << 0 << 2;
@@ -114,7 +176,7 @@ private Q_SLOTS:
             QVERIFY(!shape.inputs.empty() && shape.inputs.size() <= std::size_t(MaxShapeInputs));
             for (int i = 0; i < int(shape.inputs.size()); ++i)
                 QVERIFY2(!shape.caption(i).isEmpty(), shape.inputs[i].word);
-            QVERIFY(shape.hasSizeOption() && !shape.sizeOptionCaption(1).isEmpty());
+            QCOMPARE(!shape.sizeOptionCaption(1).isEmpty(), shape.hasSizeOption());
             const QIcon icon = shapeIcon(shape);
             for (int size : {16, 48}) {
                 const QImage image = icon.pixmap(size).toImage();
@@ -125,6 +187,96 @@ private Q_SLOTS:
                 QVERIFY2(drawn, shape.word);
             }
         }
+    }
+
+    // Every shape's worked examples, degenerate inputs and overflows through the calculation; the
+    // command line's test runs the same table through --section.
+    void figuresOfEveryShape_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("figures");
+        for (const ShapeCase &c : shapeCases())
+            QTest::newRow(c.name) << c.arguments << QString::fromLatin1(c.figures);
+    }
+
+    void figuresOfEveryShape()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, figures);
+        const auto nl = numtext::NumberLocale::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        const SectionFigureTexts texts = figureTexts(calculateSection(sectionFromArguments(arguments), nl), nl);
+        QStringList got;
+        for (const QString &text : texts)
+            got << text.trimmed();
+        QCOMPARE(got.join(u' '), figures);
+    }
+
+    // Inputs that give no section say why; a section of nothing yet typed gives no note but stairs'.
+    void problemsOfImpossibleInputs_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("problem");
+        QTest::newRow("stairs of 3 steps") << QStringList{u"stairs"_s, u"steps=3"_s} << int(InputProblem::None);
+        QTest::newRow("stairs of no steps") << QStringList{u"stairs"_s} << int(InputProblem::NoStep);
+        QTest::newRow("stairs of half a step") << QStringList{u"stairs"_s, u"steps=0.5"_s} << int(InputProblem::NoStep);
+        QTest::newRow("a post that fits") << QStringList{u"posthole"_s, u"diameter=10"_s, u"depth=36"_s, u"postwidth=3.5"_s,
+                                                         u"postthickness=3.5"_s, u"gravel=6"_s} << int(InputProblem::None);
+        QTest::newRow("a post larger than the hole")
+            << QStringList{u"posthole"_s, u"diameter=4"_s, u"depth=36"_s, u"postwidth=4"_s, u"postthickness=4"_s}
+            << int(InputProblem::PostLargerThanHole);
+        QTest::newRow("gravel deeper than the hole") << QStringList{u"posthole"_s, u"diameter=10"_s, u"depth=3'"_s, u"gravel=37"_s}
+                                                     << int(InputProblem::GravelDeeperThanHole);
+        QTest::newRow("an empty post hole") << QStringList{u"posthole"_s} << int(InputProblem::None);
+        QTest::newRow("a slab") << QStringList{u"slab"_s} << int(InputProblem::None);
+    }
+
+    void problemsOfImpossibleInputs()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, problem);
+        const SectionInputs section = sectionFromArguments(arguments);
+        QCOMPARE(int(inputProblem(section)), problem);
+        QCOMPARE(problemNote(InputProblem(problem)).isEmpty(), problem == int(InputProblem::None));
+    }
+
+    // The job list names each input of a new shape with its unit; the first shapes keep "x".
+    void readableDimensions_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<ShapeTexts>("inputs");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("stairs without a landing")
+            << 4 << 0 << texts({"3", "7", "11", "3", "0"}) << "3 steps, 7\" rise, 11\" tread, 3' wide";
+        QTest::newRow("one step with a landing in feet and inches")
+            << 4 << 0 << texts({"1", "7", "11", "3' 8\"", "1' 9\""}) << "1 step, 7\" rise, 11\" tread, 3' 8\" wide, 1' 9\" landing";
+        QTest::newRow("curb and gutter")
+            << 5 << 0 << texts({"50", "6", "6", "24", "6"}) << "50' long, 6\" x 6\" curb, 24\" gutter, 6\" flag";
+        QTest::newRow("circle slab, thickness in feet") << 6 << 1 << texts({"10", "0.5"}) << "10' across, 0.5' thick";
+        QTest::newRow("post hole with gravel")
+            << 7 << 0 << texts({"10", "36", "3.5", "3.5", "6"}) << "10\" hole, 36\" deep, 3.5\" x 3.5\" post, 6\" gravel";
+        QTest::newRow("post hole without gravel, a text that is no number")
+            << 7 << 0 << texts({"ten", "36", "4", "4", ""}) << "ten hole, 36\" deep, 4\" x 4\" post";
+        QTest::newRow("an input holding a placeholder stays as typed")
+            << 6 << 0 << texts({"%2", "4"}) << "%2 across, 4\" thick";
+        QTest::newRow("slab") << 1 << 0 << texts({"10", "10", "4"}) << "10x10x4";
+    }
+
+    void readableDimensions()
+    {
+        QFETCH(int, shape);
+        QFETCH(int, option);
+        QFETCH(ShapeTexts, inputs);
+        QFETCH(QString, shown);
+        const auto us = numtext::NumberLocale::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(estimator::readableDimensions(*shapeByCode(shape), inputs, option, TextLanguage::Translated, us), shown);
+        // Files get the same in English, with '.' whatever the desktop writes.
+        const auto german = numtext::NumberLocale::fromLocale(QLocale(QLocale::German, QLocale::Germany));
+        ShapeTexts typedInGerman = inputs;
+        for (QString &text : typedInGerman)
+            text.replace(u'.', u',');
+        QCOMPARE(estimator::readableDimensions(*shapeByCode(shape), typedInGerman, option, TextLanguage::English, german),
+                 shown);
     }
 };
 

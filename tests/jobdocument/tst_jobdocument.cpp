@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "jobdocument/jobdocument.h"
+#include "jobdocument/jobexport.h"
 #include "jobdocument/jobsummary.h"
 #include "jobdocument/storedinputs.h"
 
@@ -35,6 +36,16 @@ JobSectionRow slab(const QString &description, const QString &quantity, const QS
     PanelSection p;
     p.description = description;
     p.section = {FootSlab, InchesOrEightInchBlock, quantity, {length, width, height}, waste};
+    p.figures = calculateSection(p.section);
+    return rowFromPanel(p);
+}
+
+// A section of any shape, its inputs as typed.
+JobSectionRow section(int shape, int option, const QString &quantity, const ShapeTexts &inputs, const QString &waste)
+{
+    PanelSection p;
+    p.description = QStringLiteral("shape %1").arg(shape);
+    p.section = {shape, option, quantity, inputs, waste};
     p.figures = calculateSection(p.section);
     return rowFromPanel(p);
 }
@@ -697,6 +708,67 @@ private Q_SLOTS:
                                 "txtTP90 txtB40.ToolTipText txtB60.ToolTipText txtB80.ToolTipText txtB90.ToolTipText"));
         QCOMPARE(lines.at(0).second, QStringLiteral("35.0000"));
         QCOMPARE(lines.at(12).second, QStringLiteral("4,680 #"));
+    }
+
+    // Rows of the shapes that keep their inputs apart: the file holds them (fields 4, 13 to 17 and
+    // 31, inch marks as ”) the same under any desktop, and they come back as typed through open and
+    // combine; Edit Quantity recomputes from them, undo puts the row back, the CSV names them.
+    void newShapeRowsThroughTheFile()
+    {
+        using namespace Qt::StringLiterals;
+        const QList<JobSectionRow> rows = {
+            section(Stairs, 0, u"1"_s, {u"4"_s, u"7"_s, u"11"_s, u"3' 8\""_s, u"21"_s}, u"0"_s),
+            section(CurbAndGutter, 0, u"1"_s, {u"50"_s, u"6"_s, u"6"_s, u"24"_s, u"6"_s}, u"10"_s),
+            section(CircleSlab, 1, u"2"_s, {u"12"_s, u"0.5"_s}, u"5"_s),
+            section(PostHole, 0, u"10"_s, {u"10"_s, u"3'"_s, u"3 1/2\""_s, u"3.5"_s, u"6"_s}, u"0"_s),
+            slab(u"slab"_s, u"1"_s, u"10"_s, u"10"_s, u"4"_s),
+        };
+        JobDocument job;
+        for (const JobSectionRow &row : rows)
+            job.addSection(row);
+        QCOMPARE(job.totals().totalCubicFeet, u"272.3326"_s); // 38.3218 + 68.7500 + 118.7522 + 11.5086 + 35.0000
+        QCOMPARE(job.saveAs(path("shapes.cej")), QString());
+        QFile file(path("shapes.cej"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        file.close();
+        // Windows-1252, as every job file that needs nothing more: the inch mark is 0x94.
+        QVERIFY2(saved.contains("\"4\",\"shape 4\",1,\"4x7x11x3' 8\x94x21\",38.3218,1.4193,128,86,64,57,0,,"
+                                "\"4\",\"7\",\"11\",\"3' 8\x94\",\"21\",,,,,,,,,,,,,,0\r\n"),
+                 saved.constData());
+        QVERIFY2(saved.contains("\"6\",\"shape 6\",2,\"12x0.5\",118.7522,4.3982,396,264,198,176,5,,\"12\",\"0.5\",,,,,,,,,,,,,,,,,1\r\n"),
+                 saved.constData());
+
+        // Under a decimal-comma desktop the same rows open alike and save byte for byte.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        JobDocument reopened;
+        QVERIFY(reopened.open(path("shapes.cej")).ok());
+        QCOMPARE(reopened.rowCount(), rows.size());
+        QCOMPARE(reopened.rows().at(3).shapeInputs()[3], u"3,5"_s); // typed on this desktop, 3.5 reads 3,5
+        QCOMPARE(reopened.saveAs(path("shapes-de.cej")), QString());
+        QFile germanFile(path("shapes-de.cej"));
+        QVERIFY(germanFile.open(QIODevice::ReadOnly));
+        QCOMPARE(germanFile.readAll(), saved);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+        JobDocument combined;
+        combined.addSection(rows.last());
+        QVERIFY(combined.combine(path("shapes.cej")).ok());
+        QCOMPARE(combined.rowCount(), rows.size() + 1);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            QVERIFY2(combined.rows().at(i + 1) == rows.at(i), qPrintable(QString::number(i)));
+
+        const JobSectionRow asRead = combined.rows().at(1);
+        QCOMPARE(combined.editQuantity(1, u"3"_s), QuantityEdit::Changed);
+        const JobSectionRow tripled = section(Stairs, 0, u"3"_s, {u"4"_s, u"7"_s, u"11"_s, u"3' 8\""_s, u"21"_s}, u"0"_s);
+        QVERIFY(combined.rows().at(1).figure(CubicFeetFigure) == tripled.figure(CubicFeetFigure));
+        QVERIFY(!(combined.rows().at(1).figure(CubicFeetFigure) == rows.at(0).figure(CubicFeetFigure)));
+        combined.undo();
+        QVERIFY(combined.rows().at(1) == asRead);
+
+        const QString csv = QString::fromUtf8(jobdocument::jobAsCsv(combined.rows(), combined.totals(), combined.inputs()));
+        QVERIFY2(csv.contains(u"4 steps, 7\"\" rise, 11\"\" tread, 3' 8\"\" wide, 21\"\" landing"_s), qPrintable(csv));
+        QVERIFY2(csv.contains(u"10\"\" hole, 3' deep, 3 1/2\"\" x 3.5\"\" post, 6\"\" gravel"_s), qPrintable(csv));
     }
 
     void storedInputsGoInAndComeBack_data()

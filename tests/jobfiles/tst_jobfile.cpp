@@ -202,10 +202,10 @@ private Q_SLOTS:
             << block << QByteArray("\"2\",\"Back wall\",3,\"40x8\",66.6667,2.4691,3,2.5,0.5,0,5.5" + kReserved + "1\r\n");
 
         JobSectionRow unknown = garageSlab();
-        unknown.setShapeCode(u"7");
+        unknown.setShapeCode(u"9");
         unknown.setSizeOption(1);
         QTest::newRow("unknown shape writes size option 0")
-            << unknown << QByteArray("\"7\",\"Garage floor\",1,\"10x10x4\",35,1.2963,117,78,59,52,5" + kReserved + "0\r\n");
+            << unknown << QByteArray("\"9\",\"Garage floor\",1,\"10x10x4\",35,1.2963,117,78,59,52,5" + kReserved + "0\r\n");
 
         JobSectionRow commas = garageSlab();
         commas.setDescription(u"  Porch, steps, and walk  ");
@@ -536,7 +536,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("icon");
         const std::pair<const char *, const char *> cases[] = {
             {"1", "footslab"}, {"2", "blockfill"}, {"3", "columnpillar"}, {"", "footslab"}, {"0", "footslab"},
-            {"4", "footslab"}, {"02", "footslab"}, {" 2", "footslab"}, {"blockfill", "footslab"}};
+            {"8", "footslab"}, {"02", "footslab"}, {" 2", "footslab"}, {"blockfill", "footslab"}};
         for (const auto &[shape, icon] : cases)
             QTest::newRow(shape) << QString::fromLatin1(shape) << QString::fromLatin1(icon);
     }

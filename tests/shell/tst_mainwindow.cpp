@@ -8,6 +8,8 @@
 #include "scriptedprompts.h"
 #include "jobfiles/jobfile.h"
 #include "printing/printpreviewdialog.h"
+#include "platformwidgets/notanumbermark.h"
+#include "estimator/shapes.h"
 #include "shell/mainwindow.h"
 #include "settings/settingsstore.h"
 
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -117,6 +120,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_window.reset();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     void startsWithDefaults()
@@ -209,11 +213,11 @@ private Q_SLOTS:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         auto *tabs = child<QTabBar>("tbsType");
-        tabs->setCurrentIndex(2);
-        child("txtLength")->setFocus();
-        QTest::keyClick(child("txtLength"), Qt::Key_Tab, Qt::ControlModifier);
+        tabs->setCurrentIndex(tabs->count() - 1);
+        child("txtQuantity")->setFocus();
+        QTest::keyClick(child("txtQuantity"), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(tabs->currentIndex(), 0);
-        QTest::keyClick(child("txtLength"), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(child("txtQuantity"), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(tabs->currentIndex(), 1);
     }
 
@@ -315,8 +319,10 @@ private Q_SLOTS:
             outputFolder = QDir::current().filePath(QStringLiteral("test-output"));
         QVERIFY(QDir().mkpath(outputFolder));
 
-        const QStringList shapes = {QStringLiteral("slab"), QStringLiteral("block"), QStringLiteral("column")};
-        for (int shape = 0; shape < 3; ++shape) {
+        QStringList shapes;
+        for (const estimator::Shape &shape : estimator::shapes())
+            shapes << QLatin1StringView(shape.word);
+        for (int shape = 0; shape < shapes.size(); ++shape) {
             child<QTabBar>("tbsType")->setCurrentIndex(shape); // the captions change with the shape
             QCoreApplication::processEvents();
             const QString png = QDir(outputFolder).filePath(u"main-window-minimum-" + shapes[shape] + u".png");
@@ -500,6 +506,221 @@ private Q_SLOTS:
         QCOMPARE(text("txtWidth"), QStringLiteral("0"));
         QVERIFY(child<QRadioButton>("optIOF(1)")->isChecked());
         QCOMPARE(text("txtPCF"), QStringLiteral("163.2000"));
+    }
+
+    // Switching tabs moves no box: each keeps its place (a box the shape does not read stays
+    // there, disabled or hidden), and description, quantity and waste are there on every tab.
+    void entryBoxesHoldStillAcrossTheTabs()
+    {
+        for (const QSize size : {QSize(940, 700), QSize(699, 489)}) {
+            m_window->resize(size);
+            m_window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+            auto *tabs = child<QTabBar>("tbsType");
+            auto *panel = m_window->findChild<jobwidgets::SectionEntryPanel *>();
+            QVERIFY(panel);
+            const auto places = [&] {
+                QMap<QString, QRect> at;
+                for (QWidget *control : panel->findChildren<QWidget *>()) {
+                    if (qobject_cast<QLineEdit *>(control) || qobject_cast<QRadioButton *>(control))
+                        at.insert(control->objectName(), QRect(control->mapTo(m_window.get(), QPoint()), control->size()));
+                }
+                return at;
+            };
+            tabs->setCurrentIndex(0);
+            QCoreApplication::processEvents();
+            const QMap<QString, QRect> first = places();
+            QVERIFY(first.contains(u"txtStairsSteps"_s) && first.contains(u"txtPostholeGravel"_s));
+            QString outputFolder = qEnvironmentVariable("SLABROOK_TEST_OUTPUT");
+            if (outputFolder.isEmpty())
+                outputFolder = QDir::current().filePath(QStringLiteral("test-output"));
+            QVERIFY(QDir().mkpath(outputFolder));
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                tabs->setCurrentIndex(tab);
+                QCoreApplication::processEvents();
+                const QString png = QDir(outputFolder).filePath(u"entry-panel-%1x%2-%3.png"_s.arg(size.width()).arg(size.height())
+                                                                 .arg(QLatin1StringView(estimator::shapes()[tab].word)));
+                QVERIFY(panel->grab().save(png));
+                const QMap<QString, QRect> now = places();
+                QCOMPARE(now.keys(), first.keys());
+                QByteArray moved;
+                for (auto at = first.cbegin(); at != first.cend(); ++at) {
+                    const QRect place = now.value(at.key());
+                    if (place != at.value())
+                        moved += at.key().toUtf8() + " to " + QByteArray::number(place.x()) + ','
+                                 + QByteArray::number(place.y()) + ' ' + QByteArray::number(place.width()) + 'x'
+                                 + QByteArray::number(place.height()) + "; ";
+                }
+                QVERIFY2(moved.isEmpty(), QByteArray("on tab " + QByteArray::number(tab) + ": " + moved).constData());
+                for (const char *always : {"txtDesp", "txtQuantity", "txtWaste"})
+                    QVERIFY2(child(always)->isVisible() && child(always)->isEnabled(), always);
+                for (const estimator::ShapeInput &input : estimator::shapes()[tab].inputs) {
+                    QLineEdit *box = child(input.box);
+                    QVERIFY2(box->isVisible() && box->isEnabled(), input.box);
+                    QVERIFY2(box->width() >= box->fontMetrics().horizontalAdvance(u"10' 6 1/2\""_s), input.box);
+                }
+            }
+        }
+    }
+
+    // A stairs section from its own boxes: live figures, its boxes keep their texts when another
+    // tab is used, and its row reads as words and loads back into its tab.
+    void aStairsSectionThroughTheWindow()
+    {
+        auto *tabs = child<QTabBar>("tbsType");
+        const int stairsTab = int(estimator::shapeByCode(estimator::Stairs) - estimator::shapes().data());
+        tabs->setCurrentIndex(stairsTab);
+        type("txtDesp", u"Front steps"_s);
+        type("txtStairsSteps", u"4"_s);
+        type("txtStairsRise", u"7"_s);
+        type("txtStairsTread", u"11"_s);
+        type("txtStairsWidth", u"3' 8\""_s);
+        type("txtStairsLanding", u"21"_s);
+        type("txtWaste", u"0"_s);
+        QCOMPARE(text("txtPCF"), u"38.3218"_s);
+        QCOMPARE(text("txtPCY"), u"1.4193"_s);
+        QVERIFY(action("mnuEdits(0)")->isEnabled());
+
+        tabs->setCurrentIndex(0);
+        type("txtLength", u"12"_s);
+        tabs->setCurrentIndex(stairsTab);
+        QCOMPARE(text("txtStairsWidth"), u"3' 8\""_s);
+        QCOMPARE(text("txtPCF"), u"38.3218"_s);
+
+        action("mnuEdits(0)")->trigger();
+        QCOMPARE(cell(0, estimator::DimensionsColumn), u"4 steps, 7\" rise, 11\" tread, 3' 8\" wide, 21\" landing"_s);
+        QCOMPARE(cell(0, estimator::TotalCubicFeetColumn).trimmed(), u"38.3218"_s);
+
+        selectRow(0);
+        m_prompts.inputs = {u"2"_s};
+        action("mnuQuantitys")->trigger();
+        QCOMPARE(m_prompts.inputPrompts.last(),
+                 u"Edit Quantity|Edit Quantity of:\nFront steps\n4 steps, 7\" rise, 11\" tread, 3' 8\" wide, 21\" landing|1"_s);
+        QCOMPARE(cell(0, estimator::TotalCubicFeetColumn).trimmed(), u"76.6435"_s);
+
+        tabs->setCurrentIndex(0);
+        type("txtStairsSteps", u"9"_s);
+        child<jobwidgets::JobSectionList>("JobSectionList")->loadSectionIntoPanel();
+        QCOMPARE(tabs->currentIndex(), stairsTab);
+        QCOMPARE(text("txtStairsSteps"), u"4"_s);
+        QCOMPARE(text("txtStairsWidth"), u"3' 8\""_s);
+        QCOMPARE(text("txtLength"), u"12"_s); // another tab's box keeps what was typed in it
+        QCOMPARE(text("txtPCF"), u"76.6435"_s);
+    }
+
+    // Inputs that make no section give zero figures, a note saying why and no Add; mended, the
+    // note goes.
+    void inputsThatMakeNoSectionSayWhy_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("mended");
+
+        QTest::newRow("less than a step") << int(estimator::Stairs)
+                                          << QStringList{u"txtStairsSteps=0.5"_s, u"txtStairsRise=7"_s, u"txtStairsTread=11"_s,
+                                                         u"txtStairsWidth=3"_s}
+                                          << u"Stairs need at least 1 step."_s << u"txtStairsSteps=1"_s;
+        QTest::newRow("post larger than the hole") << int(estimator::PostHole)
+                                                   << QStringList{u"txtPostholeDiameter=4"_s, u"txtPostholeDepth=36"_s,
+                                                                  u"txtPostholePostWidth=4"_s, u"txtPostholePostThickness=4"_s}
+                                                   << u"The post is larger than the hole."_s << u"txtPostholePostWidth=1"_s;
+        QTest::newRow("gravel deeper than the hole") << int(estimator::PostHole)
+                                                     << QStringList{u"txtPostholeDiameter=10"_s, u"txtPostholeDepth=3'"_s,
+                                                                    u"txtPostholeGravel=40"_s}
+                                                     << u"The gravel is deeper than the hole."_s << u"txtPostholeGravel=6\""_s;
+    }
+
+    void inputsThatMakeNoSectionSayWhy()
+    {
+        QFETCH(int, shape);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, note);
+        QFETCH(QString, mended);
+
+        m_window->resize(m_window->minimumSize());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        auto *panel = m_window->findChild<jobwidgets::SectionEntryPanel *>();
+        child<QTabBar>("tbsType")->setCurrentIndex(int(estimator::shapeByCode(shape) - estimator::shapes().data()));
+        const auto typeAll = [this](const QStringList &assignments) {
+            for (const QString &assignment : assignments)
+                type(assignment.section(u'=', 0, 0).toLatin1().constData(), assignment.section(u'=', 1));
+        };
+        typeAll(typed);
+        QCOMPARE(panel->note(), note);
+        QCOMPARE(child<QLabel>("lblSectionNote")->text(), note);
+        QCOMPARE(text("txtPCY"), u"0.0000"_s);
+        QVERIFY(!action("mnuEdits(0)")->isEnabled());
+
+        typeAll({mended});
+        QCOMPARE(panel->note(), QString());
+        QVERIFY(text("txtPCY") != u"0.0000"_s);
+        QVERIFY(action("mnuEdits(0)")->isEnabled());
+
+        child<QTabBar>("tbsType")->setCurrentIndex(0); // another shape has nothing to say about them
+        typeAll(typed);
+        QCOMPARE(panel->note(), QString());
+    }
+
+    // A box of the panel or the totals holding text that is no number is marked, and says how a
+    // number is written on this desktop; the figures still take it as 0.
+    void textThatIsNoNumberIsMarked_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("hint"); // empty: not marked
+
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("a word for the waste") << us << u"txtWaste"_s << u"ten"_s << u"Use 2.5"_s;
+        QTest::newRow("a decimal point") << us << u"txtWaste"_s << u"2.5"_s << QString();
+        QTest::newRow("a decimal point on a comma desktop") << german << u"txtWaste"_s << u"2.5"_s << u"Use 2,5"_s;
+        QTest::newRow("a decimal comma on a comma desktop") << german << u"txtWaste"_s << u"2,5"_s << QString();
+        QTest::newRow("a price with a point on a comma desktop") << german << u"txtP40"_s << u"3.50"_s << u"Use 2,5"_s;
+        QTest::newRow("the tax with a point on a comma desktop") << german << u"txtTax"_s << u"8.5"_s << u"Use 2,5"_s;
+        QTest::newRow("a truck limit with a point on a comma desktop") << german << u"txtMax"_s << u"9.5"_s << u"Use 2,5"_s;
+        QTest::newRow("a truck price") << us << u"txtTCPY"_s << u"$120"_s << u"Use 2.5"_s;
+        QTest::newRow("feet and inches in a length") << us << u"txtLength"_s << u"10' 6\""_s << QString();
+        QTest::newRow("a word in a length") << us << u"txtLength"_s << u"ten"_s << u"Use 2.5 or 10' 6\""_s;
+        QTest::newRow("feet in a count of steps") << us << u"txtStairsSteps"_s << u"3'"_s << u"Use 2.5"_s;
+        QTest::newRow("spaces only") << us << u"txtHeight"_s << u"  "_s << QString();
+    }
+
+    void textThatIsNoNumberIsMarked()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, hint);
+
+        QLocale::setDefault(locale);
+        openWindow();
+        QLineEdit *edit = child(box.toLatin1().constData());
+        const QString ownToolTip = edit->toolTip();
+        const QColor ownBase = edit->palette().color(QPalette::Base);
+        edit->setText(typed);
+        QCOMPARE(platform::isMarkedAsNoNumber(edit), !hint.isEmpty());
+        if (!hint.isEmpty()) {
+            QVERIFY2(edit->toolTip().startsWith(hint), qPrintable(edit->toolTip()));
+            QVERIFY(edit->palette().color(QPalette::Base) != ownBase);
+        }
+        edit->setText(QString());
+        QVERIFY(!platform::isMarkedAsNoNumber(edit));
+        QCOMPARE(edit->toolTip(), ownToolTip);
+        QCOMPARE(edit->palette().color(QPalette::Base), ownBase);
+    }
+
+    void aMarkedWasteCountsAsNone()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        openWindow();
+        enterSlab();
+        type("txtWaste", u"2.5"_s);
+        QVERIFY(platform::isMarkedAsNoNumber(child("txtWaste")));
+        QCOMPARE(text("txtTCF"), text("txtPCF"));
+        QCOMPARE(text("txtPCF"), u"33,3333"_s);
     }
 
     void saveAsOpenAndRecentFiles()

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Fernhollow Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "numberboxes.h"
+
+#include "estimator/lengthtext.h"
+#include "estimator/numbertext.h"
+#include "platformwidgets/notanumbermark.h"
+
+#include <QCoreApplication>
+
+namespace jobwidgets {
+
+using namespace estimator;
+
+namespace {
+
+QString example()
+{
+    return numtext::fixed(2.5, 1, numtext::NumberLocale::current());
+}
+
+} // namespace
+
+void markUnlessNumber(QLineEdit *box)
+{
+    platform::markTextThatIsNoNumber(
+        box, [](const QString &text) { return numtext::parse(text, numtext::NumberLocale::current()).has_value(); },
+        [] {
+            //: The tool tip of a box holding text that is no number: %1 is 2.5 as this desktop writes it
+            return QCoreApplication::translate("jobwidgets", "Use %1").arg(example());
+        });
+}
+
+void markUnlessLength(QLineEdit *box)
+{
+    platform::markTextThatIsNoNumber(
+        box,
+        [](const QString &text) {
+            return lengthtext::parse(text, lengthtext::LengthUnit::Feet, numtext::NumberLocale::current()).has_value();
+        },
+        [] {
+            //: The tool tip of a length box holding text that is no length: %1 is 2.5 as this desktop writes it
+            return QCoreApplication::translate("jobwidgets", "Use %1 or 10' 6\"").arg(example());
+        });
+}
+
+} // namespace jobwidgets

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Fernhollow Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+class QLineEdit;
+
+// The window's boxes that take a number say so when they hold text that is none, which the
+// figures count as 0: the box is marked, and its tool tip tells how a number is written on
+// this desktop ("Use 2,5").
+namespace jobwidgets {
+
+void markUnlessNumber(QLineEdit *box);
+// A box that also takes a length in feet and inches ("10' 6\"").
+void markUnlessLength(QLineEdit *box);
+
+} // namespace jobwidgets
