@@ -4,7 +4,7 @@
 // What users keep and hand on stays the same bytes from one version to the next: for every job
 // in unchanged/jobs, the saved job file, the CSV export, the command line's summary, the job
 // list's texts, the copied rows and the estimate report's cells are compared with those kept in
-// unchanged/expected. The jobs cover the three shapes with both size options, hand-edited
+// unchanged/expected. The jobs cover every shape (the first three with both size options), hand-edited
 // figures (0.03125 cubic feet, 3.25 bags) and damaged values.
 //
 // Run with SLABROOK_WRITE_EXPECTED=1 to write what the program makes now into the source tree
