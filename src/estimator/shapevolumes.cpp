@@ -25,6 +25,18 @@ void step(double &target, double result)
         target = result;
 }
 
+// The wall's face times the fill of each unit of it, for the option's block (0 or 1); 0 for any
+// other option.
+double blockFill(const ShapeValues &in, int sizeOption, std::array<double, 2> fillPerFace)
+{
+    const double length = in[0];
+    const double height = in[1];
+    double fill = 0;
+    if (sizeOption == InchesOrEightInchBlock || sizeOption == FeetOrTwelveInchBlock)
+        step(fill, length * height * fillPerFace[std::size_t(sizeOption)]);
+    return fill;
+}
+
 // Step i of N from the bottom stands i rises high, so the treads make a triangle of N (N + 1) / 2
 // tread-rise blocks, and the landing, a rise above the top step, N + 1 of them: the depths
 // that stand one rise high each, added up. 0 for less than a step.
@@ -75,14 +87,7 @@ double footSlabVolume(const ShapeValues &in, int sizeOption)
 
 double blockFillVolume(const ShapeValues &in, int sizeOption)
 {
-    const double length = in[0];
-    const double height = in[1];
-    double cubicFeet = 0;
-    if (sizeOption == InchesOrEightInchBlock)
-        step(cubicFeet, length * height * kEightInchBlockFill);
-    else if (sizeOption == FeetOrTwelveInchBlock)
-        step(cubicFeet, length * height * kTwelveInchBlockFill);
-    return cubicFeet;
+    return blockFill(in, sizeOption, {kEightInchBlockFill, kTwelveInchBlockFill});
 }
 
 double columnPillarVolume(const ShapeValues &in, int sizeOption)
@@ -181,17 +186,8 @@ double footSlabMetricVolume(const ShapeValues &in, int sizeOption)
 
 double blockFillMetricVolume(const ShapeValues &in, int sizeOption)
 {
-    // The blocks' fill per square foot of wall face, as cubic metres per square metre.
-    constexpr double kTwoHundredMillimetreFill = kEightInchBlockFill * kMetresPerFoot;
-    constexpr double kThreeHundredMillimetreFill = kTwelveInchBlockFill * kMetresPerFoot;
-    const double length = in[0];
-    const double height = in[1];
-    double cubicMetres = 0;
-    if (sizeOption == InchesOrEightInchBlock)
-        step(cubicMetres, length * height * kTwoHundredMillimetreFill);
-    else if (sizeOption == FeetOrTwelveInchBlock)
-        step(cubicMetres, length * height * kThreeHundredMillimetreFill);
-    return cubicMetres;
+    // The same fill per square foot of wall face, as cubic metres per square metre.
+    return blockFill(in, sizeOption, {kEightInchBlockFill * kMetresPerFoot, kTwelveInchBlockFill * kMetresPerFoot});
 }
 
 double columnPillarMetricVolume(const ShapeValues &in, int sizeOption)
