@@ -3,44 +3,17 @@
 
 // Run: build/bin/bench_preview. The print preview and PDF export of a large estimate; draws on
 // the offscreen platform and needs fonts-liberation.
-#include "printing/estimatereport.h"
-#include "estimator/jobsectionmodel.h"
-#include "manyjobrows.h"
+#include "largeestimate.h"
 #include "printing/pdfexport.h"
 #include "printing/previewdocument.h"
-#include "printing/printoptions.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A job of N rows and how it is printed, with rules.
-struct LargeEstimate
-{
-    explicit LargeEstimate(int rows)
-    {
-        model.setRows(manyJobRows(rows));
-        setup.jobFileName = QStringLiteral("Large.cej");
-        setup.programIniFile = dir.filePath(QStringLiteral("slabrook.ini"));
-        setup.columnWidths = {150, 60, 90, 100, 100, 80, 80, 80, 80};
-        options.grid = 1;
-    }
-
-    printing::RenderReport render() const
-    {
-        return [this](printing::PrintSurface &surface) { return printing::renderEstimate(model, setup, options, surface); };
-    }
-
-    QTemporaryDir dir;
-    estimator::JobSectionModel model;
-    printing::EstimateReportSetup setup;
-    printing::PrintOptions options;
-};
 
 // What opening the preview costs: the whole report recorded, then its first page drawn at the
 // size a preview window shows it (a Letter page at 96 dpi).

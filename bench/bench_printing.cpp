@@ -2,14 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Run: build/bin/bench_printing. Draws on the offscreen platform; needs fonts-liberation.
-#include "printing/estimatereport.h"
-#include "estimator/jobsectionmodel.h"
-#include "manyjobrows.h"
+#include "largeestimate.h"
 #include "printing/pdfsurface.h"
-#include "printing/printoptions.h"
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -18,18 +14,10 @@ namespace {
 // The estimate report of a job of N rows, with rules, written as a PDF file.
 void BM_EstimateReportToPdf(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    estimator::JobSectionModel model;
-    model.setRows(manyJobRows(int(state.range(0))));
-    printing::EstimateReportSetup setup;
-    setup.jobFileName = QStringLiteral("Large.cej");
-    setup.programIniFile = dir.filePath(QStringLiteral("slabrook.ini"));
-    setup.columnWidths = {150, 60, 90, 100, 100, 80, 80, 80, 80};
-    printing::PrintOptions options;
-    options.grid = 1;
+    const LargeEstimate estimate(int(state.range(0)));
     for (auto _ : state) {
-        printing::PdfFileSurface surface(dir.filePath(QStringLiteral("report.pdf")), printing::PageSetup{});
-        benchmark::DoNotOptimize(printing::renderEstimate(model, setup, options, surface));
+        printing::PdfFileSurface surface(estimate.dir.filePath(QStringLiteral("report.pdf")), printing::PageSetup{});
+        benchmark::DoNotOptimize(estimate.render()(surface));
         state.counters["pages"] = surface.pageCount();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

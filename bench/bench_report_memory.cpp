@@ -7,14 +7,11 @@
 // peak memory only grows, and prints a table; it reports, it never fails on the figures. Run
 // with an output and a row count, it runs that one and prints its own figures.
 
-#include "estimator/jobsectionmodel.h"
-#include "manyjobrows.h"
+#include "largeestimate.h"
 #include "platform/cups/printserver.h"
 #include "printing/cupsprintsurface.h"
-#include "printing/estimatereport.h"
 #include "printing/pdfexport.h"
 #include "printing/previewdocument.h"
-#include "printing/printoptions.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -59,16 +56,9 @@ double cpuSeconds()
 // report, and the report's CPU time.
 int runOne(const QString &kind, int rows, QTextStream &out)
 {
-    QTemporaryDir dir;
-    estimator::JobSectionModel model;
-    model.setRows(manyJobRows(rows));
-    printing::EstimateReportSetup setup;
-    setup.jobFileName = QStringLiteral("Large.cej");
-    setup.programIniFile = dir.filePath(QStringLiteral("slabrook.ini"));
-    setup.columnWidths = {150, 60, 90, 100, 100, 80, 80, 80, 80};
-    printing::PrintOptions options;
-    options.grid = 1;
-    const printing::RenderReport render = printing::estimateRenderer(model, setup, options);
+    const LargeEstimate estimate(rows);
+    const QTemporaryDir &dir = estimate.dir;
+    const printing::RenderReport render = estimate.render();
 
     const qint64 job = residentBytes();
     const double cpuBefore = cpuSeconds();

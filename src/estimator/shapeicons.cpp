@@ -28,6 +28,22 @@ QPixmap drawShape(const Shape &shape, int size)
     return pixmap;
 }
 
+// A round body of concrete seen from above and in front: its edge, `depth` deep, then its top.
+void paintDisc(QPainter &p, const QRectF &top, qreal depth)
+{
+    const QRectF bottom = top.translated(0, depth);
+    QPainterPath edge;
+    edge.moveTo(top.left(), top.center().y());
+    edge.lineTo(bottom.left(), bottom.center().y());
+    edge.arcTo(bottom, 180, 180);
+    edge.lineTo(top.right(), top.center().y());
+    edge.arcTo(top, 0, -180);
+    p.setBrush(kConcrete.darker(120));
+    p.drawPath(edge);
+    p.setBrush(kConcrete);
+    p.drawEllipse(top);
+}
+
 } // namespace
 
 void paintFootSlab(QPainter &p)
@@ -96,32 +112,13 @@ void paintCurbAndGutter(QPainter &p)
 
 void paintCircleSlab(QPainter &p)
 {
-    // A round slab: its edge, then its top.
-    QPainterPath edge;
-    edge.moveTo(1, 6.5);
-    edge.lineTo(1, 9.5);
-    edge.arcTo(QRectF(1, 6, 14, 7), 180, 180);
-    edge.lineTo(15, 6.5);
-    edge.arcTo(QRectF(1, 3, 14, 7), 0, -180);
-    p.setBrush(kConcrete.darker(120));
-    p.drawPath(edge);
-    p.setBrush(kConcrete);
-    p.drawEllipse(QRectF(1, 3, 14, 7));
+    paintDisc(p, QRectF(1, 3, 14, 7), 3);
 }
 
 void paintPostHole(QPainter &p)
 {
     // The concrete around the foot of a post.
-    QPainterPath body;
-    body.moveTo(3, 9);
-    body.lineTo(3, 12.5);
-    body.arcTo(QRectF(3, 11, 10, 3), 180, 180);
-    body.lineTo(13, 9);
-    body.arcTo(QRectF(3, 7.5, 10, 3), 0, -180);
-    p.setBrush(kConcrete.darker(120));
-    p.drawPath(body);
-    p.setBrush(kConcrete);
-    p.drawEllipse(QRectF(3, 7.5, 10, 3));
+    paintDisc(p, QRectF(3, 7.5, 10, 3), 3.5);
     p.setBrush(QColor(150, 112, 72)); // the wooden post
     const QPointF post[] = {{6.5, 9.5}, {6.5, 1}, {9.5, 1}, {9.5, 9.5}};
     p.drawPolygon(post, 4);
