@@ -109,8 +109,11 @@ start_xvfb "$reset_work" resets
 reset_pid=$xvfb_pid
 xvfb_pid=$outer_pid
 shown=0
+# These starts are about the display connection; leaks are checked on the runs above. Under a
+# sanitizer build the leak checker's own tracer can fault at exit on a loaded machine, so it
+# sits these out.
 for run in $(seq 20); do
-    run_host "once-$run" once "$work/once.ini" "$display" &
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" run_host "once-$run" once "$work/once.ini" "$display" &
     host_pid=$!
     # Nothing else connects until the library's own connection is made: another client would
     # keep the server from resetting.
