@@ -19,6 +19,17 @@ static void CalculateOneSection(benchmark::State &state)
 }
 BENCHMARK(CalculateOneSection);
 
+static void CalculateOneMetricSection(benchmark::State &state)
+{
+    const SectionInputs stairs{Stairs, 0, QStringLiteral("1"),
+                               {QStringLiteral("4"), QStringLiteral("18"), QStringLiteral("28"), QStringLiteral("1.2"),
+                                QStringLiteral("100")},
+                               QStringLiteral("10")};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(figureTexts(calculateMetricSection(stairs)));
+}
+BENCHMARK(CalculateOneMetricSection);
+
 static void CalculateOneSectionWithLocaleLookup(benchmark::State &state)
 {
     // What the panel pays per keystroke: the regional settings are read on each call.

@@ -80,6 +80,10 @@
         <translation>%1 se da dos veces</translation>
     </message>
     <message>
+        <source>--units takes us or metric, once</source>
+        <translation>--units toma us o metric, una sola vez</translation>
+    </message>
+    <message>
         <source>Usage: slabrook [JOBFILE | OPTION]
 Estimate concrete for footings, slabs, block walls, columns, stairs, curbs and
 gutters, round slabs and post holes.
@@ -95,9 +99,11 @@ With no option the program&apos;s window opens, showing JOBFILE (.cej) when one 
         OPTION  0: height in inches (8-inch block), 1: in feet (12-inch block)
         LENGTH and WIDTH in feet; HEIGHT is the thickness, the wall height
         or the diameter; WASTE in percent. Texts are read as typed in the window.
-  --section SHAPE [--option 0|1] NAME=VALUE...
-        print the same eight figures for a section of any shape, its inputs
-        named. Beside quantity (1 when left out) and waste (0 when left out),
+  --section SHAPE [--units us|metric] [--option 0|1] NAME=VALUE...
+        print the figures of a section of any shape, its inputs named: in US
+        units (the default) the same eight; with --units metric six, the
+        preliminary and total cubic metres and the bags of 20, 25, 30 and
+        40 kg. Beside quantity (1 when left out) and waste (0 when left out),
         each SHAPE takes these NAMEs; an input left out counts as 0:
           slab      length width (ft), thickness (in; --option 1: ft)
           block     length height (ft; --option 0: 8-inch block, 1: 12-inch)
@@ -107,6 +113,9 @@ With no option the program&apos;s window opens, showing JOBFILE (.cej) when one 
           circle    diameter (ft), thickness (in; --option 1: ft)
           posthole  diameter depth postwidth postthickness gravel (in)
         A length also reads as feet and inches: 10&apos; 6&quot;, 10 ft 6 in, 6 1/2&quot;.
+        In metric units an input in feet above is in metres and one in inches
+        in centimetres, each a plain number; block&apos;s --option 0 is 200 mm
+        block and 1 is 300 mm block.
   --summary JOBFILE
         print the job totals the window shows for JOBFILE with the stored prices,
         tax and truck limits: one line per box, its name, a tab and its text
@@ -130,6 +139,7 @@ With no option the program&apos;s window opens, showing JOBFILE (.cej) when one 
 
 Examples: slabrook --calculate slab 0 1 10 10 4 5
           slabrook --section stairs steps=3 rise=7 tread=11 width=3
+          slabrook --section slab --units metric length=5 width=4 thickness=10
 </source>
         <translation>Uso: slabrook [JOBFILE | OPTION]
 Estima el concreto para zapatas, losas, muros de bloque, columnas, escaleras, bordillos y
@@ -147,10 +157,13 @@ Sin opción se abre la ventana del programa, con JOBFILE (.cej) si se da uno.
         LENGTH y WIDTH (largo y ancho) en pies; HEIGHT es el grosor, el alto del
         muro o el diámetro; WASTE (desperdicio) en porcentaje. Los textos se leen
         como se escriben en la ventana.
-  --section SHAPE [--option 0|1] NAME=VALUE...
-        imprime las mismas ocho cifras para una sección de cualquier forma, con
-        sus medidas nombradas. Además de quantity (1 si se omite) y waste (0 si se
-        omite), cada SHAPE toma estos NAME; una medida omitida cuenta como 0:
+  --section SHAPE [--units us|metric] [--option 0|1] NAME=VALUE...
+        imprime las cifras de una sección de cualquier forma, con sus medidas
+        nombradas: en unidades de EE. UU. (las predeterminadas) las mismas ocho;
+        con --units metric seis, los metros cúbicos preliminares y totales y las
+        bolsas de 20, 25, 30 y 40 kg. Además de quantity (1 si se omite) y waste
+        (0 si se omite), cada SHAPE toma estos NAME; una medida omitida cuenta
+        como 0:
           slab      length width (pies), thickness (pulg; --option 1: pies)
           block     length height (pies; --option 0: bloque de 8 pulg, 1: de 12)
           column    height (pies), diameter (pulg; --option 1: pies)
@@ -159,6 +172,9 @@ Sin opción se abre la ventana del programa, con JOBFILE (.cej) si se da uno.
           circle    diameter (pies), thickness (pulg; --option 1: pies)
           posthole  diameter depth postwidth postthickness gravel (pulg)
         Una longitud también se lee en pies y pulgadas: 10&apos; 6&quot;, 10 ft 6 in, 6 1/2&quot;.
+        En unidades métricas una medida en pies de arriba va en metros y una en
+        pulgadas en centímetros, cada una un número simple; para block,
+        --option 0 es bloque de 200 mm y 1 bloque de 300 mm.
   --summary JOBFILE
         imprime los totales del trabajo que la ventana muestra para JOBFILE con los
         precios, el impuesto y los límites del camión guardados: una línea por
@@ -186,6 +202,7 @@ Sin opción se abre la ventana del programa, con JOBFILE (.cej) si se da uno.
 
 Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
           slabrook --section stairs steps=3 rise=7 tread=11 width=3
+          slabrook --section slab --units metric length=5 width=4 thickness=10
 </translation>
     </message>
 </context>
@@ -437,6 +454,24 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
     <message>
         <source>The gravel is deeper than the hole.</source>
         <translation>La grava es más profunda que el hoyo.</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <extracomment>The size option of a thickness or diameter in centimetres</extracomment>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <extracomment>The size option of a thickness or diameter in metres</extracomment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>200 mm block</source>
+        <translation>bloque de 200 mm</translation>
+    </message>
+    <message>
+        <source>300 mm block</source>
+        <translation>bloque de 300 mm</translation>
     </message>
 </context>
 <context>

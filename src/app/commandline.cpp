@@ -70,8 +70,8 @@ CommandLine failure(QString message)
 
 namespace {
 
-// --section SHAPE [--option 0|1] NAME=VALUE...: left out, the quantity is 1, the waste 0 and an
-// input empty, as a box nothing was typed into counts.
+// --section SHAPE [--units us|metric] [--option 0|1] NAME=VALUE...: left out, the units are US,
+// the quantity is 1, the waste 0 and an input empty, as a box nothing was typed into counts.
 CommandLine parseSection(const QStringList &arguments)
 {
     if (arguments.size() < 2)
@@ -87,8 +87,17 @@ CommandLine parseSection(const QStringList &arguments)
     const QStringList names = sectionNames(*shape);
     QStringList given;
     bool optionGiven = false;
+    bool unitsGiven = false;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
+        if (argument == u"--units") {
+            const QString value = arguments.value(++i).trimmed().toLower();
+            if (unitsGiven || (value != u"us" && value != u"metric"))
+                return failure(QCoreApplication::translate("app", "--units takes us or metric, once"));
+            unitsGiven = true;
+            line.units = value == u"metric" ? estimator::UnitSystem::Metric : estimator::UnitSystem::US;
+            continue;
+        }
         if (argument == u"--option") {
             if (!shape->hasSizeOption())
                 return failure(QCoreApplication::translate("app", "%1 has no size option").arg(QLatin1StringView(shape->word)));
@@ -205,9 +214,11 @@ QString usageText()
         "        OPTION  0: height in inches (8-inch block), 1: in feet (12-inch block)\n"
         "        LENGTH and WIDTH in feet; HEIGHT is the thickness, the wall height\n"
         "        or the diameter; WASTE in percent. Texts are read as typed in the window.\n"
-        "  --section SHAPE [--option 0|1] NAME=VALUE...\n"
-        "        print the same eight figures for a section of any shape, its inputs\n"
-        "        named. Beside quantity (1 when left out) and waste (0 when left out),\n"
+        "  --section SHAPE [--units us|metric] [--option 0|1] NAME=VALUE...\n"
+        "        print the figures of a section of any shape, its inputs named: in US\n"
+        "        units (the default) the same eight; with --units metric six, the\n"
+        "        preliminary and total cubic metres and the bags of 20, 25, 30 and\n"
+        "        40 kg. Beside quantity (1 when left out) and waste (0 when left out),\n"
         "        each SHAPE takes these NAMEs; an input left out counts as 0:\n"
         "          slab      length width (ft), thickness (in; --option 1: ft)\n"
         "          block     length height (ft; --option 0: 8-inch block, 1: 12-inch)\n"
@@ -217,6 +228,9 @@ QString usageText()
         "          circle    diameter (ft), thickness (in; --option 1: ft)\n"
         "          posthole  diameter depth postwidth postthickness gravel (in)\n"
         "        A length also reads as feet and inches: 10' 6\", 10 ft 6 in, 6 1/2\".\n"
+        "        In metric units an input in feet above is in metres and one in inches\n"
+        "        in centimetres, each a plain number; block's --option 0 is 200 mm\n"
+        "        block and 1 is 300 mm block.\n"
         "  --summary JOBFILE\n"
         "        print the job totals the window shows for JOBFILE with the stored prices,\n"
         "        tax and truck limits: one line per box, its name, a tab and its text\n"
@@ -239,13 +253,20 @@ QString usageText()
         "  --version    show the version\n"
         "\n"
         "Examples: slabrook --calculate slab 0 1 10 10 4 5\n"
-        "          slabrook --section stairs steps=3 rise=7 tread=11 width=3\n");
+        "          slabrook --section stairs steps=3 rise=7 tread=11 width=3\n"
+        "          slabrook --section slab --units metric length=5 width=4 thickness=10\n");
 }
 
-void printSectionFigures(const estimator::SectionInputs &section, QTextStream &out)
+void printSectionFigures(const estimator::SectionInputs &section, estimator::UnitSystem units, QTextStream &out)
 {
-    for (const QString &figure : estimator::figureTexts(estimator::calculateSection(section)))
-        out << figure << u'\n';
+    const auto print = [&out](const auto &figures) {
+        for (const QString &figure : estimator::figureTexts(figures))
+            out << figure << u'\n';
+    };
+    if (units == estimator::UnitSystem::Metric)
+        print(estimator::calculateMetricSection(section));
+    else
+        print(estimator::calculateSection(section));
 }
 
 } // namespace app

@@ -18,6 +18,7 @@ struct CommandLine
     enum class Action { ShowWindow, Calculate, Summary, ExportPdf, ExportCsv, Print, Help, Version, Error };
     Action action = Action::ShowWindow;
     estimator::SectionInputs section; // for Calculate
+    estimator::UnitSystem units = estimator::UnitSystem::US; // for Calculate: what the section's inputs measure in
     QString jobFile;                  // for ShowWindow, a job file to open; for the job commands, the job
     QString outputFile;               // for the exports
     QString printerName;              // for Print: a named queue instead of the stored choice
@@ -30,7 +31,8 @@ CommandLine parseCommandLine(const QStringList &arguments);
 
 QString usageText();
 
-// Prints the eight figures, one a line, exactly as the section calculation writes them.
-void printSectionFigures(const estimator::SectionInputs &section, QTextStream &out);
+// Prints the figures, one a line, exactly as the section calculation writes them: eight in US
+// units, six in metric units (with the default bag sizes).
+void printSectionFigures(const estimator::SectionInputs &section, estimator::UnitSystem units, QTextStream &out);
 
 } // namespace app

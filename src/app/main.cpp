@@ -54,7 +54,7 @@ int runConsoleCommand(const app::CommandLine &line, const QStringList &arguments
     QTextStream err(stderr);
     switch (line.action) {
     case app::CommandLine::Action::Calculate:
-        app::printSectionFigures(line.section, out);
+        app::printSectionFigures(line.section, line.units, out);
         return 0;
     case app::CommandLine::Action::Summary: {
         const settings::SettingsStore store = settings::SettingsStore::resolveDataFolder();

@@ -38,6 +38,33 @@ std::optional<Currency> withWaste(Currency base, double wasteRate)
     return allowance ? base.plus(*allowance) : std::nullopt;
 }
 
+// How many sections: the exact text "0" stands for one, any other text is truncated.
+double quantity(const SectionInputs &in, const numtext::NumberLocale &nl)
+{
+    const QString quantityText = in.quantity == u"0" ? QStringLiteral("1") : in.quantity;
+    return std::trunc(numtext::valueOrZero(quantityText, nl));
+}
+
+double wasteRate(const SectionInputs &in, const numtext::NumberLocale &nl)
+{
+    return numtext::valueOrZero(in.waste, nl) / 100;
+}
+
+// The bags are counted from the total as written, so a reader of that text gets the same counts.
+std::array<double, 4> bagCounts(Currency total, const std::array<double, 4> &yields, const numtext::NumberLocale &nl)
+{
+    const double written = numtext::valueOrZero(total.toText(nl.decimalPoint), nl);
+    std::array<double, 4> bags{};
+    for (std::size_t i = 0; i < yields.size(); ++i)
+        bags[i] = bagCount(written, yields[i], nl);
+    return bags;
+}
+
+QString bagText(double bags, const numtext::NumberLocale &nl)
+{
+    return numtext::rightAligned18(numtext::fixed(bags, 1, nl));
+}
+
 } // namespace
 
 SectionInputs sectionFromBoxes(int shape, int sizeOption, QString quantity, const QString &length,
@@ -54,40 +81,44 @@ SectionInputs sectionFromBoxes(int shape, int sizeOption, QString quantity, cons
 }
 
 std::optional<double> inputValue(const Shape &shape, int input, QStringView text, int sizeOption,
-                                 const numtext::NumberLocale &nl)
+                                 const numtext::NumberLocale &nl, UnitSystem units)
 {
-    switch (shape.unit(input, sizeOption)) {
+    switch (shape.unit(input, sizeOption, units)) {
     case InputUnit::Feet:
         return lengthtext::parse(text, lengthtext::LengthUnit::Feet, nl);
     case InputUnit::Inches:
         return lengthtext::parse(text, lengthtext::LengthUnit::Inches, nl);
     case InputUnit::InchesOrFeet: // unit() has told which
+    case InputUnit::CentimetresOrMetres:
     case InputUnit::Steps:
+    case InputUnit::Metres:
+    case InputUnit::Centimetres:
         break;
     }
     return numtext::parse(text, nl);
 }
 
-ShapeValues inputValues(const Shape &shape, const ShapeTexts &texts, int sizeOption, const numtext::NumberLocale &nl)
+ShapeValues inputValues(const Shape &shape, const ShapeTexts &texts, int sizeOption, const numtext::NumberLocale &nl,
+                        UnitSystem units)
 {
     ShapeValues values{};
     for (std::size_t i = 0; i < shape.inputs.size(); ++i)
-        values[i] = inputValue(shape, int(i), texts[i], sizeOption, nl).value_or(0.0);
+        values[i] = inputValue(shape, int(i), texts[i], sizeOption, nl, units).value_or(0.0);
     return values;
 }
 
-InputProblem inputProblem(const SectionInputs &in, const numtext::NumberLocale &nl)
+InputProblem inputProblem(const SectionInputs &in, const numtext::NumberLocale &nl, UnitSystem units)
 {
     const Shape *shape = shapeByCode(in.shape);
     if (!shape || !shape->problem)
         return InputProblem::None;
-    return shape->problem(inputValues(*shape, in.inputs, in.sizeOption, nl));
+    return shape->problem(inputValues(*shape, in.inputs, in.sizeOption, nl, units));
 }
 
-double bagCount(double totalCubicFeet, double bagYield, const numtext::NumberLocale &nl)
+double bagCount(double totalVolume, double bagYield, const numtext::NumberLocale &nl)
 {
     double quotient = 0;
-    step(quotient, totalCubicFeet / bagYield);
+    step(quotient, totalVolume / bagYield);
     const QString tenths = numtext::fixed(quotient, 1, nl);
     const int lastDigit = tenths.back().digitValue();
     return std::trunc(numtext::valueOrZero(tenths, nl) + (lastDigit > 0 ? 1 : 0));
@@ -95,8 +126,7 @@ double bagCount(double totalCubicFeet, double bagYield, const numtext::NumberLoc
 
 SectionFigures calculateSection(const SectionInputs &in, const numtext::NumberLocale &nl)
 {
-    const QString quantityText = in.quantity == u"0" ? QStringLiteral("1") : in.quantity;
-    const double q = std::trunc(numtext::valueOrZero(quantityText, nl));
+    const double q = quantity(in, nl);
 
     SectionFigures figures;
     Currency &pcf = figures.preliminaryCubicFeet;
@@ -116,14 +146,23 @@ SectionFigures calculateSection(const SectionInputs &in, const numtext::NumberLo
         }
     }
 
-    const double wasteRate = numtext::valueOrZero(in.waste, nl) / 100;
-    step(figures.totalCubicFeet, withWaste(pcf, wasteRate));
-    step(figures.totalCubicYards, withWaste(pcy, wasteRate));
+    const double waste = wasteRate(in, nl);
+    step(figures.totalCubicFeet, withWaste(pcf, waste));
+    step(figures.totalCubicYards, withWaste(pcy, waste));
+    figures.bags = bagCounts(figures.totalCubicFeet, kBagYields, nl);
+    return figures;
+}
 
-    // The bags are counted from the total cubic feet as written, so a reader of that text gets the same counts.
-    const double totalCubicFeet = numtext::valueOrZero(figures.totalCubicFeet.toText(nl.decimalPoint), nl);
-    for (std::size_t i = 0; i < kBagYields.size(); ++i)
-        figures.bags[i] = bagCount(totalCubicFeet, kBagYields[i], nl);
+MetricSectionFigures calculateMetricSection(const SectionInputs &in, const MetricBagSizes &bagSizes,
+                                            const numtext::NumberLocale &nl)
+{
+    MetricSectionFigures figures;
+    if (const Shape *shape = shapeByCode(in.shape)) {
+        const ShapeValues values = inputValues(*shape, in.inputs, in.sizeOption, nl, UnitSystem::Metric);
+        step(figures.preliminaryCubicMetres, toCurrency(shape->metricVolume(values, in.sizeOption) * quantity(in, nl)));
+    }
+    step(figures.totalCubicMetres, withWaste(figures.preliminaryCubicMetres, wasteRate(in, nl)));
+    figures.bags = bagCounts(figures.totalCubicMetres, bagSizes.yields, nl);
     return figures;
 }
 
@@ -135,7 +174,17 @@ SectionFigureTexts figureTexts(const SectionFigures &figures, const numtext::Num
     texts[TotalCubicFeet] = figures.totalCubicFeet.toText(nl.decimalPoint);
     texts[TotalCubicYards] = figures.totalCubicYards.toText(nl.decimalPoint);
     for (std::size_t i = 0; i < figures.bags.size(); ++i)
-        texts[Bags40 + i] = numtext::rightAligned18(numtext::fixed(figures.bags[i], 1, nl));
+        texts[Bags40 + i] = bagText(figures.bags[i], nl);
+    return texts;
+}
+
+MetricSectionFigureTexts figureTexts(const MetricSectionFigures &figures, const numtext::NumberLocale &nl)
+{
+    MetricSectionFigureTexts texts;
+    texts[PreliminaryCubicMetres] = figures.preliminaryCubicMetres.toText(nl.decimalPoint);
+    texts[TotalCubicMetres] = figures.totalCubicMetres.toText(nl.decimalPoint);
+    for (std::size_t i = 0; i < figures.bags.size(); ++i)
+        texts[FirstMetricBags + i] = bagText(figures.bags[i], nl);
     return texts;
 }
 

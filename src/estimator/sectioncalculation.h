@@ -30,15 +30,18 @@ SectionInputs sectionFromBoxes(int shape, int sizeOption, QString quantity, cons
                                const QString &width, const QString &height, QString waste);
 
 // The number an input's text stands for in the input's unit: a plain number, or for a length
-// also feet and inches ("10' 6\""); nullopt for a text that is neither.
+// in feet or inches also feet and inches ("10' 6\""); nullopt for a text that is neither.
 std::optional<double> inputValue(const Shape &shape, int input, QStringView text, int sizeOption,
-                                 const numtext::NumberLocale &nl = numtext::NumberLocale::current());
+                                 const numtext::NumberLocale &nl = numtext::NumberLocale::current(),
+                                 UnitSystem units = UnitSystem::US);
 // The inputs as the calculation reads them: a text that is no number counts as 0.
 ShapeValues inputValues(const Shape &shape, const ShapeTexts &texts, int sizeOption,
-                        const numtext::NumberLocale &nl = numtext::NumberLocale::current());
+                        const numtext::NumberLocale &nl = numtext::NumberLocale::current(),
+                        UnitSystem units = UnitSystem::US);
 // Why the section's inputs give no section (no step, a post larger than its hole...); None
 // when they make sense, or the code is no shape's.
-InputProblem inputProblem(const SectionInputs &inputs, const numtext::NumberLocale &nl = numtext::NumberLocale::current());
+InputProblem inputProblem(const SectionInputs &inputs, const numtext::NumberLocale &nl = numtext::NumberLocale::current(),
+                          UnitSystem units = UnitSystem::US);
 
 // Preliminary cubic feet and yards, total cubic feet and yards with waste, and whole bags of
 // 40, 60, 80 and 90 lb.
@@ -72,8 +75,37 @@ inline constexpr std::array<int, 4> kBagPounds = {40, 60, 80, 90};
 SectionFigures calculateSection(const SectionInputs &inputs,
                                 const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 
+// The four premixed bags of a metric job: each one's mass and the cubic metres it yields, in the
+// order of the bag figures. The defaults are each mass at 2,130 kg per cubic metre.
+struct MetricBagSizes
+{
+    std::array<double, 4> kilograms{20, 25, 30, 40};
+    std::array<double, 4> yields{0.0094, 0.0117, 0.0141, 0.0188};
+};
+
+// Preliminary and total cubic metres, and whole bags of each metric size.
+struct MetricSectionFigures
+{
+    Currency preliminaryCubicMetres;
+    Currency totalCubicMetres;
+    std::array<double, 4> bags{};
+
+    friend bool operator==(const MetricSectionFigures &, const MetricSectionFigures &) = default;
+};
+
+// The section's inputs read in metres and centimetres, with the same rules as calculateSection():
+// the quantity, the waste, the bag count, and a step that overflows leaving its figure at zero.
+MetricSectionFigures calculateMetricSection(const SectionInputs &inputs, const MetricBagSizes &bagSizes = {},
+                                            const numtext::NumberLocale &nl = numtext::NumberLocale::current());
+
+// The volumes with "0.0000", then the bags as figureTexts() writes them.
+using MetricSectionFigureTexts = std::array<QString, 6>;
+enum MetricSectionFigure : int { PreliminaryCubicMetres, TotalCubicMetres, FirstMetricBags };
+MetricSectionFigureTexts figureTexts(const MetricSectionFigures &figures,
+                                     const numtext::NumberLocale &nl = numtext::NumberLocale::current());
+
 // The bags of one size for a total volume: the quotient is written with one decimal and
 // rounded up to a whole bag whenever that tenth is not zero (116.66 gives 117, 12.04 gives 12).
-double bagCount(double totalCubicFeet, double bagYield, const numtext::NumberLocale &nl);
+double bagCount(double totalVolume, double bagYield, const numtext::NumberLocale &nl);
 
 } // namespace estimator

@@ -13,99 +13,118 @@ namespace {
 
 // The first three shapes share the panel's length, width and height boxes.
 constexpr ShapeInput kLength{"length", QT_TRANSLATE_NOOP("estimator::Shapes", "Length in feet'"), InputUnit::Feet,
-                             "txtLength", "lblDum(0)", "0"};
+                             InputUnit::Metres, "txtLength", "lblDum(0)", "0"};
 constexpr ShapeInput kWidth{"width", QT_TRANSLATE_NOOP("estimator::Shapes", "Width in feet'"), InputUnit::Feet,
-                            "txtWidth", "lblDum(1)", "0"};
+                            InputUnit::Metres, "txtWidth", "lblDum(1)", "0"};
 
 constexpr ShapeInput kSlabInputs[] = {
     kLength, kWidth,
     //: The slab's thickness
-    {"thickness", QT_TRANSLATE_NOOP("estimator::Shapes", "Height"), InputUnit::InchesOrFeet, "txtHeight", "lblDum(2)", "0"},
+    {"thickness", QT_TRANSLATE_NOOP("estimator::Shapes", "Height"), InputUnit::InchesOrFeet,
+     InputUnit::CentimetresOrMetres, "txtHeight", "lblDum(2)", "0"},
 };
 constexpr ShapeInput kBlockInputs[] = {
     kLength,
-    {"height", QT_TRANSLATE_NOOP("estimator::Shapes", "Height in feet'"), InputUnit::Feet, "txtHeight", "lblDum(2)", "0"},
+    {"height", QT_TRANSLATE_NOOP("estimator::Shapes", "Height in feet'"), InputUnit::Feet, InputUnit::Metres,
+     "txtHeight", "lblDum(2)", "0"},
 };
 constexpr ShapeInput kColumnInputs[] = {
-    {"height", QT_TRANSLATE_NOOP("estimator::Shapes", "Length in feet'"), InputUnit::Feet, "txtLength", "lblDum(0)", "0"},
-    {"diameter", QT_TRANSLATE_NOOP("estimator::Shapes", "Diameter"), InputUnit::InchesOrFeet, "txtHeight", "lblDum(2)", "0"},
+    {"height", QT_TRANSLATE_NOOP("estimator::Shapes", "Length in feet'"), InputUnit::Feet, InputUnit::Metres,
+     "txtLength", "lblDum(0)", "0"},
+    {"diameter", QT_TRANSLATE_NOOP("estimator::Shapes", "Diameter"), InputUnit::InchesOrFeet,
+     InputUnit::CentimetresOrMetres, "txtHeight", "lblDum(2)", "0"},
 };
 
 // The shapes after them have boxes of their own, so each keeps what was typed for it.
 constexpr ShapeInput kStairsInputs[] = {
-    {"steps", QT_TRANSLATE_NOOP("estimator::Shapes", "Steps"), InputUnit::Steps, "txtStairsSteps", "lblStairsSteps", "0",
-     QT_TRANSLATE_NOOP("estimator::Shapes", "The number of steps, not counting the landing")},
-    {"rise", QT_TRANSLATE_NOOP("estimator::Shapes", "Rise in inches\""), InputUnit::Inches, "txtStairsRise",
-     "lblStairsRise", "0", QT_TRANSLATE_NOOP("estimator::Shapes", "The height of each step")},
-    {"tread", QT_TRANSLATE_NOOP("estimator::Shapes", "Tread in inches\""), InputUnit::Inches, "txtStairsTread",
-     "lblStairsTread", "0", QT_TRANSLATE_NOOP("estimator::Shapes", "The depth of each step, front to back")},
-    {"width", QT_TRANSLATE_NOOP("estimator::Shapes", "Width in feet'"), InputUnit::Feet, "txtStairsWidth",
-     "lblStairsWidth", "0", QT_TRANSLATE_NOOP("estimator::Shapes", "The width of the stairs, side to side")},
-    {"landing", QT_TRANSLATE_NOOP("estimator::Shapes", "Landing in inches\""), InputUnit::Inches, "txtStairsLanding",
-     "lblStairsLanding", "0",
+    {"steps", QT_TRANSLATE_NOOP("estimator::Shapes", "Steps"), InputUnit::Steps, InputUnit::Steps, "txtStairsSteps",
+     "lblStairsSteps", "0", QT_TRANSLATE_NOOP("estimator::Shapes", "The number of steps, not counting the landing")},
+    {"rise", QT_TRANSLATE_NOOP("estimator::Shapes", "Rise in inches\""), InputUnit::Inches, InputUnit::Centimetres,
+     "txtStairsRise", "lblStairsRise", "0", QT_TRANSLATE_NOOP("estimator::Shapes", "The height of each step")},
+    {"tread", QT_TRANSLATE_NOOP("estimator::Shapes", "Tread in inches\""), InputUnit::Inches, InputUnit::Centimetres,
+     "txtStairsTread", "lblStairsTread", "0",
+     QT_TRANSLATE_NOOP("estimator::Shapes", "The depth of each step, front to back")},
+    {"width", QT_TRANSLATE_NOOP("estimator::Shapes", "Width in feet'"), InputUnit::Feet, InputUnit::Metres,
+     "txtStairsWidth", "lblStairsWidth", "0",
+     QT_TRANSLATE_NOOP("estimator::Shapes", "The width of the stairs, side to side")},
+    {"landing", QT_TRANSLATE_NOOP("estimator::Shapes", "Landing in inches\""), InputUnit::Inches,
+     InputUnit::Centimetres, "txtStairsLanding", "lblStairsLanding", "0",
      QT_TRANSLATE_NOOP("estimator::Shapes", "The depth of the landing a rise above the top step; 0 for none")},
 };
 constexpr ShapeInput kCurbInputs[] = {
-    {"length", QT_TRANSLATE_NOOP("estimator::Shapes", "Length in feet'"), InputUnit::Feet, "txtCurbLength",
-     "lblCurbLength", "0"},
-    {"curbwidth", QT_TRANSLATE_NOOP("estimator::Shapes", "Curb width in inches\""), InputUnit::Inches, "txtCurbWidth",
-     "lblCurbWidth", "0", QT_TRANSLATE_NOOP("estimator::Shapes", "The width of the curb at its top")},
+    {"length", QT_TRANSLATE_NOOP("estimator::Shapes", "Length in feet'"), InputUnit::Feet, InputUnit::Metres,
+     "txtCurbLength", "lblCurbLength", "0"},
+    {"curbwidth", QT_TRANSLATE_NOOP("estimator::Shapes", "Curb width in inches\""), InputUnit::Inches,
+     InputUnit::Centimetres, "txtCurbWidth", "lblCurbWidth", "0",
+     QT_TRANSLATE_NOOP("estimator::Shapes", "The width of the curb at its top")},
     {"curbheight", QT_TRANSLATE_NOOP("estimator::Shapes", "Curb height in inches\""), InputUnit::Inches,
-     "txtCurbHeight", "lblCurbHeight", "0",
+     InputUnit::Centimetres, "txtCurbHeight", "lblCurbHeight", "0",
      QT_TRANSLATE_NOOP("estimator::Shapes", "The height of the curb above the flag")},
     {"gutterwidth", QT_TRANSLATE_NOOP("estimator::Shapes", "Gutter width in inches\""), InputUnit::Inches,
-     "txtCurbGutterWidth", "lblCurbGutterWidth", "0",
+     InputUnit::Centimetres, "txtCurbGutterWidth", "lblCurbGutterWidth", "0",
      QT_TRANSLATE_NOOP("estimator::Shapes", "The width of the whole flag, the curb's base included")},
-    {"flag", QT_TRANSLATE_NOOP("estimator::Shapes", "Flag thickness in inches\""), InputUnit::Inches, "txtCurbFlag",
-     "lblCurbFlag", "0", QT_TRANSLATE_NOOP("estimator::Shapes", "The thickness of the gutter's flag")},
+    {"flag", QT_TRANSLATE_NOOP("estimator::Shapes", "Flag thickness in inches\""), InputUnit::Inches,
+     InputUnit::Centimetres, "txtCurbFlag", "lblCurbFlag", "0",
+     QT_TRANSLATE_NOOP("estimator::Shapes", "The thickness of the gutter's flag")},
 };
 constexpr ShapeInput kCircleInputs[] = {
-    {"diameter", QT_TRANSLATE_NOOP("estimator::Shapes", "Diameter in feet'"), InputUnit::Feet, "txtCircleDiameter",
-     "lblCircleDiameter", "0"},
-    {"thickness", QT_TRANSLATE_NOOP("estimator::Shapes", "Thickness"), InputUnit::InchesOrFeet, "txtCircleThickness",
-     "lblCircleThickness", "0"},
+    {"diameter", QT_TRANSLATE_NOOP("estimator::Shapes", "Diameter in feet'"), InputUnit::Feet, InputUnit::Metres,
+     "txtCircleDiameter", "lblCircleDiameter", "0"},
+    {"thickness", QT_TRANSLATE_NOOP("estimator::Shapes", "Thickness"), InputUnit::InchesOrFeet,
+     InputUnit::CentimetresOrMetres, "txtCircleThickness", "lblCircleThickness", "0"},
 };
 constexpr ShapeInput kPostHoleInputs[] = {
     {"diameter", QT_TRANSLATE_NOOP("estimator::Shapes", "Hole diameter in inches\""), InputUnit::Inches,
-     "txtPostholeDiameter", "lblPostholeDiameter", "0"},
-    {"depth", QT_TRANSLATE_NOOP("estimator::Shapes", "Hole depth in inches\""), InputUnit::Inches, "txtPostholeDepth",
-     "lblPostholeDepth", "0"},
+     InputUnit::Centimetres, "txtPostholeDiameter", "lblPostholeDiameter", "0"},
+    {"depth", QT_TRANSLATE_NOOP("estimator::Shapes", "Hole depth in inches\""), InputUnit::Inches,
+     InputUnit::Centimetres, "txtPostholeDepth", "lblPostholeDepth", "0"},
     {"postwidth", QT_TRANSLATE_NOOP("estimator::Shapes", "Post width in inches\""), InputUnit::Inches,
-     "txtPostholePostWidth", "lblPostholePostWidth", "0"},
+     InputUnit::Centimetres, "txtPostholePostWidth", "lblPostholePostWidth", "0"},
     {"postthickness", QT_TRANSLATE_NOOP("estimator::Shapes", "Post thickness in inches\""), InputUnit::Inches,
-     "txtPostholePostThickness", "lblPostholePostThickness", "0"},
-    {"gravel", QT_TRANSLATE_NOOP("estimator::Shapes", "Gravel in inches\""), InputUnit::Inches, "txtPostholeGravel",
-     "lblPostholeGravel", "0", QT_TRANSLATE_NOOP("estimator::Shapes", "The depth of gravel under the post")},
+     InputUnit::Centimetres, "txtPostholePostThickness", "lblPostholePostThickness", "0"},
+    {"gravel", QT_TRANSLATE_NOOP("estimator::Shapes", "Gravel in inches\""), InputUnit::Inches,
+     InputUnit::Centimetres, "txtPostholeGravel", "lblPostholeGravel", "0",
+     QT_TRANSLATE_NOOP("estimator::Shapes", "The depth of gravel under the post")},
 };
 
 constexpr const char *kInches = QT_TRANSLATE_NOOP("estimator::Shapes", "Inches");
 constexpr const char *kFeet = QT_TRANSLATE_NOOP("estimator::Shapes", "Feet");
+//: The size option of a thickness or diameter in centimetres
+constexpr const char *kCentimetres = QT_TRANSLATE_NOOP("estimator::Shapes", "cm");
+//: The size option of a thickness or diameter in metres
+constexpr const char *kMetres = QT_TRANSLATE_NOOP("estimator::Shapes", "m");
 constexpr std::array<const char *, 2> kNoSizeOption{nullptr, nullptr};
 
 const Shape kShapes[] = {
     {FootSlab, QT_TRANSLATE_NOOP("estimator::Shapes", "Foot/Slab"), "slab", "footslab", kSlabInputs,
-     {kInches, kFeet}, VolumeUnit::CubicInches, footSlabVolume, paintFootSlab},
+     {kInches, kFeet}, {kCentimetres, kMetres}, VolumeUnit::CubicInches, footSlabVolume, footSlabMetricVolume,
+     paintFootSlab},
     {BlockFill, QT_TRANSLATE_NOOP("estimator::Shapes", "Block Fill"), "block", "blockfill", kBlockInputs,
      {QT_TRANSLATE_NOOP("estimator::Shapes", "8\" block"), QT_TRANSLATE_NOOP("estimator::Shapes", "12\" block")},
-     VolumeUnit::CubicFeet, blockFillVolume, paintBlockFill},
+     {QT_TRANSLATE_NOOP("estimator::Shapes", "200 mm block"), QT_TRANSLATE_NOOP("estimator::Shapes", "300 mm block")},
+     VolumeUnit::CubicFeet, blockFillVolume, blockFillMetricVolume, paintBlockFill},
     {ColumnPillar, QT_TRANSLATE_NOOP("estimator::Shapes", "Column/Pillar"), "column", "columnpillar", kColumnInputs,
-     {kInches, kFeet}, VolumeUnit::CubicFeet, columnPillarVolume, paintColumnPillar},
+     {kInches, kFeet}, {kCentimetres, kMetres}, VolumeUnit::CubicFeet, columnPillarVolume, columnPillarMetricVolume,
+     paintColumnPillar},
     {Stairs, QT_TRANSLATE_NOOP("estimator::Shapes", "Stairs"), "stairs", "stairs", kStairsInputs, kNoSizeOption,
-     VolumeUnit::CubicInches, stairsVolume, paintStairs, RowInputs::OwnFields,
+     kNoSizeOption, VolumeUnit::CubicInches, stairsVolume, stairsMetricVolume, paintStairs, RowInputs::OwnFields,
      //: A job list's Dimensions text: %1 the steps ("3 steps"), then rise, tread and width with their units
      QT_TRANSLATE_NOOP("estimator::Shapes", "%1, %2 rise, %3 tread, %4 wide"),
      //: Follows the stairs' Dimensions text when they have a landing
      QT_TRANSLATE_NOOP("estimator::Shapes", ", %1 landing"), stairsProblem},
     {CurbAndGutter, QT_TRANSLATE_NOOP("estimator::Shapes", "Curb & Gutter"), "curb", "curbgutter", kCurbInputs,
-     kNoSizeOption, VolumeUnit::CubicInches, curbAndGutterVolume, paintCurbAndGutter, RowInputs::OwnFields,
+     kNoSizeOption, kNoSizeOption, VolumeUnit::CubicInches, curbAndGutterVolume, curbAndGutterMetricVolume,
+     paintCurbAndGutter, RowInputs::OwnFields,
      //: A job list's Dimensions text: length, curb width, curb height, gutter width, flag thickness
      QT_TRANSLATE_NOOP("estimator::Shapes", "%1 long, %2 x %3 curb, %4 gutter, %5 flag")},
     {CircleSlab, QT_TRANSLATE_NOOP("estimator::Shapes", "Circle Slab"), "circle", "circleslab", kCircleInputs,
-     {kInches, kFeet}, VolumeUnit::CubicInches, circleSlabVolume, paintCircleSlab, RowInputs::OwnFields,
+     {kInches, kFeet}, {kCentimetres, kMetres}, VolumeUnit::CubicInches, circleSlabVolume, circleSlabMetricVolume,
+     paintCircleSlab, RowInputs::OwnFields,
      //: A job list's Dimensions text: diameter, thickness
      QT_TRANSLATE_NOOP("estimator::Shapes", "%1 across, %2 thick")},
     {PostHole, QT_TRANSLATE_NOOP("estimator::Shapes", "Post Hole"), "posthole", "posthole", kPostHoleInputs,
-     kNoSizeOption, VolumeUnit::CubicInches, postHoleVolume, paintPostHole, RowInputs::OwnFields,
+     kNoSizeOption, kNoSizeOption, VolumeUnit::CubicInches, postHoleVolume, postHoleMetricVolume, paintPostHole,
+     RowInputs::OwnFields,
      //: A job list's Dimensions text: hole diameter, depth, post width and thickness
      QT_TRANSLATE_NOOP("estimator::Shapes", "%1 hole, %2 deep, %3 x %4 post"),
      //: Follows the post hole's Dimensions text when there is gravel under the post
@@ -135,17 +154,24 @@ QString Shape::toolTip(int input) const
     return has ? translated(inputs[input].toolTip) : QString();
 }
 
-QString Shape::sizeOptionCaption(int option) const
+QString Shape::sizeOptionCaption(int option, UnitSystem units) const
 {
-    return hasSizeOption() && (option == 0 || option == 1) ? translated(sizeOptions[option]) : QString();
+    if (!hasSizeOption() || (option != 0 && option != 1))
+        return {};
+    return translated(units == UnitSystem::Metric ? metricSizeOptions[option] : sizeOptions[option]);
 }
 
-InputUnit Shape::unit(int input, int sizeOption) const
+InputUnit Shape::unit(int input, int sizeOption, UnitSystem units) const
 {
-    const InputUnit unit = inputs[input].unit;
-    if (unit != InputUnit::InchesOrFeet)
+    const bool large = sizeOption == FeetOrTwelveInchBlock;
+    switch (const InputUnit unit = units == UnitSystem::Metric ? inputs[input].metricUnit : inputs[input].unit) {
+    case InputUnit::InchesOrFeet:
+        return large ? InputUnit::Feet : InputUnit::Inches;
+    case InputUnit::CentimetresOrMetres:
+        return large ? InputUnit::Metres : InputUnit::Centimetres;
+    default:
         return unit;
-    return sizeOption == FeetOrTwelveInchBlock ? InputUnit::Feet : InputUnit::Inches;
+    }
 }
 
 QString problemNote(InputProblem problem)

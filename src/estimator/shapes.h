@@ -20,28 +20,36 @@ namespace estimator {
 enum ShapeCode : int { FootSlab = 1, BlockFill = 2, ColumnPillar = 3, Stairs = 4, CurbAndGutter = 5, CircleSlab = 6,
                        PostHole = 7 };
 
-// 0: height in inches (8-inch block); 1: height in feet (12-inch block).
+// 0: height in inches (8-inch block); 1: height in feet (12-inch block). In metric units the
+// same options read centimetres (200 mm block) and metres (300 mm block).
 enum SizeOption : int { InchesOrEightInchBlock = 0, FeetOrTwelveInchBlock = 1 };
+
+// What a job measures in: feet, inches and cubic yards, or metres, centimetres and cubic metres.
+enum class UnitSystem { US, Metric };
 
 // The most inputs a shape has beside quantity and waste.
 inline constexpr int MaxShapeInputs = 5;
 using ShapeValues = std::array<double, MaxShapeInputs>;  // in the shape's order of inputs
 using ShapeTexts = std::array<QString, MaxShapeInputs>; // the same, as typed
 
-// What an input measures in, which the caption says to the user. A length also reads as feet
-// and inches ("10' 6\"").
+// What an input measures in, which the caption says to the user. A length in feet or inches
+// also reads as feet and inches ("10' 6\""); metres and centimetres are plain numbers.
 enum class InputUnit {
     Feet,
     Inches,
     InchesOrFeet, // by the size option: 0 inches, 1 feet
     Steps,        // a count, truncated; never feet and inches
+    Metres,
+    Centimetres,
+    CentimetresOrMetres, // by the size option: 0 centimetres, 1 metres
 };
 
 struct ShapeInput
 {
     const char *word;     // its name on the command line ("length")
     const char *caption;  // the panel's caption, translatable in the context ShapeTextContext
-    InputUnit unit;
+    InputUnit unit;       // in US units
+    InputUnit metricUnit;
     const char *box;      // object name of the entry panel's box; shapes may share a box
     const char *label;    // object name of the box's caption
     const char *startText; // what the box holds before anything is typed
@@ -72,10 +80,13 @@ struct Shape
     const char *iconKey;  // the job list's row icon, also accepted on the command line
     std::span<const ShapeInput> inputs;
     std::array<const char *, 2> sizeOptions; // the two options' captions; nullptr when the shape has none
+    std::array<const char *, 2> metricSizeOptions;
     VolumeUnit volumeUnit;
-    // The volume of one section from the inputs' numbers in the shape's order. A step that
-    // overflows the double range is skipped and leaves its result at 0.
+    // The volume of one section from the inputs' numbers in the shape's order: in `volumeUnit`
+    // from US inputs, in cubic metres from metric ones. A step that overflows the double range
+    // is skipped and leaves its result at 0.
     double (*volume)(const ShapeValues &inputs, int sizeOption);
+    double (*metricVolume)(const ShapeValues &inputs, int sizeOption);
     void (*paintIcon)(QPainter &painter); // on a 16 x 16 square
     RowInputs rowInputs = RowInputs::JoinedDimensions;
     // The Dimensions text of a row that keeps its inputs apart, translatable: %1 to %5 are the
@@ -89,9 +100,10 @@ struct Shape
     QString displayName() const;
     QString caption(int input) const;
     QString toolTip(int input) const;
-    QString sizeOptionCaption(int option) const;
-    // The unit the input measures in under `sizeOption`: Feet, Inches or Steps.
-    InputUnit unit(int input, int sizeOption) const;
+    QString sizeOptionCaption(int option, UnitSystem units = UnitSystem::US) const;
+    // The unit the input measures in under `sizeOption`: Feet, Inches or Steps in US units,
+    // Metres, Centimetres or Steps in metric ones.
+    InputUnit unit(int input, int sizeOption, UnitSystem units = UnitSystem::US) const;
 };
 
 inline constexpr const char *ShapeTextContext = "estimator::Shapes";

@@ -13,12 +13,59 @@ constexpr double kDiameterInchesPerRadiusFoot = 24;
 constexpr double kPi = 3.14159265359; // the constant the figures have always used
 constexpr double kEightInchBlockFill = 0.32; // cubic feet per square foot of wall face
 constexpr double kTwelveInchBlockFill = 0.51;
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kCentimetresPerMetre = 100;
+constexpr double kSquareCentimetresPerSquareMetre = 10000;
+constexpr double kCubicCentimetresPerCubicMetre = 1000000;
 
 // A step of the calculation: the target keeps its value when the result is not a finite double.
 void step(double &target, double result)
 {
     if (std::isfinite(result))
         target = result;
+}
+
+// The wall's face times the fill of each unit of it, for the option's block (0 or 1); 0 for any
+// other option.
+double blockFill(const ShapeValues &in, int sizeOption, std::array<double, 2> fillPerFace)
+{
+    const double length = in[0];
+    const double height = in[1];
+    double fill = 0;
+    if (sizeOption == InchesOrEightInchBlock || sizeOption == FeetOrTwelveInchBlock)
+        step(fill, length * height * fillPerFace[std::size_t(sizeOption)]);
+    return fill;
+}
+
+// Step i of N from the bottom stands i rises high, so the treads make a triangle of N (N + 1) / 2
+// tread-rise blocks, and the landing, a rise above the top step, N + 1 of them: the depths
+// that stand one rise high each, added up. 0 for less than a step.
+double stairsDepths(const ShapeValues &in)
+{
+    const double steps = std::trunc(in[0]);
+    const double tread = in[2];
+    const double landing = in[4];
+    if (!(steps >= 1))
+        return 0;
+    double treads = 0, landingDepths = 0, depths = 0;
+    step(treads, tread * steps * (steps + 1) / 2);
+    step(landingDepths, landing * (steps + 1));
+    step(depths, treads + landingDepths);
+    return depths;
+}
+
+// The curb above the flag and the whole flag, in the inputs' square unit.
+double curbAndGutterCrossSection(const ShapeValues &in)
+{
+    const double curbWidth = in[1];
+    const double curbHeight = in[2];
+    const double gutterWidth = in[3];
+    const double flag = in[4];
+    double curb = 0, gutter = 0, crossSection = 0;
+    step(curb, curbWidth * curbHeight);
+    step(gutter, gutterWidth * flag);
+    step(crossSection, curb + gutter);
+    return crossSection;
 }
 
 } // namespace
@@ -40,14 +87,7 @@ double footSlabVolume(const ShapeValues &in, int sizeOption)
 
 double blockFillVolume(const ShapeValues &in, int sizeOption)
 {
-    const double length = in[0];
-    const double height = in[1];
-    double cubicFeet = 0;
-    if (sizeOption == InchesOrEightInchBlock)
-        step(cubicFeet, length * height * kEightInchBlockFill);
-    else if (sizeOption == FeetOrTwelveInchBlock)
-        step(cubicFeet, length * height * kTwelveInchBlockFill);
-    return cubicFeet;
+    return blockFill(in, sizeOption, {kEightInchBlockFill, kTwelveInchBlockFill});
 }
 
 double columnPillarVolume(const ShapeValues &in, int sizeOption)
@@ -65,35 +105,18 @@ double columnPillarVolume(const ShapeValues &in, int sizeOption)
 
 double stairsVolume(const ShapeValues &in, int)
 {
-    const double steps = std::trunc(in[0]);
     const double rise = in[1];
-    const double tread = in[2];
     const double width = in[3];
-    const double landing = in[4];
-    if (!(steps >= 1))
-        return 0;
-    // Step i from the bottom stands i rises high, so the treads make a triangle of N (N + 1) / 2
-    // tread-rise blocks; the landing stands a rise above the top step.
-    double treads = 0, landingDepths = 0, depths = 0, cubicInches = 0;
-    step(treads, tread * steps * (steps + 1) / 2);
-    step(landingDepths, landing * (steps + 1));
-    step(depths, treads + landingDepths);
-    step(cubicInches, width * kInchesPerFoot * rise * depths);
+    double cubicInches = 0;
+    step(cubicInches, width * kInchesPerFoot * rise * stairsDepths(in));
     return cubicInches;
 }
 
 double curbAndGutterVolume(const ShapeValues &in, int)
 {
     const double length = in[0];
-    const double curbWidth = in[1];
-    const double curbHeight = in[2];
-    const double gutterWidth = in[3];
-    const double flag = in[4];
-    double curb = 0, gutter = 0, crossSection = 0, cubicInches = 0;
-    step(curb, curbWidth * curbHeight);
-    step(gutter, gutterWidth * flag);
-    step(crossSection, curb + gutter);
-    step(cubicInches, length * kInchesPerFoot * crossSection);
+    double cubicInches = 0;
+    step(cubicInches, length * kInchesPerFoot * curbAndGutterCrossSection(in));
     return cubicInches;
 }
 
@@ -146,6 +169,74 @@ double postHoleVolume(const ShapeValues &in, int)
     double cubicInches = 0;
     step(cubicInches, hole.crossSection * hole.concreteDepth);
     return cubicInches;
+}
+
+double footSlabMetricVolume(const ShapeValues &in, int sizeOption)
+{
+    const double length = in[0];
+    const double width = in[1];
+    const double height = in[2];
+    double cubicMetres = 0;
+    if (sizeOption == InchesOrEightInchBlock)
+        step(cubicMetres, length * width * height / kCentimetresPerMetre);
+    else if (sizeOption == FeetOrTwelveInchBlock)
+        step(cubicMetres, length * width * height);
+    return cubicMetres;
+}
+
+double blockFillMetricVolume(const ShapeValues &in, int sizeOption)
+{
+    // The same fill per square foot of wall face, as cubic metres per square metre.
+    return blockFill(in, sizeOption, {kEightInchBlockFill * kMetresPerFoot, kTwelveInchBlockFill * kMetresPerFoot});
+}
+
+double columnPillarMetricVolume(const ShapeValues &in, int sizeOption)
+{
+    const double height = in[0];
+    const double diameter = in[1];
+    double radius = 0, cubicMetres = 0;
+    step(radius, sizeOption == FeetOrTwelveInchBlock ? diameter / 2 : diameter / (2 * kCentimetresPerMetre));
+    step(cubicMetres, height * radius * radius * kPi);
+    return cubicMetres;
+}
+
+double stairsMetricVolume(const ShapeValues &in, int)
+{
+    const double rise = in[1];
+    const double width = in[3];
+    double cubicMetres = 0;
+    step(cubicMetres, width * rise * stairsDepths(in) / kSquareCentimetresPerSquareMetre);
+    return cubicMetres;
+}
+
+double curbAndGutterMetricVolume(const ShapeValues &in, int)
+{
+    const double length = in[0];
+    double cubicMetres = 0;
+    step(cubicMetres, length * curbAndGutterCrossSection(in) / kSquareCentimetresPerSquareMetre);
+    return cubicMetres;
+}
+
+double circleSlabMetricVolume(const ShapeValues &in, int sizeOption)
+{
+    const double diameter = in[0];
+    const double thickness = in[1];
+    double radius = 0, cubicMetres = 0;
+    step(radius, diameter / 2);
+    step(cubicMetres, radius * radius * kPi * thickness);
+    if (sizeOption != FeetOrTwelveInchBlock)
+        step(cubicMetres, cubicMetres / kCentimetresPerMetre);
+    return cubicMetres;
+}
+
+double postHoleMetricVolume(const ShapeValues &in, int)
+{
+    const HoleAroundPost hole = postHole(in);
+    if (hole.crossSection < 0 || hole.concreteDepth < 0)
+        return 0;
+    double cubicMetres = 0;
+    step(cubicMetres, hole.crossSection * hole.concreteDepth / kCubicCentimetresPerCubicMetre);
+    return cubicMetres;
 }
 
 InputProblem stairsProblem(const ShapeValues &in)

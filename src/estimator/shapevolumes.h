@@ -31,6 +31,18 @@ double circleSlabVolume(const ShapeValues &inputs, int sizeOption);
 // gravel under it, all in inches; 0 when the post or the gravel does not fit the hole.
 double postHoleVolume(const ShapeValues &inputs, int sizeOption);
 
+// The same shapes in cubic metres from metric inputs: lengths, widths and heights in metres;
+// thicknesses, diameters, rises, treads, curb and hole sizes in centimetres, or in metres under
+// option 1 where the shape has the option. Block fill takes option 0 for 200 mm block and 1 for
+// 300 mm block. Unknown options give what the US functions give them.
+double footSlabMetricVolume(const ShapeValues &inputs, int sizeOption);
+double blockFillMetricVolume(const ShapeValues &inputs, int sizeOption);
+double columnPillarMetricVolume(const ShapeValues &inputs, int sizeOption);
+double stairsMetricVolume(const ShapeValues &inputs, int sizeOption);
+double curbAndGutterMetricVolume(const ShapeValues &inputs, int sizeOption);
+double circleSlabMetricVolume(const ShapeValues &inputs, int sizeOption);
+double postHoleMetricVolume(const ShapeValues &inputs, int sizeOption);
+
 InputProblem stairsProblem(const ShapeValues &inputs);
 InputProblem postHoleProblem(const ShapeValues &inputs);
 

@@ -89,6 +89,16 @@ private Q_SLOTS:
             << QString::fromLatin1("--section circle --option 2").split(u' ') << int(CommandLine::Action::Error);
         QTest::newRow("section with an unknown option")
             << QString::fromLatin1("--section slab --units=metric").split(u' ') << int(CommandLine::Action::Error);
+        QTest::newRow("section in metric units")
+            << QString::fromLatin1("--section block --units metric --option 1 length=3").split(u' ')
+            << int(CommandLine::Action::Calculate);
+        QTest::newRow("section in units of another name")
+            << QString::fromLatin1("--section slab --units imperial").split(u' ') << int(CommandLine::Action::Error);
+        QTest::newRow("section with units and no name") << QString::fromLatin1("--section slab --units").split(u' ')
+                                                        << int(CommandLine::Action::Error);
+        QTest::newRow("section with units given twice")
+            << QString::fromLatin1("--section slab --units us --units metric").split(u' ')
+            << int(CommandLine::Action::Error);
         QTest::newRow("calculate takes only the shapes of length, width and height")
             << QString::fromLatin1("--calculate stairs 0 1 10 10 4 5").split(u' ') << int(CommandLine::Action::Error);
         QTest::newRow("summary of two jobs")
@@ -145,13 +155,24 @@ private Q_SLOTS:
         QVERIFY(program.readAllStandardOutput().startsWith("slabrook " SLABROOK_VERSION));
     }
 
-    // Every shape's table of sections through the program, as a user runs it.
+    // Every shape's table of sections through the program, as a user runs it, in each unit system.
     void programPrintsTheFiguresOfEveryShape_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("figures");
         for (const ShapeCase &c : shapeCases())
             QTest::newRow(c.name) << c.arguments << QString::fromLatin1(c.figures);
+        for (const ShapeCase &c : metricShapeCases()) {
+            QStringList arguments = c.arguments;
+            arguments.insert(1, u"--units"_s);
+            arguments.insert(2, u"metric"_s);
+            QTest::addRow("metric: %s", c.name) << arguments << QString::fromLatin1(c.figures);
+        }
+        // Named or not, US units print what they always printed.
+        const ShapeCase &slab = shapeCases().front();
+        QTest::newRow("US units named") << QStringList{slab.arguments.front(), u"--units"_s, u"US"_s}
+                                               + slab.arguments.mid(1)
+                                        << QString::fromLatin1(slab.figures);
     }
 
     void programPrintsTheFiguresOfEveryShape()
@@ -168,10 +189,11 @@ private Q_SLOTS:
         QCOMPARE(program.readAllStandardError(), QByteArray());
         QCOMPARE(program.exitCode(), 0);
         const QList<QByteArray> lines = program.readAllStandardOutput().split('\n');
-        QCOMPARE(lines.size(), 9); // eight figures and the last line's end
+        const qsizetype count = figures.count(u' ') + 1; // eight figures in US units, six in metric
+        QCOMPARE(lines.size(), count + 1);                 // and the last line's end
         QStringList got;
-        for (int i = 0; i < 8; ++i) {
-            QCOMPARE(lines.at(i).size() == 18, i >= 4); // the bags right-aligned, as --calculate writes them
+        for (qsizetype i = 0; i < count; ++i) {
+            QCOMPARE(lines.at(i).size() == 18, i >= count - 4); // the bags right-aligned, as --calculate writes them
             got << QString::fromLatin1(lines.at(i)).trimmed();
         }
         QCOMPARE(got.join(u' '), figures);
@@ -189,6 +211,8 @@ private Q_SLOTS:
             {{QStringLiteral("--section"), QStringLiteral("curb"), QStringLiteral("length=3"), QStringLiteral("depth=2")},
              "the names are quantity, waste, length, curbwidth, curbheight, gutterwidth, flag"},
             {{QStringLiteral("--section"), QStringLiteral("pyramid")}, "use one of slab, block, column, stairs, curb, circle, posthole"},
+            {{QStringLiteral("--section"), QStringLiteral("slab"), QStringLiteral("--units"), QStringLiteral("feet")},
+             "--units takes us or metric"},
         };
         for (const auto &refusal : refusals) {
             program.start(QStringLiteral(SLABROOK_BINARY), refusal.arguments);

@@ -193,22 +193,83 @@ private Q_SLOTS:
     // command line's test runs the same table through --section.
     void figuresOfEveryShape_data()
     {
+        QTest::addColumn<bool>("metric");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("figures");
         for (const ShapeCase &c : shapeCases())
-            QTest::newRow(c.name) << c.arguments << QString::fromLatin1(c.figures);
+            QTest::newRow(c.name) << false << c.arguments << QString::fromLatin1(c.figures);
+        for (const ShapeCase &c : metricShapeCases())
+            QTest::addRow("metric: %s", c.name) << true << c.arguments << QString::fromLatin1(c.figures);
     }
 
     void figuresOfEveryShape()
     {
+        QFETCH(bool, metric);
         QFETCH(QStringList, arguments);
         QFETCH(QString, figures);
         const auto nl = numtext::NumberLocale::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-        const SectionFigureTexts texts = figureTexts(calculateSection(sectionFromArguments(arguments), nl), nl);
+        const SectionInputs section = sectionFromArguments(arguments);
         QStringList got;
-        for (const QString &text : texts)
-            got << text.trimmed();
+        const auto collect = [&](const auto &texts) {
+            for (const QString &text : texts)
+                got << text.trimmed();
+        };
+        if (metric)
+            collect(figureTexts(calculateMetricSection(section, {}, nl), nl));
+        else
+            collect(figureTexts(calculateSection(section, nl), nl));
         QCOMPARE(got.join(u' '), figures);
+    }
+
+    // The bags of a metric section follow the sizes they are given: a job's own yields later.
+    void metricBagsFollowTheirYields()
+    {
+        const auto nl = numtext::NumberLocale::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        const SectionInputs slab = sectionFromArguments({u"slab"_s, u"length=5"_s, u"width=4"_s, u"thickness=10"_s,
+                                                         u"waste=5"_s});
+        MetricBagSizes sizes;
+        // 2.1 m3 / 0.01 and / 0.03 are a hair above 210 and 70 as doubles: whole bags all the same.
+        sizes.yields = {0.01, 0.03, 0.0, 0.0188};
+        const MetricSectionFigures figures = calculateMetricSection(slab, sizes, nl);
+        QCOMPARE(figures.totalCubicMetres.toText(u'.'), u"2.1000"_s);
+        QCOMPARE(figures.bags, (std::array<double, 4>{210, 70, 0, 112}));
+    }
+
+    // What a metric job's panel and reader take from the table: each input's unit under each
+    // option, the size options' captions, and no feet and inches in a metric box.
+    void metricUnitsOfTheTable()
+    {
+        const Shape &slab = *shapeByCode(FootSlab);
+        QCOMPARE(slab.unit(0, 0, UnitSystem::Metric), InputUnit::Metres);
+        QCOMPARE(slab.unit(2, 0, UnitSystem::Metric), InputUnit::Centimetres);
+        QCOMPARE(slab.unit(2, 1, UnitSystem::Metric), InputUnit::Metres);
+        QCOMPARE(slab.unit(2, 1), InputUnit::Feet);
+        QCOMPARE(slab.sizeOptionCaption(0, UnitSystem::Metric), u"cm"_s);
+        QCOMPARE(shapeByCode(BlockFill)->sizeOptionCaption(1, UnitSystem::Metric), u"300 mm block"_s);
+        QCOMPARE(shapeByCode(BlockFill)->sizeOptionCaption(1), u"12\" block"_s);
+        QVERIFY(shapeByCode(Stairs)->sizeOptionCaption(0, UnitSystem::Metric).isEmpty());
+        const Shape &stairs = *shapeByCode(Stairs);
+        QCOMPARE(stairs.unit(0, 0, UnitSystem::Metric), InputUnit::Steps);
+        QCOMPARE(stairs.unit(1, 0, UnitSystem::Metric), InputUnit::Centimetres);
+        QCOMPARE(stairs.unit(3, 0, UnitSystem::Metric), InputUnit::Metres);
+        for (const Shape &shape : shapes()) {
+            for (int i = 0; i < int(shape.inputs.size()); ++i) {
+                for (int option : {0, 1}) {
+                    const InputUnit unit = shape.unit(i, option, UnitSystem::Metric);
+                    QVERIFY2(unit == InputUnit::Metres || unit == InputUnit::Centimetres || unit == InputUnit::Steps,
+                             shape.inputs[i].word);
+                }
+            }
+        }
+
+        const auto nl = numtext::NumberLocale::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(inputValue(slab, 0, u"10' 6\""_s, 0, nl), 10.5);
+        QCOMPARE(inputValue(slab, 0, u"10' 6\""_s, 0, nl, UnitSystem::Metric), std::nullopt);
+        QCOMPARE(inputValue(slab, 0, u"10.5"_s, 0, nl, UnitSystem::Metric), 10.5);
+        // The panel's note reads the inputs in the job's units: 3' is 36 inches, but no number of centimetres.
+        const SectionInputs hole = sectionFromArguments({u"posthole"_s, u"diameter=10"_s, u"depth=3'"_s, u"gravel=30"_s});
+        QCOMPARE(inputProblem(hole, nl), InputProblem::None);
+        QCOMPARE(inputProblem(hole, nl, UnitSystem::Metric), InputProblem::GravelDeeperThanHole);
     }
 
     // Inputs that give no section say why; a section of nothing yet typed gives no note but stairs'.
