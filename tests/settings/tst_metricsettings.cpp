@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "settings/metricsettings.h"
+#include "estimator/metricunits.h"
 #include "settings/settingsstore.h"
 
 #include <QFile>
@@ -9,7 +9,24 @@
 #include <QTest>
 
 using namespace settings;
-using estimator::UnitSystem;
+using namespace estimator;
+
+namespace {
+
+// The bags as a job reads them from the settings.
+CheckedMetricBags storedMetricBags(const SettingsStore &store)
+{
+    MetricBagTexts texts;
+    for (int bag = 0; bag < MetricBags; ++bag) {
+        texts.kilograms[bag] = store.read(metricBagMass(bag));
+        texts.yields[bag] = store.read(metricBagYield(bag));
+    }
+    return metricBagSizes(texts);
+}
+
+constexpr std::array<bool, 4> kNone{};
+
+} // namespace
 
 class MetricSettingsTest : public QObject
 {
@@ -55,24 +72,25 @@ private Q_SLOTS:
         QCOMPARE(newJobUnits(setting, QLocale(locale)), units);
         // The same through the settings file, as the program reads it.
         writeIni("[Measurement]\nUnits=" + setting.toLatin1() + "\n");
-        QCOMPARE(newJobUnits(store(), QLocale(locale)), units);
+        QCOMPARE(newJobUnits(store().read(MeasurementUnits), QLocale(locale)), units);
     }
 
     void metricKeysAndDefaults()
     {
-        const StoredMetricBags bags = readMetricBags(store());
+        const CheckedMetricBags bags = storedMetricBags(store());
         QCOMPARE(bags.sizes.kilograms, (std::array<double, 4>{20, 25, 30, 40}));
         QCOMPARE(bags.sizes.yields, (std::array<double, 4>{0.0094, 0.0117, 0.0141, 0.0188}));
-        QVERIFY(bags.fellBack.isEmpty());
+        QCOMPARE(bags.kilogramsFellBack, kNone);
+        QCOMPARE(bags.yieldsFellBack, kNone);
 
         writeIni("[Metric]\nBag1Mass=22.5\nBag1Yield=0.0105\nBag4Mass=50\nBag4Yield=0.0235\nBag3Price=7.25\n"
                  "TruckMin=1.5\nTruckMax=8\nTruckCubicMetre=140\nOrderIncrement=0.5\nShortLoadBelow=3\n"
                  "[Measurement]\nUnits=Metric\n");
         const auto s = store();
-        const StoredMetricBags stored = readMetricBags(s);
+        const CheckedMetricBags stored = storedMetricBags(s);
         QCOMPARE(stored.sizes.kilograms, (std::array<double, 4>{22.5, 25, 30, 50}));
         QCOMPARE(stored.sizes.yields, (std::array<double, 4>{0.0105, 0.0117, 0.0141, 0.0235}));
-        QVERIFY(stored.fellBack.isEmpty());
+        QCOMPARE(stored.yieldsFellBack, kNone);
         QCOMPARE(s.read(metricBagPrice(2)), QStringLiteral("7.25"));
         QCOMPARE(s.read(metricBagPrice(0)), QStringLiteral("0"));
         QCOMPARE(s.read(MetricTruckMin), QStringLiteral("1.5"));
@@ -95,7 +113,7 @@ private Q_SLOTS:
     }
 
     // A yield that is no positive number would give no bag count; the default stands and the
-    // key is named so the user can be told.
+    // bag is named so the user can be told.
     void badValuesFallBackAndAreReported_data()
     {
         QTest::addColumn<QByteArray>("value");
@@ -110,13 +128,11 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, value);
         writeIni("[Metric]\nBag2Yield=" + value + "\nBag3Yield=0.02\nBag4Mass=" + value + "\n");
-        const StoredMetricBags bags = readMetricBags(store());
+        const CheckedMetricBags bags = storedMetricBags(store());
         QCOMPARE(bags.sizes.yields, (std::array<double, 4>{0.0094, 0.0117, 0.02, 0.0188}));
         QCOMPARE(bags.sizes.kilograms, (std::array<double, 4>{20, 25, 30, 40}));
-        QCOMPARE(bags.fellBack.size(), 2);
-        QCOMPARE(bags.fellBack.at(0).key, QStringLiteral("Bag2Yield"));
-        QCOMPARE(bags.fellBack.at(1).key, QStringLiteral("Bag4Mass"));
-        QCOMPARE(bags.fellBack.at(1).section, QStringLiteral("Metric"));
+        QCOMPARE(bags.yieldsFellBack, (std::array<bool, 4>{false, true, false, false}));
+        QCOMPARE(bags.kilogramsFellBack, (std::array<bool, 4>{false, false, false, true}));
     }
 };
 
