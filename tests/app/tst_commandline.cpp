@@ -169,7 +169,7 @@ private Q_SLOTS:
             QTest::addRow("metric: %s", c.name) << arguments << QString::fromLatin1(c.figures);
         }
         // Named or not, US units print what they always printed.
-        const ShapeCase &slab = shapeCases().front();
+        const ShapeCase slab = shapeCases().front();
         QTest::newRow("US units named") << QStringList{slab.arguments.front(), u"--units"_s, u"US"_s}
                                                + slab.arguments.mid(1)
                                         << QString::fromLatin1(slab.figures);
