@@ -473,6 +473,16 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
         <source>300 mm block</source>
         <translation>bloque de 300 mm</translation>
     </message>
+    <message>
+        <source>%1 m</source>
+        <extracomment>A length in metres in a job list&apos;s Dimensions text</extracomment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <extracomment>A length in centimetres in a job list&apos;s Dimensions text</extracomment>
+        <translation>%1 cm</translation>
+    </message>
 </context>
 <context>
     <name>jobdocument</name>

@@ -52,9 +52,9 @@ QString filled(const QString &pattern, const QStringList &values)
 }
 
 QString withUnit(const Shape &shape, int input, const QString &typed, int sizeOption, TextLanguage language,
-                 const numtext::NumberLocale &nl)
+                 const numtext::NumberLocale &nl, UnitSystem units)
 {
-    const InputUnit unit = shape.unit(input, sizeOption);
+    const InputUnit unit = shape.unit(input, sizeOption, units);
     const auto number = numtext::parse(typed, nl);
     if (unit == InputUnit::Steps) {
         const double steps = number ? std::trunc(*number) : 0;
@@ -67,7 +67,18 @@ QString withUnit(const Shape &shape, int input, const QString &typed, int sizeOp
     const QString text = language == TextLanguage::English ? lengthtext::toFileText(typed, nl) : typed;
     if (!number)
         return text; // feet and inches carry their marks; any other text stays as typed
-    return text + (unit == InputUnit::Feet ? u'\'' : u'"');
+    switch (unit) {
+    case InputUnit::Metres:
+        //: A length in metres in a job list's Dimensions text
+        return filled(translatedOr(language, QT_TRANSLATE_NOOP("estimator::Shapes", "%1 m")), {text});
+    case InputUnit::Centimetres:
+        //: A length in centimetres in a job list's Dimensions text
+        return filled(translatedOr(language, QT_TRANSLATE_NOOP("estimator::Shapes", "%1 cm")), {text});
+    case InputUnit::Feet:
+        return text + u'\'';
+    default:
+        return text + u'"';
+    }
 }
 
 } // namespace
@@ -94,31 +105,39 @@ QString dimensionsFromFile(const QString &stored, const numtext::NumberLocale &n
 }
 
 QString readableDimensions(const Shape &shape, const ShapeTexts &inputs, int sizeOption, TextLanguage language,
-                           const numtext::NumberLocale &nl)
+                           const numtext::NumberLocale &nl, UnitSystem units)
 {
-    if (!shape.dimensionsPattern)
-        return dimensionsText(shape, inputs);
     const int count = int(shape.inputs.size());
+    if (!shape.dimensionsPattern) {
+        if (units == UnitSystem::US)
+            return dimensionsText(shape, inputs);
+        // Without its units a metric "5x4x10" would read as feet and inches.
+        QStringList values;
+        for (int i = 0; i < count; ++i)
+            values << withUnit(shape, i, inputs[i], sizeOption, language, nl, units);
+        return values.join(QStringLiteral(" x "));
+    }
     const int inPattern = shape.lastInputPattern ? count - 1 : count;
     QStringList values;
     for (int i = 0; i < inPattern; ++i)
-        values << withUnit(shape, i, inputs[i], sizeOption, language, nl);
+        values << withUnit(shape, i, inputs[i], sizeOption, language, nl, units);
     QString text = filled(translatedOr(language, shape.dimensionsPattern), values);
     if (shape.lastInputPattern) {
         // Left out when it is nothing: stairs without a landing, a post hole without gravel.
         const QString &last = inputs[count - 1];
-        if (!last.trimmed().isEmpty() && inputValue(shape, count - 1, last, sizeOption, nl) != 0.0)
+        if (!last.trimmed().isEmpty() && inputValue(shape, count - 1, last, sizeOption, nl, units) != 0.0)
             text += filled(translatedOr(language, shape.lastInputPattern),
-                           {withUnit(shape, count - 1, last, sizeOption, language, nl)});
+                           {withUnit(shape, count - 1, last, sizeOption, language, nl, units)});
     }
     return text;
 }
 
-QString rowDimensions(const JobSectionRow &row, TextLanguage language, const numtext::NumberLocale &nl)
+QString rowDimensions(const JobSectionRow &row, TextLanguage language, const numtext::NumberLocale &nl,
+                      UnitSystem units)
 {
     const Shape *shape = row.shape();
-    if (shape && shape->rowInputs == RowInputs::OwnFields)
-        return readableDimensions(*shape, row.shapeInputs(), row.sizeOption(), language, nl);
+    if (shape && (shape->rowInputs == RowInputs::OwnFields || units == UnitSystem::Metric))
+        return readableDimensions(*shape, row.shapeInputs(), row.sizeOption(), language, nl, units);
     return language == TextLanguage::English ? dimensionsForFile(row.dimensions(), nl) : row.dimensions();
 }
 

@@ -27,15 +27,19 @@ QString dimensionsFromFile(const QString &stored, const numtext::NumberLocale &n
 enum class TextLanguage { Translated, English };
 
 // The Dimensions of a shape whose rows keep their inputs apart, naming each input with a short
-// unit: "3 steps, 7\" rise, 11\" tread, 3' wide". A number gets its unit's mark; feet and inches
-// and a text that is no number are shown as typed.
+// unit: "3 steps, 7\" rise, 11\" tread, 3' wide", or in metric units "4 steps, 18 cm rise, 28 cm
+// tread, 1.2 m wide". A number gets its unit's mark; feet and inches and a text that is no number
+// are shown as typed. The first shapes give their Dimensions text in US units, and their inputs
+// with units joined by " x " in metric ones ("5 m x 4 m x 10 cm").
 QString readableDimensions(const Shape &shape, const ShapeTexts &inputs, int sizeOption,
                            TextLanguage language = TextLanguage::Translated,
-                           const numtext::NumberLocale &nl = numtext::NumberLocale::current());
+                           const numtext::NumberLocale &nl = numtext::NumberLocale::current(),
+                           UnitSystem units = UnitSystem::US);
 
-// The Dimensions cell of a row: readableDimensions() for a shape whose rows keep their inputs
-// apart, else the Dimensions text (with '.' numbers in English).
+// The Dimensions cell of a row of a job in `units`: readableDimensions() for a shape whose rows
+// keep their inputs apart or a metric row, else the Dimensions text (with '.' numbers in English).
 QString rowDimensions(const JobSectionRow &row, TextLanguage language = TextLanguage::Translated,
-                      const numtext::NumberLocale &nl = numtext::NumberLocale::current());
+                      const numtext::NumberLocale &nl = numtext::NumberLocale::current(),
+                      UnitSystem units = UnitSystem::US);
 
 } // namespace estimator

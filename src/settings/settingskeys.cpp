@@ -16,4 +16,34 @@ Key printColumn(const QString &listName, int column)
             QString::number(column)};
 }
 
+namespace {
+
+Key metricBagKey(int bag, QStringView what, const char *const (&fallbacks)[MetricBags])
+{
+    const bool known = bag >= 0 && bag < MetricBags;
+    return {MetricSection, u"Bag" + QString::number(bag + 1) + what,
+            known ? QString::fromLatin1(fallbacks[bag]) : QString()};
+}
+
+} // namespace
+
+Key metricBagMass(int bag)
+{
+    static const char *const masses[MetricBags] = {"20", "25", "30", "40"};
+    return metricBagKey(bag, u"Mass", masses);
+}
+
+Key metricBagYield(int bag)
+{
+    // Each mass at 2,130 kg per cubic metre.
+    static const char *const yields[MetricBags] = {"0.0094", "0.0117", "0.0141", "0.0188"};
+    return metricBagKey(bag, u"Yield", yields);
+}
+
+Key metricBagPrice(int bag)
+{
+    static const char *const prices[MetricBags] = {"0", "0", "0", "0"};
+    return metricBagKey(bag, u"Price", prices);
+}
+
 } // namespace settings

@@ -41,6 +41,24 @@ inline const Key UpdateServer{QStringLiteral("Update"), QStringLiteral("Server")
 // "1" lets the start-up look for a newer version in the background; off unless the user turns it on.
 inline const Key UpdateAutoCheck{QStringLiteral("Update"), QStringLiteral("AutoCheck"), QStringLiteral("0")};
 
+// What a new job measures in: "US", "Metric", or empty for what the desktop's locale uses.
+inline const Key MeasurementUnits{QStringLiteral("Measurement"), QStringLiteral("Units"), QString()};
+
+// The figures of metric jobs, in cubic metres; the bags' keys are metricBagMass() and the like.
+inline const QString MetricSection = QStringLiteral("Metric");
+inline const Key MetricTruckMin{MetricSection, QStringLiteral("TruckMin"), QStringLiteral("2")};
+inline const Key MetricTruckMax{MetricSection, QStringLiteral("TruckMax"), QStringLiteral("7")};
+inline const Key MetricTruckCubicMetre{MetricSection, QStringLiteral("TruckCubicMetre"), QStringLiteral("0")};
+inline const Key MetricOrderIncrement{MetricSection, QStringLiteral("OrderIncrement"), QStringLiteral("0.25")};
+inline const Key MetricShortLoadBelow{MetricSection, QStringLiteral("ShortLoadBelow"), QStringLiteral("0")};
+
+// The four metric bags, `bag` from 0 in the order of the bag figures ("Bag1Mass" to "Bag4Mass"):
+// the mass in kg, the cubic metres one bag yields, and its price.
+inline constexpr int MetricBags = 4;
+Key metricBagMass(int bag);
+Key metricBagYield(int bag);
+Key metricBagPrice(int bag);
+
 // The section under which the window placement and the printer choice are kept.
 inline const QString ProgramSection = QStringLiteral("Slabrook");
 

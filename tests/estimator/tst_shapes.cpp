@@ -339,6 +339,72 @@ private Q_SLOTS:
         QCOMPARE(estimator::readableDimensions(*shapeByCode(shape), typedInGerman, option, TextLanguage::English, german),
                  shown);
     }
+
+    // A metric row names its inputs in m and cm, the first shapes included: their bare "x" text
+    // would read as feet and inches.
+    void metricDimensions_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<ShapeTexts>("inputs");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("stairs with a landing")
+            << 4 << 0 << texts({"4", "18", "28", "1.2", "100"}) << "4 steps, 18 cm rise, 28 cm tread, 1.2 m wide, 100 cm landing";
+        QTest::newRow("stairs without a landing")
+            << 4 << 0 << texts({"1", "18", "28", "1.2", "0"}) << "1 step, 18 cm rise, 28 cm tread, 1.2 m wide";
+        QTest::newRow("curb and gutter")
+            << 5 << 0 << texts({"15", "15", "15", "60", "15"}) << "15 m long, 15 cm x 15 cm curb, 60 cm gutter, 15 cm flag";
+        QTest::newRow("circle slab, thickness in cm") << 6 << 0 << texts({"3", "10"}) << "3 m across, 10 cm thick";
+        QTest::newRow("circle slab, thickness in m") << 6 << 1 << texts({"3", "0.1"}) << "3 m across, 0.1 m thick";
+        QTest::newRow("post hole with gravel")
+            << 7 << 0 << texts({"25", "90", "9", "9", "15"}) << "25 cm hole, 90 cm deep, 9 cm x 9 cm post, 15 cm gravel";
+        QTest::newRow("slab, thickness in cm") << 1 << 0 << texts({"5", "4", "10"}) << "5 m x 4 m x 10 cm";
+        QTest::newRow("slab, thickness in m") << 1 << 1 << texts({"5", "4", "0.1"}) << "5 m x 4 m x 0.1 m";
+        QTest::newRow("block fill") << 2 << 0 << texts({"12", "1.8"}) << "12 m x 1.8 m";
+        QTest::newRow("column, diameter in cm") << 3 << 0 << texts({"3", "30"}) << "3 m x 30 cm";
+        // Feet and inches mean nothing in metres: shown as typed, without a unit.
+        QTest::newRow("texts that are no number")
+            << 1 << 0 << texts({"5' 6\"", "four", "10"}) << "5' 6\" x four x 10 cm";
+    }
+
+    void metricDimensions()
+    {
+        QFETCH(int, shape);
+        QFETCH(int, option);
+        QFETCH(ShapeTexts, inputs);
+        QFETCH(QString, shown);
+        const auto us = numtext::NumberLocale::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(estimator::readableDimensions(*shapeByCode(shape), inputs, option, TextLanguage::Translated, us,
+                                               UnitSystem::Metric),
+                 shown);
+        const auto german = numtext::NumberLocale::fromLocale(QLocale(QLocale::German, QLocale::Germany));
+        ShapeTexts typedInGerman = inputs;
+        for (QString &text : typedInGerman)
+            text.replace(u'.', u',');
+        QCOMPARE(estimator::readableDimensions(*shapeByCode(shape), typedInGerman, option, TextLanguage::English, german,
+                                               UnitSystem::Metric),
+                 shown);
+    }
+
+    // The list's cell of a row follows the job's units; a US job's first shapes keep "x".
+    void rowDimensionsFollowTheJobsUnits()
+    {
+        JobSectionRow slab;
+        slab.setShape(*shapeByCode(FootSlab));
+        slab.setDimensions(u"5x4x10");
+        const auto us = numtext::NumberLocale::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(rowDimensions(slab, TextLanguage::Translated, us), QStringLiteral("5x4x10"));
+        QCOMPARE(rowDimensions(slab, TextLanguage::Translated, us, UnitSystem::Metric), QStringLiteral("5 m x 4 m x 10 cm"));
+        slab.setSizeOption(FeetOrTwelveInchBlock);
+        slab.setDimensions(u"5x4x0.1");
+        QCOMPARE(rowDimensions(slab, TextLanguage::Translated, us, UnitSystem::Metric), QStringLiteral("5 m x 4 m x 0.1 m"));
+
+        JobSectionRow stairs;
+        stairs.setShape(*shapeByCode(Stairs));
+        stairs.setInputFields(texts({"4", "18", "28", "1.2", "100"}));
+        QCOMPARE(rowDimensions(stairs, TextLanguage::Translated, us, UnitSystem::Metric),
+                 QStringLiteral("4 steps, 18 cm rise, 28 cm tread, 1.2 m wide, 100 cm landing"));
+    }
 };
 
 QTEST_MAIN(ShapesTest)
