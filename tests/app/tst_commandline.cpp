@@ -33,6 +33,21 @@ class CommandLineTest : public QObject
         return env;
     }
 
+    // A one-slab garage job in `home`, priced with `prices` in the user's settings file.
+    static QString garageJobPricedWith(const QTemporaryDir &home, const QList<std::pair<settings::Key, QString>> &prices)
+    {
+        const QString folder = home.filePath(QStringLiteral("data")) + u"/Fernhollow Software/Slabrook";
+        QDir().mkpath(folder);
+        const settings::SettingsStore store(folder, folder + u"/slabrook.ini");
+        for (const auto &[key, value] : prices)
+            store.write(key, value);
+        const QString job = home.filePath(QStringLiteral("Garage.cej"));
+        QFile file(job);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("\"1\",\"Garage\",1,\"10x10x4\",35,1.2963,117,78,59,52,5,,,,,,,,,,,,,,,,,,,,0\r\n");
+        return job;
+    }
+
 private Q_SLOTS:
     void parsing_data()
     {
@@ -228,18 +243,10 @@ private Q_SLOTS:
     void programPrintsAJobSummaryWithoutADisplay()
     {
         QTemporaryDir home;
-        const QString data = home.filePath(QStringLiteral("data"));
-        const QString folder = data + u"/Fernhollow Software/Slabrook";
-        QVERIFY(QDir().mkpath(folder));
-        const settings::SettingsStore store(folder, folder + u"/slabrook.ini");
-        store.write(settings::TaxPercent, QStringLiteral("8"));
-        store.write(settings::CostTruckYard, QStringLiteral("120"));
-        store.write(settings::CostBagForty, QStringLiteral("3.50"));
-        const QString job = home.filePath(QStringLiteral("Garage.cej"));
-        QFile file(job);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\"1\",\"Garage\",1,\"10x10x4\",35,1.2963,117,78,59,52,5,,,,,,,,,,,,,,,,,,,,0\r\n");
-        file.close();
+        const QString job = garageJobPricedWith(home, {{settings::TaxPercent, QStringLiteral("8")},
+                                                       {settings::CostTruckYard, QStringLiteral("120")},
+                                                       {settings::CostBagForty, QStringLiteral("3.50")}});
+        QVERIFY(QFile::exists(job));
 
         QProcess program;
         program.setProcessEnvironment(withoutDisplay(home));
@@ -267,17 +274,10 @@ private Q_SLOTS:
     void programPrintsAnOverflowAsOneWord()
     {
         QTemporaryDir home;
-        const QString folder = home.filePath(QStringLiteral("data")) + u"/Fernhollow Software/Slabrook";
-        QVERIFY(QDir().mkpath(folder));
-        const settings::SettingsStore store(folder, folder + u"/slabrook.ini");
-        store.write(settings::CostTruckYard, QStringLiteral("1e308"));
-        store.write(settings::CostBagForty, QStringLiteral("1e308"));
-        store.write(settings::CostBagSixty, QStringLiteral("2"));
-        const QString job = home.filePath(QStringLiteral("Garage.cej"));
-        QFile file(job);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\"1\",\"Garage\",1,\"10x10x4\",35,1.2963,117,78,59,52,5,,,,,,,,,,,,,,,,,,,,0\r\n");
-        file.close();
+        const QString job = garageJobPricedWith(home, {{settings::CostTruckYard, QStringLiteral("1e308")},
+                                                       {settings::CostBagForty, QStringLiteral("1e308")},
+                                                       {settings::CostBagSixty, QStringLiteral("2")}});
+        QVERIFY(QFile::exists(job));
 
         QProcess program;
         QProcessEnvironment env = withoutDisplay(home);
