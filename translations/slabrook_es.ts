@@ -1089,6 +1089,14 @@ Instale una impresora para continuar.</translation>
         <source>%1 is not available in this build.</source>
         <translation>%1 no está disponible en esta versión.</translation>
     </message>
+    <message>
+        <source>Mix Your Own (US units)</source>
+        <translation>Haga su propia mezcla (unidades de EE. UU.)</translation>
+    </message>
+    <message>
+        <source>Mix Your Own works in US units (cubic yards, 94 lb cement bags) for now; this job is metric.</source>
+        <translation>Haga su propia mezcla trabaja por ahora en unidades de EE. UU. (yardas cúbicas, bolsas de cemento de 94 lb); este trabajo es métrico.</translation>
+    </message>
 </context>
 <context>
     <name>mixyourown::MixtureModel</name>
@@ -2078,6 +2086,50 @@ Motivo: %2</translation>
     <message>
         <source>&quot;%1&quot; is not a program that can be started.</source>
         <translation>&quot;%1&quot; no es un programa que se pueda iniciar.</translation>
+    </message>
+    <message>
+        <source>By the desktop&apos;s language</source>
+        <translation>Según el idioma del escritorio</translation>
+    </message>
+    <message>
+        <source>US (feet, cubic yards, lb bags)</source>
+        <translation>EE. UU. (pies, yardas cúbicas, bolsas en lb)</translation>
+    </message>
+    <message>
+        <source>Metric (metres, cubic metres, kg bags)</source>
+        <translation>Métrico (metros, metros cúbicos, bolsas en kg)</translation>
+    </message>
+    <message>
+        <source>&amp;Units of new jobs</source>
+        <translation>&amp;Unidades de los trabajos nuevos</translation>
+    </message>
+    <message>
+        <source>Metric bags</source>
+        <translation>Bolsas métricas</translation>
+    </message>
+    <message>
+        <source>Mass (kg)</source>
+        <translation>Masa (kg)</translation>
+    </message>
+    <message>
+        <source>Yield (m³)</source>
+        <translation>Rendimiento (m³)</translation>
+    </message>
+    <message>
+        <source>Bag &amp;%1</source>
+        <translation>Bolsa &amp;%1</translation>
+    </message>
+    <message>
+        <source>The settings file held &quot;%1&quot;, which is not a number above 0; the default is used.</source>
+        <translation>El archivo de configuración tenía &quot;%1&quot;, que no es un número mayor que 0; se usa el valor predeterminado.</translation>
+    </message>
+    <message>
+        <source>Metric bag %1: a bag&apos;s mass must be a number of kilograms above 0.</source>
+        <translation>Bolsa métrica %1: la masa de una bolsa debe ser un número de kilogramos mayor que 0.</translation>
+    </message>
+    <message>
+        <source>Metric bag %1: a bag&apos;s yield must be a number of cubic metres above 0.</source>
+        <translation>Bolsa métrica %1: el rendimiento de una bolsa debe ser un número de metros cúbicos mayor que 0.</translation>
     </message>
 </context>
 <context>
