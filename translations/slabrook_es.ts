@@ -236,6 +236,21 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
         <source>Total Cubic Yards</source>
         <translation>Total de yardas cúbicas</translation>
     </message>
+    <message>
+        <source>Total Cubic Metres</source>
+        <translation>Metros cúbicos totales</translation>
+    </message>
+</context>
+<context>
+    <name>estimator::JobUnits</name>
+    <message>
+        <source>metric</source>
+        <translation>métricas</translation>
+    </message>
+    <message>
+        <source>US</source>
+        <translation>de EE. UU.</translation>
+    </message>
 </context>
 <context>
     <name>estimator::Shapes</name>
@@ -559,6 +574,22 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
         <source>The job has no file name yet.</source>
         <translation>El trabajo todavía no tiene nombre de archivo.</translation>
     </message>
+    <message>
+        <source>This job is in %1 units and has sections. Units can be changed only in an empty job, so that no figure is ever converted: start a new job to work in %2 units.</source>
+        <translation>Este trabajo está en unidades %1 y tiene secciones. Las unidades solo se pueden cambiar en un trabajo vacío, para que ninguna cifra se convierta nunca: empiece un trabajo nuevo para trabajar en unidades %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a job in %2 units, and this job is in %3 units. Sections are never converted from one to the other, so the file was not combined.</source>
+        <translation>%1 es un trabajo en unidades %2 y este trabajo está en unidades %3. Las secciones nunca se convierten de unas a otras, así que el archivo no se combinó.</translation>
+    </message>
+    <message>
+        <source>Metric Units</source>
+        <translation>Unidades métricas</translation>
+    </message>
+    <message>
+        <source>US Units</source>
+        <translation>Unidades de EE. UU.</translation>
+    </message>
 </context>
 <context>
     <name>jobdocument::MoveSectionEdit</name>
@@ -686,6 +717,14 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
     <message>
         <source>%1 sections were read before that; the rest of the file was left out.</source>
         <translation>Antes de eso se leyeron %1 secciones; el resto del archivo se dejó fuera.</translation>
+    </message>
+    <message>
+        <source>; %1 section in other units than the job&apos;s was left out</source>
+        <translation>; se omitió %1 sección en unidades distintas de las del trabajo</translation>
+    </message>
+    <message>
+        <source>; %1 sections in other units than the job&apos;s were left out</source>
+        <translation>; se omitieron %1 secciones en unidades distintas de las del trabajo</translation>
     </message>
 </context>
 <context>
