@@ -236,6 +236,21 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
         <source>Total Cubic Yards</source>
         <translation>Total de yardas cúbicas</translation>
     </message>
+    <message>
+        <source>Total Cubic Metres</source>
+        <translation>Metros cúbicos totales</translation>
+    </message>
+</context>
+<context>
+    <name>estimator::JobUnits</name>
+    <message>
+        <source>metric</source>
+        <translation>métricas</translation>
+    </message>
+    <message>
+        <source>US</source>
+        <translation>de EE. UU.</translation>
+    </message>
 </context>
 <context>
     <name>estimator::Shapes</name>
@@ -559,6 +574,22 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
         <source>The job has no file name yet.</source>
         <translation>El trabajo todavía no tiene nombre de archivo.</translation>
     </message>
+    <message>
+        <source>This job is in %1 units and has sections. Units can be changed only in an empty job, so that no figure is ever converted: start a new job to work in %2 units.</source>
+        <translation>Este trabajo está en unidades %1 y tiene secciones. Las unidades solo se pueden cambiar en un trabajo vacío, para que ninguna cifra se convierta nunca: empiece un trabajo nuevo para trabajar en unidades %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a job in %2 units, and this job is in %3 units. Sections are never converted from one to the other, so the file was not combined.</source>
+        <translation>%1 es un trabajo en unidades %2 y este trabajo está en unidades %3. Las secciones nunca se convierten de unas a otras, así que el archivo no se combinó.</translation>
+    </message>
+    <message>
+        <source>Metric Units</source>
+        <translation>Unidades métricas</translation>
+    </message>
+    <message>
+        <source>US Units</source>
+        <translation>Unidades de EE. UU.</translation>
+    </message>
 </context>
 <context>
     <name>jobdocument::MoveSectionEdit</name>
@@ -686,6 +717,14 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
     <message>
         <source>%1 sections were read before that; the rest of the file was left out.</source>
         <translation>Antes de eso se leyeron %1 secciones; el resto del archivo se dejó fuera.</translation>
+    </message>
+    <message>
+        <source>; %1 section in other units than the job&apos;s was left out</source>
+        <translation>; se omitió %1 sección en unidades distintas de las del trabajo</translation>
+    </message>
+    <message>
+        <source>; %1 sections in other units than the job&apos;s were left out</source>
+        <translation>; se omitieron %1 secciones en unidades distintas de las del trabajo</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1127,14 @@ Instale una impresora para continuar.</translation>
     <message>
         <source>%1 is not available in this build.</source>
         <translation>%1 no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Mix Your Own (US units)</source>
+        <translation>Haga su propia mezcla (unidades de EE. UU.)</translation>
+    </message>
+    <message>
+        <source>Mix Your Own works in US units (cubic yards, 94 lb cement bags) for now; this job is metric.</source>
+        <translation>Haga su propia mezcla trabaja por ahora en unidades de EE. UU. (yardas cúbicas, bolsas de cemento de 94 lb); este trabajo es métrico.</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2125,50 @@ Motivo: %2</translation>
     <message>
         <source>&quot;%1&quot; is not a program that can be started.</source>
         <translation>&quot;%1&quot; no es un programa que se pueda iniciar.</translation>
+    </message>
+    <message>
+        <source>By the desktop&apos;s language</source>
+        <translation>Según el idioma del escritorio</translation>
+    </message>
+    <message>
+        <source>US (feet, cubic yards, lb bags)</source>
+        <translation>EE. UU. (pies, yardas cúbicas, bolsas en lb)</translation>
+    </message>
+    <message>
+        <source>Metric (metres, cubic metres, kg bags)</source>
+        <translation>Métrico (metros, metros cúbicos, bolsas en kg)</translation>
+    </message>
+    <message>
+        <source>&amp;Units of new jobs</source>
+        <translation>&amp;Unidades de los trabajos nuevos</translation>
+    </message>
+    <message>
+        <source>Metric bags</source>
+        <translation>Bolsas métricas</translation>
+    </message>
+    <message>
+        <source>Mass (kg)</source>
+        <translation>Masa (kg)</translation>
+    </message>
+    <message>
+        <source>Yield (m³)</source>
+        <translation>Rendimiento (m³)</translation>
+    </message>
+    <message>
+        <source>Bag &amp;%1</source>
+        <translation>Bolsa &amp;%1</translation>
+    </message>
+    <message>
+        <source>The settings file held &quot;%1&quot;, which is not a number above 0; the default is used.</source>
+        <translation>El archivo de configuración tenía &quot;%1&quot;, que no es un número mayor que 0; se usa el valor predeterminado.</translation>
+    </message>
+    <message>
+        <source>Metric bag %1: a bag&apos;s mass must be a number of kilograms above 0.</source>
+        <translation>Bolsa métrica %1: la masa de una bolsa debe ser un número de kilogramos mayor que 0.</translation>
+    </message>
+    <message>
+        <source>Metric bag %1: a bag&apos;s yield must be a number of cubic metres above 0.</source>
+        <translation>Bolsa métrica %1: el rendimiento de una bolsa debe ser un número de metros cúbicos mayor que 0.</translation>
     </message>
 </context>
 <context>

@@ -132,9 +132,9 @@ QString readableDimensions(const Shape &shape, const ShapeTexts &inputs, int siz
     return text;
 }
 
-QString rowDimensions(const JobSectionRow &row, TextLanguage language, const numtext::NumberLocale &nl,
-                      UnitSystem units)
+QString rowDimensions(const JobSectionRow &row, TextLanguage language, const numtext::NumberLocale &nl)
 {
+    const UnitSystem units = row.units();
     const Shape *shape = row.shape();
     if (shape && (shape->rowInputs == RowInputs::OwnFields || units == UnitSystem::Metric))
         return readableDimensions(*shape, row.shapeInputs(), row.sizeOption(), language, nl, units);

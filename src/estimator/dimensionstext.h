@@ -36,10 +36,9 @@ QString readableDimensions(const Shape &shape, const ShapeTexts &inputs, int siz
                            const numtext::NumberLocale &nl = numtext::NumberLocale::current(),
                            UnitSystem units = UnitSystem::US);
 
-// The Dimensions cell of a row of a job in `units`: readableDimensions() for a shape whose rows
-// keep their inputs apart or a metric row, else the Dimensions text (with '.' numbers in English).
+// The Dimensions cell of a row: readableDimensions() for a shape whose rows keep their inputs
+// apart or a metric row, else the Dimensions text (with '.' numbers in English).
 QString rowDimensions(const JobSectionRow &row, TextLanguage language = TextLanguage::Translated,
-                      const numtext::NumberLocale &nl = numtext::NumberLocale::current(),
-                      UnitSystem units = UnitSystem::US);
+                      const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 
 } // namespace estimator

@@ -32,6 +32,14 @@ JobSectionRow rowFromPanel(const PanelSection &panel, const numtext::NumberLocal
     if (shape && shape->rowInputs == RowInputs::OwnFields)
         row.setInputFields(in.inputs);
     row.setSizeOption(in.sizeOption);
+    row.setUnits(panel.units);
+    if (panel.units == UnitSystem::Metric) {
+        const MetricSectionFigureTexts texts = figureTexts(panel.metricFigures, nl);
+        setFigureFromText(row, CubicFeetFigure, texts[TotalCubicMetres], nl);
+        for (int i = 0; i < 4; ++i)
+            setFigureFromText(row, FirstBagFigure + i, texts[FirstMetricBags + i], nl);
+        return row;
+    }
     const SectionFigureTexts texts = figureTexts(panel.figures, nl);
     setFigureFromText(row, CubicFeetFigure, texts[TotalCubicFeet], nl);
     setFigureFromText(row, CubicYardsFigure, texts[TotalCubicYards], nl);
@@ -40,7 +48,8 @@ JobSectionRow rowFromPanel(const PanelSection &panel, const numtext::NumberLocal
     return row;
 }
 
-QuantityEdit editQuantity(JobSectionRow &row, const QString &answer, const numtext::NumberLocale &nl)
+QuantityEdit editQuantity(JobSectionRow &row, const QString &answer, const numtext::NumberLocale &nl,
+                          const MetricBagSizes &metricBags)
 {
     const auto number = numtext::parse(answer, nl);
     if (!number)
@@ -59,6 +68,16 @@ QuantityEdit editQuantity(JobSectionRow &row, const QString &answer, const numte
         return QuantityEdit::Failed;
 
     const SectionInputs inputs{code, row.sizeOption(), quantity, row.shapeInputs(), row.waste().trimmed()};
+    if (row.units() == UnitSystem::Metric) {
+        const MetricSectionFigures figures = calculateMetricSection(inputs, metricBags, nl);
+        row.setQuantity(quantity);
+        row.setFigure(CubicFeetFigure, RowFigure::number(figures.totalCubicMetres.count()));
+        row.setVolumesUnpadded(true);
+        const MetricSectionFigureTexts texts = figureTexts(figures, nl);
+        for (int i = 0; i < 4; ++i)
+            setFigureFromText(row, FirstBagFigure + i, texts[FirstMetricBags + i], nl);
+        return QuantityEdit::Changed;
+    }
     const SectionFigures figures = calculateSection(inputs, nl);
     row.setQuantity(quantity);
     // Unlike a newly added row, the volumes are stored as the calculation writes them, unpadded.
@@ -75,6 +94,7 @@ PanelSection panelFromRow(JobSectionRow &row)
 {
     const Shape &shape = row.shownShape();
     PanelSection panel;
+    panel.units = row.units();
     panel.description = row.description();
     panel.section.shape = shape.code;
     panel.section.sizeOption = row.sizeOption();

@@ -28,17 +28,41 @@ constexpr std::array<const char *, JobColumnCount> kHeadings = {
     QT_TRANSLATE_NOOP("estimator::JobSectionModel", "Dimensions"), QT_TRANSLATE_NOOP("estimator::JobSectionModel", "Total Cubic Feet"),
     QT_TRANSLATE_NOOP("estimator::JobSectionModel", "Total Cubic Yards"), "#40 lbs", "#60 lbs", "#80 lbs", "#90 lbs",
 };
+constexpr const char *kCubicMetresHeading = QT_TRANSLATE_NOOP("estimator::JobSectionModel", "Total Cubic Metres");
+
+// The heading's source text; empty for a column the units do not show.
+const char *headingSource(int column, const JobUnits &units)
+{
+    if (column < 0 || column >= JobColumnCount || !showsColumn(units.system, column))
+        return "";
+    if (units.isMetric() && column == TotalCubicFeetColumn)
+        return kCubicMetresHeading;
+    return kHeadings[column];
+}
 
 } // namespace
 
-QString JobSectionModel::headerText(int column)
+QString JobSectionModel::headerText(int column, const JobUnits &units)
 {
-    return column >= 0 && column < JobColumnCount ? tr(kHeadings[column]) : QString();
+    if (units.isMetric() && column >= Bags40Column && column < JobColumnCount)
+        return bagHeading(units, column - Bags40Column);
+    const char *source = headingSource(column, units);
+    return *source ? tr(source) : QString();
 }
 
-QString JobSectionModel::headerSourceText(int column)
+QString JobSectionModel::headerSourceText(int column, const JobUnits &units)
 {
-    return column >= 0 && column < JobColumnCount ? QString::fromLatin1(kHeadings[column]) : QString();
+    if (units.isMetric() && column >= Bags40Column && column < JobColumnCount)
+        return bagHeading(units, column - Bags40Column, numtext::NumberLocale::inFiles());
+    return QString::fromLatin1(headingSource(column, units));
+}
+
+void JobSectionModel::setUnits(const JobUnits &units)
+{
+    if (units == m_units)
+        return;
+    m_units = units;
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, JobColumnCount - 1);
 }
 
 Qt::Alignment JobSectionModel::columnAlignment(int column)
@@ -103,7 +127,7 @@ QVariant JobSectionModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal)
         return {};
     if (role == Qt::DisplayRole)
-        return headerText(section);
+        return headerText(section, m_units);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(columnAlignment(section));
     return {};

@@ -5,6 +5,7 @@
 
 #include "jobsectionrow.h"
 #include "jobtotals.h"
+#include "jobunits.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -35,6 +36,10 @@ public:
     bool isEmpty() const { return m_rows.isEmpty(); }
     const JobSums &sums() const { return m_sums; }
 
+    // The job's units, which name the columns; the rows keep their own.
+    const JobUnits &units() const { return m_units; }
+    void setUnits(const JobUnits &units);
+
     void appendRow(const JobSectionRow &row);
     void appendRows(const QList<JobSectionRow> &rows);
     void insertRow(int index, const JobSectionRow &row);
@@ -52,14 +57,16 @@ public:
     // an edited quantity as the calculation writes them).
     static QString cellText(const JobSectionRow &row, int column,
                             const numtext::NumberLocale &nl = numtext::NumberLocale::current());
-    static QString headerText(int column);
+    // The heading of a job in `units`; empty for a column they do not show.
+    static QString headerText(int column, const JobUnits &units = {});
     // The heading in English whatever the desktop's language, for files.
-    static QString headerSourceText(int column);
+    static QString headerSourceText(int column, const JobUnits &units = {});
     static Qt::Alignment columnAlignment(int column);
 
 private:
     QList<JobSectionRow> m_rows;
     JobSums m_sums;
+    JobUnits m_units;
 };
 
 } // namespace estimator

@@ -44,6 +44,11 @@ void JobSectionRow::setVolumesUnpadded(bool unpadded)
     m_flags = quint8(unpadded ? (m_flags | VolumesUnpadded) : (m_flags & ~VolumesUnpadded));
 }
 
+void JobSectionRow::setUnits(UnitSystem units)
+{
+    m_flags = quint8(units == UnitSystem::Metric ? (m_flags | Metric) : (m_flags & ~Metric));
+}
+
 void JobSectionRow::setInputFields(const ShapeTexts &inputs)
 {
     std::array<QStringView, TextCount> parts = textParts();

@@ -26,8 +26,9 @@ enum JobColumn : int {
 inline constexpr std::array<int, JobColumnCount> DefaultJobColumnWidths = {190, 65, 100, 115, 120, 85, 85, 85, 85};
 inline constexpr double DefaultPixelsPerInch = 96;
 
-// A row's figures: total cubic feet and yards, then the bags of 40, 60, 80 and 90 lb. Figure i
-// is shown in column TotalCubicFeetColumn + i.
+// A row's figures: total cubic feet and yards, then the bags of 40, 60, 80 and 90 lb; in a metric
+// row total cubic metres, nothing, and the four metric bags. Figure i is shown in column
+// TotalCubicFeetColumn + i.
 inline constexpr int FigureCount = 6;
 enum RowFigureIndex : int { CubicFeetFigure, CubicYardsFigure, FirstBagFigure };
 // The decimals a figure is shown with, and so the unit it is counted in: ten-thousandths for
@@ -123,6 +124,11 @@ public:
     bool volumesUnpadded() const { return m_flags & VolumesUnpadded; }
     void setVolumesUnpadded(bool unpadded);
 
+    // A row of a metric job: its inputs are metres and centimetres, its first figure the total
+    // cubic metres, its second empty, and its bags the metric sizes.
+    UnitSystem units() const { return (m_flags & Metric) ? UnitSystem::Metric : UnitSystem::US; }
+    void setUnits(UnitSystem units);
+
     friend bool operator==(const JobSectionRow &, const JobSectionRow &) = default;
 
 private:
@@ -130,7 +136,7 @@ private:
         DescriptionText, QuantityText, DimensionsText, WasteText, UnknownShapeText, FirstOverflowText,
         FirstInputText = FirstOverflowText + FigureCount, TextCount = FirstInputText + MaxShapeInputs
     };
-    enum Flag : quint8 { SizeOptionOne = 1, VolumesUnpadded = 2 };
+    enum Flag : quint8 { SizeOptionOne = 1, VolumesUnpadded = 2, Metric = 4 };
 
     QStringView text(TextIndex index) const;
     void setText(TextIndex index, QStringView text);

@@ -84,32 +84,47 @@ JobTotals totalsFromSums(const JobSums &sums, const JobTotalsInputs &inputs, con
 {
     JobTotals out = previous;
     const double taxRate = numtext::valueOrZero(inputs.tax, nl) / 100;
-    const auto cubicFeet = sums.figures[CubicFeetFigure].total(kLargestCount);
-    const auto cubicYards = sums.figures[CubicYardsFigure].total(kLargestCount);
+    const bool metric = inputs.units.isMetric();
+    const auto volumeText = [&](const std::optional<std::int64_t> &count) {
+        return count ? numtext::fixed(numtext::countValue(*count, 4), 4, nl) : numtext::overflowText();
+    };
+    // Trucks and their cost come from the volume they are ordered in: yards, or cubic metres.
+    std::optional<std::int64_t> ordered;
+    const QString *orderedText = nullptr;
+    if (metric) {
+        ordered = sums.figures[CubicFeetFigure].total(kLargestCount); // a metric row's cubic metres
+        out.totalCubicMetres = volumeText(ordered);
+        out.totalCubicFeet.clear();
+        out.totalCubicYards.clear();
+        orderedText = &out.totalCubicMetres;
+    } else {
+        ordered = sums.figures[CubicYardsFigure].total(kLargestCount);
+        out.totalCubicFeet = volumeText(sums.figures[CubicFeetFigure].total(kLargestCount));
+        out.totalCubicYards = volumeText(ordered);
+        out.totalCubicMetres.clear();
+        orderedText = &out.totalCubicYards;
+    }
 
-    out.totalCubicFeet = cubicFeet ? numtext::fixed(numtext::countValue(*cubicFeet, 4), 4, nl) : numtext::overflowText();
-    out.totalCubicYards = cubicYards ? numtext::fixed(numtext::countValue(*cubicYards, 4), 4, nl) : numtext::overflowText();
-
-    if (!cubicYards) {
+    if (!ordered) {
         out.trucks = numtext::overflowText();
         out.truckCost = numtext::overflowText();
         out.truckCostAmount = std::nullopt;
     } else {
-        const double yards = numtext::countValue(*cubicYards, 4);
+        const double volume = numtext::countValue(*ordered, 4);
         const double minimum = numtext::valueOrZero(inputs.truckMinimum, nl);
-        if (yards < minimum) {
+        if (volume < minimum) {
             out.trucks = numtext::fixed(0, 0, nl) + kTruckSeparator + numtext::oneOrTwoDecimals(0, nl);
         } else if (const auto maximum = numtext::parse(inputs.truckMaximum, nl)) {
             const double wholeMaximum = std::nearbyint(*maximum);
             if (wholeMaximum != 0) {
-                const double wholeLoads = std::trunc(std::nearbyint(yards) / wholeMaximum);
+                const double wholeLoads = std::trunc(std::nearbyint(volume) / wholeMaximum);
                 out.trucks = numtext::fixed(wholeLoads, 0, nl) + kTruckSeparator
-                             + numtext::oneOrTwoDecimals(yards / *maximum, nl);
+                             + numtext::oneOrTwoDecimals(volume / *maximum, nl);
             }
         }
         // The costs are those of the figures as shown.
-        if (const auto perYard = numtext::parse(inputs.truckCostPerYard, nl)) {
-            const double cost = numtext::valueOrZero(out.totalCubicYards, nl) * *perYard;
+        if (const auto perUnit = numtext::parse(inputs.truckCostPerYard, nl)) {
+            const double cost = numtext::valueOrZero(*orderedText, nl) * *perUnit;
             setCost(cost * taxRate + cost, out.truckCostAmount, out.truckCost, nl);
         }
     }
@@ -118,13 +133,13 @@ JobTotals totalsFromSums(const JobSums &sums, const JobTotalsInputs &inputs, con
         const auto tenths = sums.figures[FirstBagFigure + i].total(kLargestBagTenths);
         if (!tenths) {
             out.bags[i] = out.bagWeights[i] = out.bagCosts[i] = numtext::overflowText();
-            out.bagPounds[i] = out.bagCostAmounts[i] = std::nullopt;
+            out.bagWeightAmounts[i] = out.bagCostAmounts[i] = std::nullopt;
             continue;
         }
         out.bags[i] = numtext::fixed(numtext::countValue(*tenths, 1), 1, nl);
         const double bags = numtext::valueOrZero(out.bags[i], nl);
-        out.bagPounds[i] = bags * kBagPounds[i];
-        out.bagWeights[i] = numtext::poundsWeight(*out.bagPounds[i], nl);
+        out.bagWeightAmounts[i] = bags * (metric ? inputs.units.metricBags.kilograms[i] : kBagPounds[i]);
+        out.bagWeights[i] = weightText(inputs.units.system, *out.bagWeightAmounts[i], nl);
         if (const auto price = numtext::parse(inputs.bagPrices[i], nl)) {
             const double cost = bags * *price;
             setCost(cost * taxRate + cost, out.bagCostAmounts[i], out.bagCosts[i], nl);

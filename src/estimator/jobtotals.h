@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jobsectionrow.h"
+#include "jobunits.h"
 #include "numbertext.h"
 
 #include <QList>
@@ -14,7 +15,8 @@
 
 namespace estimator {
 
-// The texts of the price, tax and truck boxes.
+// The texts of the price, tax and truck boxes, and the units they are in: a metric job's truck
+// limits and price are per cubic metre, its bag prices those of the metric sizes.
 struct JobTotalsInputs
 {
     QString tax;
@@ -22,6 +24,7 @@ struct JobTotalsInputs
     QString truckMaximum;
     QString truckCostPerYard;
     std::array<QString, 4> bagPrices; // 40, 60, 80, 90 lb
+    JobUnits units;
 
     friend bool operator==(const JobTotalsInputs &, const JobTotalsInputs &) = default;
 };
@@ -30,18 +33,19 @@ struct JobTotalsInputs
 // so these start as the boxes' current texts.
 struct JobTotals
 {
-    QString totalCubicFeet;
-    QString totalCubicYards;
+    QString totalCubicFeet;  // empty in a metric job
+    QString totalCubicYards; // empty in a metric job
+    QString totalCubicMetres; // empty in a US job
     QString trucks;
     QString truckCost;
     std::array<QString, 4> bags;
-    std::array<QString, 4> bagWeights; // tool tips of the bag boxes: "4,680 #"
+    std::array<QString, 4> bagWeights; // tool tips of the bag boxes: "4,680 #", "4,680 kg"
     std::array<QString, 4> bagCosts;
     // The amounts behind the texts, for exports that want plain numbers; they keep their
     // values whenever the texts do. None where the text is the overflow text.
     std::optional<double> truckCostAmount = 0;
     std::array<std::optional<double>, 4> bagCostAmounts{0, 0, 0, 0};
-    std::array<std::optional<double>, 4> bagPounds{};
+    std::array<std::optional<double>, 4> bagWeightAmounts{}; // pounds, or kilograms in a metric job
 
     friend bool operator==(const JobTotals &, const JobTotals &) = default;
 };

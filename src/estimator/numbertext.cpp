@@ -377,6 +377,11 @@ QString oneOrTwoDecimals(double value, const NumberLocale &nl)
 
 QString poundsWeight(double value, const NumberLocale &nl)
 {
+    return groupedWhole(value, nl) + u" #";
+}
+
+QString groupedWhole(double value, const NumberLocale &nl)
+{
     const DecimalText d = roundedDecimal(value, 0);
     const std::string_view integer = d.integer();
     const std::size_t n = integer.size();
@@ -386,7 +391,7 @@ QString poundsWeight(double value, const NumberLocale &nl)
             text += nl.groupSeparator;
         text += QLatin1Char(integer[i]);
     }
-    return text + u" #";
+    return text;
 }
 
 QString currency(double value, const NumberLocale &nl)

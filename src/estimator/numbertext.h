@@ -84,6 +84,8 @@ QString oneOrTwoDecimals(double value, const NumberLocale &nl = NumberLocale::cu
 
 // "#,##0 \#": grouped whole number followed by " #" (4680 gives 4,680 #).
 QString poundsWeight(double value, const NumberLocale &nl = NumberLocale::current());
+// "#,##0": the same without the mark.
+QString groupedWhole(double value, const NumberLocale &nl = NumberLocale::current());
 
 // The named "Currency" pattern in the locale's own form; rounded like fixed() to 2 decimals.
 // An amount that is not finite, or of more than 15 integer digits, cannot be written right

@@ -81,6 +81,8 @@ struct MetricBagSizes
 {
     std::array<double, 4> kilograms{20, 25, 30, 40};
     std::array<double, 4> yields{0.0094, 0.0117, 0.0141, 0.0188};
+
+    friend bool operator==(const MetricBagSizes &, const MetricBagSizes &) = default;
 };
 
 // Preliminary and total cubic metres, and whole bags of each metric size.

@@ -62,6 +62,8 @@ JobDocument::JobDocument(QObject *parent) : QObject(parent), m_totals(startTotal
     m_inputs.tax = QStringLiteral("0");
     m_inputs.truckCostPerYard = QStringLiteral("0");
     m_inputs.bagPrices.fill(QStringLiteral("0"));
+    m_otherUnitsInputs = m_inputs;
+    m_otherUnitsInputs.units.system = estimator::UnitSystem::Metric;
 
     // Every change of the rows, whether an edit, its undo or a file read, recomputes the totals once.
     using Model = estimator::JobSectionModel;
@@ -84,6 +86,65 @@ JobDocument::~JobDocument()
 QString JobDocument::input(JobInput which) const
 {
     return field(m_inputs, which);
+}
+
+QString JobDocument::input(JobInput which, estimator::UnitSystem units) const
+{
+    return field(units == m_inputs.units.system ? m_inputs : m_otherUnitsInputs, which);
+}
+
+QString JobDocument::setUnits(estimator::UnitSystem units)
+{
+    if (units == this->units().system)
+        return {};
+    if (!m_model.isEmpty())
+        return tr("This job is in %1 units and has sections. Units can be changed only in an empty job, "
+                  "so that no figure is ever converted: start a new job to work in %2 units.")
+            .arg(estimator::unitsName(this->units().system), estimator::unitsName(units));
+    m_history.push(new UnitsEdit(*this, this->units().system, units));
+    return {};
+}
+
+void JobDocument::applyUnits(estimator::UnitSystem units)
+{
+    if (units == this->units().system)
+        return;
+    std::swap(m_inputs, m_otherUnitsInputs);
+    estimator::JobUnits jobUnits = this->units();
+    jobUnits.system = units;
+    m_model.setUnits(jobUnits);
+    m_inputs.units = jobUnits;
+    recalculateTotals();
+    for (JobInput which : AllJobInputs)
+        Q_EMIT inputChanged(which, input(which));
+    Q_EMIT unitsChanged();
+}
+
+void JobDocument::setMetricBags(const estimator::MetricBagSizes &bags)
+{
+    if (bags == units().metricBags)
+        return;
+    estimator::JobUnits jobUnits = units();
+    jobUnits.metricBags = bags;
+    m_model.setUnits(jobUnits);
+    m_inputs.units.metricBags = bags;
+    m_otherUnitsInputs.units.metricBags = bags;
+    recalculateTotals();
+    Q_EMIT unitsChanged();
+}
+
+jobfiles::JobRecord JobDocument::jobRecord() const
+{
+    jobfiles::JobRecord job;
+    job.units = units().system;
+    job.details = m_details;
+    return job;
+}
+
+void JobDocument::takeJobRecord(const jobfiles::JobRecord &job)
+{
+    m_details = job.details;
+    applyUnits(job.units);
 }
 
 void JobDocument::addSection(const estimator::JobSectionRow &row)
@@ -142,7 +203,8 @@ estimator::QuantityEdit JobDocument::editQuantity(int index, const QString &answ
     if (index < 0 || index >= rowCount())
         return estimator::QuantityEdit::Ignored;
     estimator::JobSectionRow row = m_model.row(index);
-    const estimator::QuantityEdit result = estimator::editQuantity(row, answer);
+    const estimator::QuantityEdit result =
+        estimator::editQuantity(row, answer, estimator::numtext::NumberLocale::current(), units().metricBags);
     if (result == estimator::QuantityEdit::Changed)
         m_history.push(new ReplaceSectionEdit(*this, tr("Edit Quantity"), index, m_model.row(index), row));
     return result;
@@ -179,6 +241,14 @@ void JobDocument::loadInput(JobInput which, const QString &text)
     applyInput(which, text);
 }
 
+void JobDocument::loadInput(JobInput which, const QString &text, estimator::UnitSystem units)
+{
+    if (units == m_inputs.units.system)
+        applyInput(which, text);
+    else
+        field(m_otherUnitsInputs, which) = text;
+}
+
 void JobDocument::applyInput(JobInput which, const QString &text)
 {
     QString &current = field(m_inputs, which);
@@ -199,6 +269,8 @@ void JobDocument::recalculateTotals()
 void JobDocument::newJob()
 {
     m_model.clear();
+    m_details = {};
+    applyUnits(m_newJobUnits);
     // A new job shows empty result boxes until its next change.
     m_totals = {};
     Q_EMIT totalsChanged();
@@ -238,6 +310,14 @@ ReadOutcome JobDocument::read(const QString &path, bool combine)
         return outcome; // the job stays as it was
 
     if (combine) {
+        if (file.job.units != units().system) {
+            outcome.status = ReadOutcome::Status::Unreadable;
+            outcome.error = tr("%1 is a job in %2 units, and this job is in %3 units. Sections are never "
+                               "converted from one to the other, so the file was not combined.")
+                                .arg(QDir::toNativeSeparators(path), estimator::unitsName(file.job.units),
+                                     estimator::unitsName(units().system));
+            return outcome;
+        }
         // Combining an empty job file still marks the job changed, as any combine does; a
         // damaged file that gave no rows adds no step.
         if (file.rows.isEmpty() && file.damaged)
@@ -245,6 +325,7 @@ ReadOutcome JobDocument::read(const QString &path, bool combine)
         m_history.push(new CombineEdit(*this, rowCount(), std::move(file.rows)));
         return outcome;
     }
+    takeJobRecord(file.job);
     m_model.setRows(std::move(file.rows));
     setFileName(path);
     startHistory();
@@ -275,6 +356,7 @@ ReadOutcome JobDocument::restore(const QString &copy, const QString &fileName)
         outcome.error = file.error;
         return outcome;
     }
+    takeJobRecord(file.job);
     m_model.setRows(std::move(file.rows));
     setFileName(fileName);
     startHistory();
@@ -288,7 +370,8 @@ ReadOutcome JobDocument::restore(const QString &copy, const QString &fileName)
 
 QString JobDocument::saveAs(const QString &path)
 {
-    const platform::DigestedWrite written = jobfiles::writeJobFile(path, m_model.rows());
+    const platform::DigestedWrite written =
+        jobfiles::writeJobFile(path, m_model.rows(), estimator::numtext::NumberLocale::current(), jobRecord());
     if (!written)
         return written.error;
     setFileName(path);

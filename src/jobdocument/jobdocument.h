@@ -6,6 +6,8 @@
 #include "estimator/jobsectionedits.h"
 #include "estimator/jobsectionmodel.h"
 #include "estimator/jobtotals.h"
+#include "estimator/jobunits.h"
+#include "jobfiles/jobrecords.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -49,8 +51,24 @@ public:
     const QList<estimator::JobSectionRow> &rows() const { return m_model.rows(); }
     int rowCount() const { return m_model.rowCount(); }
 
+    // The inputs of the job's units: a metric job has truck limits and prices of its own.
     const estimator::JobTotalsInputs &inputs() const { return m_inputs; }
     QString input(JobInput which) const;
+    // The input as it stands for jobs in `units`, whichever the job's are.
+    QString input(JobInput which, estimator::UnitSystem units) const;
+
+    // What the job measures in, and its metric bags.
+    const estimator::JobUnits &units() const { return m_model.units(); }
+    // The units of an empty job, as one undo step; refused for a job with rows, whose figures
+    // would have to be converted: the error says why, and is empty when the units changed or
+    // already were these.
+    QString setUnits(estimator::UnitSystem units);
+    // The units newJob() starts with.
+    void setNewJobUnits(estimator::UnitSystem units) { m_newJobUnits = units; }
+    // The metric bags' masses and yields: the headings and totals follow; rows keep their counts.
+    void setMetricBags(const estimator::MetricBagSizes &bags);
+    // The job's units and details as its file keeps them.
+    jobfiles::JobRecord jobRecord() const;
     // The texts of the result boxes, and the bag boxes' tool tips.
     const estimator::JobTotals &totals() const { return m_totals; }
 
@@ -85,6 +103,7 @@ public:
     void finishInput(JobInput which);
     // The stored start values: no undo step, the totals recomputed after each as typing would.
     void loadInput(JobInput which, const QString &text);
+    void loadInput(JobInput which, const QString &text, estimator::UnitSystem units);
 
     void recalculateTotals();
 
@@ -92,7 +111,8 @@ public:
     void newJob();
     // Replaces the job with the file's rows; the file becomes the job's file.
     ReadOutcome open(const QString &path);
-    // Appends the file's rows as one undo step and marks the job changed.
+    // Appends the file's rows as one undo step and marks the job changed. A file in other units
+    // is refused, its rows never converted; the job keeps its own details.
     ReadOutcome combine(const QString &path);
     // Replaces the job with the rows of a copy kept of its unsaved changes: they come back as
     // changes to the job's own file `fileName` (empty for a job never saved).
@@ -115,10 +135,13 @@ Q_SIGNALS:
     void changed();
     void modifiedChanged(bool modified);
     void fileNameChanged(const QString &fileName);
+    void unitsChanged();
 
 private:
     friend class JobEdit;
     void applyInput(JobInput which, const QString &text);
+    void applyUnits(estimator::UnitSystem units);
+    void takeJobRecord(const jobfiles::JobRecord &job);
     void setFileName(const QString &path);
     void updateModified();
     void startHistory();
@@ -127,7 +150,10 @@ private:
 
     estimator::JobSectionModel m_model;
     estimator::JobTotalsInputs m_inputs;
+    estimator::JobTotalsInputs m_otherUnitsInputs; // kept while the job is in the other units
     estimator::JobTotals m_totals;
+    estimator::UnitSystem m_newJobUnits = estimator::UnitSystem::US;
+    std::array<QString, jobfiles::JobRecord::DetailCount> m_details;
     QString m_fileName;
     bool m_modified = false;
     // Set when the job holds changes that no step of the history accounts for (a file read in part).

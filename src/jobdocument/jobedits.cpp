@@ -162,6 +162,14 @@ void CombineEdit::undo()
     rows().truncate(m_rowsBefore);
 }
 
+UnitsEdit::UnitsEdit(JobDocument &document, estimator::UnitSystem before, estimator::UnitSystem after)
+    : JobEdit(document, after == estimator::UnitSystem::Metric ? JobDocument::tr("Metric Units")
+                                                                : JobDocument::tr("US Units"),
+              true),
+      m_before(before), m_after(after)
+{
+}
+
 InputEdit::InputEdit(JobDocument &document, JobInput which, QString before, QString after)
     : JobEdit(document, inputStepName(which), false), m_which(which), m_before(std::move(before)),
       m_after(std::move(after))

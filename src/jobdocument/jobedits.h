@@ -21,6 +21,7 @@ public:
 protected:
     estimator::JobSectionModel &rows() { return m_document.m_model; }
     void applyInput(JobInput which, const QString &text) { m_document.applyInput(which, text); }
+    void applyUnits(estimator::UnitSystem units) { m_document.applyUnits(units); }
 
 private:
     JobDocument &m_document;
@@ -103,6 +104,19 @@ public:
 private:
     int m_rowsBefore;
     QList<estimator::JobSectionRow> m_added;
+};
+
+// The units of an empty job.
+class UnitsEdit final : public JobEdit
+{
+public:
+    UnitsEdit(JobDocument &document, estimator::UnitSystem before, estimator::UnitSystem after);
+    void redo() override { applyUnits(m_after); }
+    void undo() override { applyUnits(m_before); }
+
+private:
+    estimator::UnitSystem m_before;
+    estimator::UnitSystem m_after;
 };
 
 // The keystrokes into one price, tax or truck box, merged into one step until the box is left.

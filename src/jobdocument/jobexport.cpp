@@ -130,7 +130,7 @@ QByteArray jobAsCsv(const QList<JobSectionRow> &rows, const JobTotals &totals, c
         quantity[Bags40Column + b] = plainFigure(totals.bags[b], nl);
         const auto price = numtext::parse(inputs.bagPrices[b], nl);
         prices[Bags40Column + b] = price ? plainAmount(*price, 2) : spreadsheetText(inputs.bagPrices[b].trimmed());
-        const auto pounds = totals.bagPounds[b];
+        const auto pounds = totals.bagWeightAmounts[b];
         const auto cost = totals.bagCostAmounts[b];
         weights[Bags40Column + b] = pounds ? plainAmount(*pounds, 0) : numtext::overflowText();
         costs[Bags40Column + b] = cost ? plainAmount(*cost, 2) : numtext::overflowText();

@@ -80,7 +80,8 @@ QString RecoveryCopy::update()
         platform::writeFileAtomically(m_base + kNameSuffix, m_document.fileName().toUtf8());
     if (!named)
         return named.error;
-    const platform::WriteResult copied = jobfiles::writeJobFile(copyPath(), m_document.rows());
+    const platform::WriteResult copied = jobfiles::writeJobFile(copyPath(), m_document.rows(), estimator::numtext::NumberLocale::current(),
+                                                                m_document.jobRecord());
     return copied ? QString() : copied.error;
 }
 

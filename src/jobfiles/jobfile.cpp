@@ -17,9 +17,9 @@
 namespace jobfiles {
 
 platform::DigestedWrite writeJobFile(const QString &path, const QList<estimator::JobSectionRow> &rows,
-                                     const estimator::numtext::NumberLocale &nl)
+                                     const estimator::numtext::NumberLocale &nl, const JobRecord &job)
 {
-    platform::DigestedWrite result = platform::writeFileWithDigest(path, records::encodeRecords(rows, nl));
+    platform::DigestedWrite result = platform::writeFileWithDigest(path, records::encodeRecords(rows, nl, job));
     if (!result.ok)
         result.error = QCoreApplication::translate("jobfiles", "The job could not be saved to %1: %2")
             .arg(QDir::toNativeSeparators(path), result.error);
@@ -52,6 +52,11 @@ QString damageText(const QString &path, qsizetype sections, const records::Damag
     if (damage.overlongFields > 0) {
         text += counted(damage.overlongFields, QT_TRANSLATE_NOOP("jobfiles", "; %1 over-long field was cut short"),
                         QT_TRANSLATE_NOOP("jobfiles", "; %1 over-long fields were cut short"));
+    }
+    if (damage.otherUnitRows > 0) {
+        text += counted(damage.otherUnitRows,
+                        QT_TRANSLATE_NOOP("jobfiles", "; %1 section in other units than the job's was left out"),
+                        QT_TRANSLATE_NOOP("jobfiles", "; %1 sections in other units than the job's were left out"));
     }
     return text + u'.';
 }
@@ -117,7 +122,7 @@ JobFileRead readJobFile(const QString &path, const estimator::numtext::NumberLoc
     if (nulBytes > 0)
         bytes.removeIf([](char c) { return c == '\0'; });
     records::Damage damage;
-    read.rows = records::decodeRecords(std::move(bytes), nl, &damage);
+    read.rows = records::decodeRecords(std::move(bytes), nl, &damage, &read.job);
     // Cut off by the failed read: what came before it is kept, the rest is not.
     if (!read.error.isEmpty() && !read.rows.isEmpty() && !damage.any() && nulBytes == 0)
         read.error += u'\n'

@@ -5,6 +5,7 @@
 
 #include "estimator/jobsectionrow.h"
 #include "estimator/numbertext.h"
+#include "jobrecords.h"
 #include "platform/filedigest.h"
 
 #include <QList>
@@ -14,14 +15,17 @@
 // these; they show nothing and change no window state.
 namespace jobfiles {
 
-// Writes one record per row, in order, replacing the file atomically: a failed save leaves
-// the old file whole and `error` names the file and the reason.
+// Writes the job's record when it needs one, then one record per row, in order, replacing the
+// file atomically: a failed save leaves the old file whole and `error` names the file and the
+// reason.
 platform::DigestedWrite writeJobFile(const QString &path, const QList<estimator::JobSectionRow> &rows,
-                          const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
+                          const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current(),
+                          const JobRecord &job = {});
 
 struct JobFileRead
 {
     QList<estimator::JobSectionRow> rows; // on a failed read, the rows read before it
+    JobRecord job;                        // the job's units and details
     QString error;                        // empty when the whole file was read
     // Read to its end, but holding what the program never writes (see records::Damage):
     // the rows are what made sense of it, and `error` says what was left out.

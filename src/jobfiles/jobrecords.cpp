@@ -11,6 +11,17 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
+
+namespace jobfiles {
+
+bool JobRecord::isNeeded() const
+{
+    return units == estimator::UnitSystem::Metric
+           || std::any_of(details.cbegin(), details.cend(), [](const QString &d) { return !d.isEmpty(); });
+}
+
+} // namespace jobfiles
 
 namespace jobfiles::records {
 
@@ -116,6 +127,29 @@ std::optional<estimator::ShapeTexts> inputFields(const JobSectionRow &row)
     return std::nullopt;
 }
 
+// Field 12 of a metric row and of a metric job's "J" record.
+constexpr QLatin1StringView kMetricMark("\"M\"");
+constexpr QStringView kMetric = u"M";
+constexpr QStringView kJobRecordCode = u"J";
+
+// The "J" record: fields 2 to 7 quoted, line breaks written CR LF, field 12 for a metric job.
+void appendJobRecord(QString &out, const JobRecord &job)
+{
+    appendQuoted(out, kJobRecordCode.toString());
+    for (const QString &detail : job.details) {
+        out += u',';
+        QString text = storableText(detail.left(DetailLength));
+        text.replace(u'\n', QLatin1StringView("\r\n"));
+        out += u'"';
+        out += text;
+        out += u'"';
+    }
+    out += QLatin1StringView(",,,,,"); // ends field 7, then fields 8 to 11
+    if (job.units == estimator::UnitSystem::Metric)
+        out += kMetricMark;
+    out += QLatin1StringView(",,,,,,,,,,,,,,,,,,,\r\n"); // ends field 12, then fields 13 to 31
+}
+
 void appendRecord(QString &out, const JobSectionRow &row, const NumberLocale &nl)
 {
     appendQuoted(out, row.shapeCode());
@@ -131,9 +165,12 @@ void appendRecord(QString &out, const JobSectionRow &row, const NumberLocale &nl
     }
     out += u',';
     appendAsTypedField(out, row.waste(), nl);
+    out += u',';
+    if (row.units() == estimator::UnitSystem::Metric)
+        out += kMetricMark; // field 12
+    out += u',';
     const estimator::Shape *shape = row.shape();
     if (const auto inputs = inputFields(row)) {
-        out += QLatin1StringView(",,"); // ends field 11, then field 12, empty
         for (const QString &input : *inputs) {
             if (!input.isEmpty())
                 appendQuoted(out, estimator::lengthtext::toFileText(input, nl));
@@ -141,7 +178,7 @@ void appendRecord(QString &out, const JobSectionRow &row, const NumberLocale &nl
         }
         out += QLatin1StringView(",,,,,,,,,,,,,"); // fields 18 to 30
     } else {
-        out += QLatin1StringView(",,,,,,,,,,,,,,,,,,,,"); // ends field 11, then the 19 reserved fields
+        out += QLatin1StringView(",,,,,,,,,,,,,,,,,,"); // fields 13 to 30
     }
     out += (shape && shape->hasSizeOption() && row.sizeOption() == 1) ? u'1' : u'0';
     out += QLatin1StringView("\r\n");
@@ -236,9 +273,16 @@ private:
 
 // The longest a field is kept, in characters: a description is cut to what the entry panel
 // takes, any other field to FieldLength.
-qsizetype fieldLength(int field)
+qsizetype fieldLength(int field, bool jobRecord)
 {
+    if (jobRecord)
+        return field >= 1 && field <= JobRecord::DetailCount ? DetailLength : FieldLength;
     return field == 1 ? DescriptionLength : FieldLength;
+}
+
+bool isJobRecord(const std::array<Field, FieldsPerRecord> &fields)
+{
+    return fields[0].bytes == "J";
 }
 
 // The fields of one record decoded into one string, each field's text a slice of it.
@@ -248,12 +292,12 @@ public:
     explicit RecordTexts(platform::TextCodec codec) : m_codec(codec) {}
 
     // Decodes the record's fields and cuts each to its length; returns how many were longer.
-    qsizetype decode(const std::array<Field, FieldsPerRecord> &fields)
+    qsizetype decode(const std::array<Field, FieldsPerRecord> &fields, bool jobRecord)
     {
         m_text.truncate(0);
         qsizetype overlong = 0;
         for (int i = 0; i < FieldsPerRecord; ++i) {
-            const qsizetype length = fieldLength(i);
+            const qsizetype length = fieldLength(i, jobRecord);
             QByteArrayView bytes = fields[i].bytes;
             // Decoded only as far as it can be kept: a character takes one byte in Windows-1252
             // and at most four in UTF-8, so this many bytes hold more than the field keeps.
@@ -338,6 +382,7 @@ JobSectionRow rowFromFields(const RecordTexts &texts, const std::array<Field, Fi
             row.setFigure(figure, *number);
     }
     row.setSizeOption(texts.text(30) == kOptionOne ? 1 : 0);
+    row.setUnits(texts.text(11) == kMetric ? UnitSystem::Metric : UnitSystem::US);
     const Shape *shape = row.shape();
     if (!shape || shape->rowInputs == RowInputs::OwnFields) {
         // A known shape's lengths read back as typed; a code no shape has keeps what it held.
@@ -350,6 +395,19 @@ JobSectionRow rowFromFields(const RecordTexts &texts, const std::array<Field, Fi
     }
 
     return row;
+}
+
+JobRecord jobRecordFromFields(const RecordTexts &texts)
+{
+    JobRecord job;
+    for (int i = 0; i < JobRecord::DetailCount; ++i) {
+        QString detail = texts.text(1 + i).toString();
+        detail.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
+        detail.replace(u'\r', u'\n');
+        job.details[i] = detail;
+    }
+    job.units = texts.text(11) == kMetric ? estimator::UnitSystem::Metric : estimator::UnitSystem::US;
+    return job;
 }
 
 } // namespace
@@ -382,16 +440,18 @@ QString fileNumber(double value)
     return QString::fromLatin1(text.data(), writeFileNumber(numtext::significantDigits(value), text));
 }
 
-QByteArray encodeRecords(const QList<JobSectionRow> &rows, const NumberLocale &nl)
+QByteArray encodeRecords(const QList<JobSectionRow> &rows, const NumberLocale &nl, const JobRecord &job)
 {
     QString text;
     text.reserve(rows.size() * 160);
+    if (job.isNeeded())
+        appendJobRecord(text, job);
     for (const JobSectionRow &row : rows)
         appendRecord(text, row, nl);
     return platform::encodeTextFile(text);
 }
 
-QList<JobSectionRow> decodeRecords(QByteArray bytes, const NumberLocale &nl, Damage *damage)
+QList<JobSectionRow> decodeRecords(QByteArray bytes, const NumberLocale &nl, Damage *damage, JobRecord *job)
 {
     const platform::TextFileEncoding encoding = platform::detectTextEncoding(bytes);
     FieldReader reader(QByteArrayView(bytes).sliced(encoding.start));
@@ -400,13 +460,27 @@ QList<JobSectionRow> decodeRecords(QByteArray bytes, const NumberLocale &nl, Dam
     Damage found;
     std::array<Field, FieldsPerRecord> fields;
     int count = 0;
+    JobRecord read;
+    bool first = true;
     auto take = [&] {
         if (std::all_of(fields.cbegin(), fields.cend(), [](const Field &f) { return f.bytes.isEmpty(); })) {
             ++found.emptyRecords;
             return;
         }
-        found.overlongFields += texts.decode(fields);
-        rows.append(rowFromFields(texts, fields, nl));
+        // Only the first record is the job's; a "J" elsewhere is kept as a row of a code no shape
+        // has, as files written before there was a job record held it.
+        const bool jobRecord = std::exchange(first, false) && isJobRecord(fields);
+        found.overlongFields += texts.decode(fields, jobRecord);
+        if (jobRecord) {
+            read = jobRecordFromFields(texts);
+            return;
+        }
+        JobSectionRow row = rowFromFields(texts, fields, nl);
+        if (row.units() != read.units) {
+            ++found.otherUnitRows;
+            return;
+        }
+        rows.append(std::move(row));
         if (rows.size() > 1)
             rows.last().shareTextsWith(rows.at(rows.size() - 2));
     };
@@ -435,6 +509,8 @@ QList<JobSectionRow> decodeRecords(QByteArray bytes, const NumberLocale &nl, Dam
     bytes = QByteArray(); // a caller that moved the bytes in frees them here
     if (damage)
         *damage = found;
+    if (job)
+        *job = read;
     return rows;
 }
 

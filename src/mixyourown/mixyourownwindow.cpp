@@ -75,6 +75,13 @@ MixYourOwnWindow::MixYourOwnWindow(settings::SettingsStore &settings, platform::
     updateMenus();
 }
 
+void MixYourOwnWindow::setJobUnits(estimator::UnitSystem units)
+{
+    const bool metric = units == estimator::UnitSystem::Metric;
+    setWindowTitle((metric ? tr("Mix Your Own (US units)") : tr("Mix Your Own")) + QStringLiteral("[*]"));
+    m_unitsNote->setVisible(metric);
+}
+
 void MixYourOwnWindow::setFileName(const QString &path)
 {
     m_session.setFileName(path);
@@ -85,6 +92,13 @@ MixYourOwnWindow::~MixYourOwnWindow() = default;
 
 void MixYourOwnWindow::buildControls()
 {
+    m_unitsNote = new QLabel(tr("Mix Your Own works in US units (cubic yards, 94 lb cement bags) for now; "
+                                "this job is metric."),
+                             this);
+    m_unitsNote->setObjectName(QStringLiteral("lblUnitsNote"));
+    m_unitsNote->setWordWrap(true);
+    m_unitsNote->setVisible(false);
+
     m_label = new QLabel(yardsCaption(1), this);
     m_label->setObjectName(QStringLiteral("lblRatio"));
 
@@ -129,6 +143,7 @@ void MixYourOwnWindow::buildControls()
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_unitsNote);
     layout->addWidget(m_label);
     layout->addWidget(m_slider);
     layout->addWidget(m_table);

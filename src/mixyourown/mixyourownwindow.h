@@ -7,6 +7,7 @@
 
 #include "mixturereport.h"
 #include "mixyourownactions.h"
+#include "estimator/shapes.h"
 #include "printing/reportrender.h"
 
 #include <QDialog>
@@ -74,6 +75,10 @@ public:
     void setRatioAdded(bool changed) { m_session.setRatioAdded(changed); }
     bool printerAvailable() const { return m_printerAvailable; }
 
+    // The units of the job the window is opened from. The table is in 94 lb bags and cubic
+    // yards whatever they are; a metric job gets a note and a title saying so.
+    void setJobUnits(estimator::UnitSystem units);
+
     MixYourOwnSession &session() { return m_session; }
 
     // The editor commands of the Edit menu; mode 1 adds a similar mixture, 2 edits the row.
@@ -113,6 +118,7 @@ private:
     bool m_printerAvailable = false;
     std::function<void(RatioEditor &)> m_editorRunner;
 
+    QLabel *m_unitsNote = nullptr;
     QLabel *m_label = nullptr;
     QSlider *m_slider = nullptr;
     QTreeView *m_table = nullptr;

@@ -386,23 +386,25 @@ private Q_SLOTS:
                  shown);
     }
 
-    // The list's cell of a row follows the job's units; a US job's first shapes keep "x".
-    void rowDimensionsFollowTheJobsUnits()
+    // The list's cell of a row follows the row's units; a US row of the first shapes keeps "x".
+    void rowDimensionsFollowTheRowsUnits()
     {
         JobSectionRow slab;
         slab.setShape(*shapeByCode(FootSlab));
         slab.setDimensions(u"5x4x10");
         const auto us = numtext::NumberLocale::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(rowDimensions(slab, TextLanguage::Translated, us), QStringLiteral("5x4x10"));
-        QCOMPARE(rowDimensions(slab, TextLanguage::Translated, us, UnitSystem::Metric), QStringLiteral("5 m x 4 m x 10 cm"));
+        slab.setUnits(UnitSystem::Metric);
+        QCOMPARE(rowDimensions(slab, TextLanguage::Translated, us), QStringLiteral("5 m x 4 m x 10 cm"));
         slab.setSizeOption(FeetOrTwelveInchBlock);
         slab.setDimensions(u"5x4x0.1");
-        QCOMPARE(rowDimensions(slab, TextLanguage::Translated, us, UnitSystem::Metric), QStringLiteral("5 m x 4 m x 0.1 m"));
+        QCOMPARE(rowDimensions(slab, TextLanguage::Translated, us), QStringLiteral("5 m x 4 m x 0.1 m"));
 
         JobSectionRow stairs;
         stairs.setShape(*shapeByCode(Stairs));
+        stairs.setUnits(UnitSystem::Metric);
         stairs.setInputFields(texts({"4", "18", "28", "1.2", "100"}));
-        QCOMPARE(rowDimensions(stairs, TextLanguage::Translated, us, UnitSystem::Metric),
+        QCOMPARE(rowDimensions(stairs, TextLanguage::Translated, us),
                  QStringLiteral("4 steps, 18 cm rise, 28 cm tread, 1.2 m wide, 100 cm landing"));
     }
 };

@@ -24,6 +24,7 @@
 #include <functional>
 
 using namespace estimator;
+using namespace Qt::StringLiterals;
 using jobdocument::JobDocument;
 using jobdocument::JobInput;
 using Status = jobdocument::ReadOutcome::Status;
@@ -47,6 +48,17 @@ JobSectionRow section(int shape, int option, const QString &quantity, const Shap
     p.description = QStringLiteral("shape %1").arg(shape);
     p.section = {shape, option, quantity, inputs, waste};
     p.figures = calculateSection(p.section);
+    return rowFromPanel(p);
+}
+
+// A metric slab: length and width in metres, thickness in centimetres.
+JobSectionRow metricSlab(const QString &description, const QString &length, const QString &width, const QString &height)
+{
+    PanelSection p;
+    p.description = description;
+    p.units = UnitSystem::Metric;
+    p.section = {FootSlab, InchesOrEightInchBlock, QStringLiteral("1"), {length, width, height}, QStringLiteral("5")};
+    p.metricFigures = calculateMetricSection(p.section);
     return rowFromPanel(p);
 }
 
@@ -715,7 +727,6 @@ private Q_SLOTS:
     // combine; Edit Quantity recomputes from them, undo puts the row back, the CSV names them.
     void newShapeRowsThroughTheFile()
     {
-        using namespace Qt::StringLiterals;
         const QList<JobSectionRow> rows = {
             section(Stairs, 0, u"1"_s, {u"4"_s, u"7"_s, u"11"_s, u"3' 8\""_s, u"21"_s}, u"0"_s),
             section(CurbAndGutter, 0, u"1"_s, {u"50"_s, u"6"_s, u"6"_s, u"24"_s, u"6"_s}, u"10"_s),
@@ -769,6 +780,86 @@ private Q_SLOTS:
         const QString csv = QString::fromUtf8(jobdocument::jobAsCsv(combined.rows(), combined.totals(), combined.inputs()));
         QVERIFY2(csv.contains(u"4 steps, 7\"\" rise, 11\"\" tread, 3' 8\"\" wide, 21\"\" landing"_s), qPrintable(csv));
         QVERIFY2(csv.contains(u"10\"\" hole, 3' deep, 3 1/2\"\" x 3.5\"\" post, 6\"\" gravel"_s), qPrintable(csv));
+    }
+
+    // A metric job keeps its own truck limits and prices, totals in cubic metres and kilograms,
+    // reopens as it was saved, refuses a US file to combine, and changes units only while empty.
+    void metricJobThroughItsLife()
+    {
+        JobDocument job;
+        priceTheJob(job);
+        const std::pair<JobInput, const char *> metricInputs[] = {
+            {JobInput::Tax, "10"}, {JobInput::TruckMinimum, "2"}, {JobInput::TruckMaximum, "7"},
+            {JobInput::TruckCostPerYard, "150"}, {JobInput::Price40, "4"}, {JobInput::Price60, "0"},
+            {JobInput::Price80, "0"}, {JobInput::Price90, "0"},
+        };
+        for (const auto &[which, text] : metricInputs)
+            job.loadInput(which, QString::fromLatin1(text), UnitSystem::Metric);
+        QCOMPARE(job.input(JobInput::TruckMaximum), QStringLiteral("9")); // still a US job
+
+        QVERIFY(job.setUnits(UnitSystem::Metric).isEmpty());
+        QCOMPARE(job.units().system, UnitSystem::Metric);
+        QCOMPARE(job.input(JobInput::TruckMaximum), QStringLiteral("7"));
+        QCOMPARE(job.model().headerData(TotalCubicFeetColumn, Qt::Horizontal).toString(), u"Total Cubic Metres"_s);
+        QCOMPARE(job.model().headerData(TotalCubicYardsColumn, Qt::Horizontal).toString(), QString());
+        QCOMPARE(job.model().headerData(Bags40Column, Qt::Horizontal).toString(), u"20 kg"_s);
+        QVERIFY(job.isModified());
+
+        job.addSection(metricSlab(QStringLiteral("Patio"), QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("10")));
+        const JobTotals &t = job.totals();
+        QCOMPARE(t.totalCubicMetres, u"2.1000"_s);
+        QCOMPARE(t.totalCubicFeet, QString());
+        QCOMPARE(t.trucks, u"0" + kTruckSeparator + u".3"_s);
+        QCOMPARE(t.truckCost, u"$346.50"_s); // 2.1 m³ at 150, with 10% tax
+        QCOMPARE(t.bags, (std::array<QString, 4>{u"224.0"_s, u"180.0"_s, u"149.0"_s, u"112.0"_s}));
+        QCOMPARE(t.bagWeights, (std::array<QString, 4>{u"4,480 kg"_s, u"4,500 kg"_s, u"4,470 kg"_s, u"4,480 kg"_s}));
+        QCOMPARE(t.bagCosts[0], u"$985.60"_s); // 224 bags at 4, with tax
+
+        const QString error = job.setUnits(UnitSystem::US);
+        QVERIFY(error.contains(u"metric") && error.contains(u"US"));
+        QCOMPARE(job.units().system, UnitSystem::Metric);
+
+        const QString usFile = path("us-job.cej");
+        QVERIFY(jobfiles::writeJobFile(usFile, {slab(QStringLiteral("walk"), QStringLiteral("1"), QStringLiteral("10"),
+                                                      QStringLiteral("3"), QStringLiteral("4"))}));
+        const auto refused = job.combine(usFile);
+        QCOMPARE(refused.status, Status::Unreadable);
+        QVERIFY2(refused.error.contains(u"US units") && refused.error.contains(u"metric units"), qPrintable(refused.error));
+        QCOMPARE(job.rowCount(), 1);
+
+        const QString metricFile = path("metric-job.cej");
+        QVERIFY(job.saveAs(metricFile).isEmpty());
+        JobDocument reopened;
+        priceTheJob(reopened);
+        for (const auto &[which, text] : metricInputs)
+            reopened.loadInput(which, QString::fromLatin1(text), UnitSystem::Metric);
+        QVERIFY(reopened.open(metricFile).ok());
+        QCOMPARE(reopened.units().system, UnitSystem::Metric);
+        QCOMPARE(reopened.rows(), job.rows());
+        QCOMPARE(reopened.totals(), job.totals());
+        QVERIFY(reopened.combine(metricFile).ok());
+        QCOMPARE(reopened.rowCount(), 2);
+
+        // Emptied, the job may change units; undone, it is metric again with its own inputs.
+        QVERIFY(job.removeAllSections());
+        QVERIFY(job.setUnits(UnitSystem::US).isEmpty());
+        QCOMPARE(job.input(JobInput::TruckMaximum), QStringLiteral("9"));
+        job.undo();
+        QCOMPARE(job.units().system, UnitSystem::Metric);
+        QCOMPARE(job.input(JobInput::TruckMaximum), QStringLiteral("7"));
+    }
+
+    // A new job takes the units it was told to, whatever the last job's were.
+    void newJobTakesTheNewJobUnits()
+    {
+        JobDocument job;
+        job.setNewJobUnits(UnitSystem::Metric);
+        job.newJob();
+        QCOMPARE(job.units().system, UnitSystem::Metric);
+        job.setNewJobUnits(UnitSystem::US);
+        job.newJob();
+        QCOMPARE(job.units().system, UnitSystem::US);
+        QVERIFY(!job.isModified());
     }
 
     void storedInputsGoInAndComeBack_data()

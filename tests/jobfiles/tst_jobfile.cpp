@@ -604,6 +604,70 @@ private Q_SLOTS:
         QCOMPARE(read.rows, rows);
     }
 
+    // A metric job: the "J" record first, each row's field 12 "M", its cubic metres in field 5
+    // and field 6 empty; the details keep quotes (as ”), commas and line breaks.
+    void metricJobReopensExactly()
+    {
+        JobSectionRow slab = sectionRow(QStringLiteral("1"), QStringLiteral("Patio"), QStringLiteral("1"),
+                                        QStringLiteral("5x4x10"), {2.1, 0, 224, 180, 149, 112}, QStringLiteral("0"),
+                                        QStringLiteral("5"));
+        slab.setFigure(CubicYardsFigure, RowFigure{});
+        slab.setUnits(UnitSystem::Metric);
+        JobRecord job;
+        job.units = UnitSystem::Metric;
+        job.details[JobRecord::CustomerName] = u"Ana \"la jefa\" Pérez, S.A."_s;
+        job.details[JobRecord::Notes] = u"Line one\nLine two"_s;
+
+        const QString file = path(QStringLiteral("metric.cej"));
+        QVERIFY(writeJobFile(file, {slab}, usLocale(), job).ok);
+        const QList<QByteArray> lines = readAll(file).split('\n');
+        QCOMPARE(lines.value(0), QByteArray("\"J\",\"Ana \x94la jefa\x94 P\xE9rez, S.A.\",\"\",\"\",\"\",\"\",\"Line one\r"));
+        QCOMPARE(lines.value(1), QByteArray("Line two\",,,,,\"M\",,,,,,,,,,,,,,,,,,,\r"));
+        QCOMPARE(lines.value(2), QByteArray("\"1\",\"Patio\",1,\"5x4x10\",2.1,,224,180,149,112,5,\"M\",,,,,,,,,,,,,,,,,,,0\r"));
+
+        const JobFileRead read = readJobFile(file, usLocale());
+        QVERIFY2(read.ok(), qPrintable(read.error));
+        QCOMPARE(read.rows, QList<JobSectionRow>{slab});
+        JobRecord expected = job;
+        expected.details[JobRecord::CustomerName] = u"Ana \u201Dla jefa\u201D Pérez, S.A."_s;
+        QCOMPARE(read.job, expected);
+        QCOMPARE(cell(read.rows.first(), TotalCubicFeetColumn).trimmed(), u"2.1000"_s);
+        QCOMPARE(cell(read.rows.first(), TotalCubicYardsColumn), QString());
+    }
+
+    // A row in other units than its job's is left out and said, never read as the job's units;
+    // a "J" record anywhere but first stays a row of a code no shape has, as it always was.
+    void rowsOfOtherUnitsAreLeftOut()
+    {
+        const QByteArray usRow = "\"1\",\"US slab\",1,\"10x10x4\",35,1.2963,117,78,59,52,5,,,,,,,,,,,,,,,,,,,,0\r\n";
+        const QByteArray metricRow = "\"1\",\"Metric slab\",1,\"5x4x10\",2.1,,224,180,149,112,5,\"M\",,,,,,,,,,,,,,,,,,,0\r\n";
+        const QByteArray metricJob = "\"J\",\"\",\"\",\"\",\"\",\"\",\"\",,,,,\"M\",,,,,,,,,,,,,,,,,,,\r\n";
+
+        records::Damage damage;
+        JobRecord job;
+        QList<JobSectionRow> rows = records::decodeRecords(usRow + metricRow, usLocale(), &damage, &job);
+        QCOMPARE(job.units, UnitSystem::US);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().description(), u"US slab"_s);
+        QCOMPARE(damage.otherUnitRows, 1);
+
+        rows = records::decodeRecords(metricJob + usRow + metricRow + metricJob, usLocale(), &damage, &job);
+        QCOMPARE(job.units, UnitSystem::Metric);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).description(), u"Metric slab"_s);
+        QCOMPARE(rows.at(1).shapeCode(), u"J"_s);
+        QCOMPARE(damage.otherUnitRows, 1);
+
+        const QString file = path(QStringLiteral("mixed.cej"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(metricJob + usRow + metricRow);
+        out.close();
+        const JobFileRead read = readJobFile(file, usLocale());
+        QVERIFY(read.damaged);
+        QVERIFY2(read.error.contains(u"1 section in other units than the job's was left out"), qPrintable(read.error));
+    }
+
     void emptyJobIsAnEmptyFile()
     {
         const QString file = path(QStringLiteral("empty.cej"));

@@ -117,6 +117,29 @@ private Q_SLOTS:
         QVERIFY(!window.ratioAdded());
     }
 
+    // The table stays in yards and 94 lb bags: a metric job is told so, a US job sees no change.
+    void metricJobIsToldTheTableIsInUSUnits()
+    {
+        Fixture f;
+        MixYourOwnWindow window(f.settings, f.prompts, nullptr, f.printing(true));
+        auto *note = child<QLabel>(window, u"lblUnitsNote"_s);
+        window.setJobUnits(estimator::UnitSystem::US);
+        window.show();
+        QCOMPARE(window.windowTitle(), u"Mix Your Own[*]"_s);
+        QVERIFY(!note->isVisible());
+
+        window.setJobUnits(estimator::UnitSystem::Metric);
+        QCOMPARE(window.windowTitle(), u"Mix Your Own (US units)[*]"_s);
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(),
+                 u"Mix Your Own works in US units (cubic yards, 94 lb cement bags) for now; this job is metric."_s);
+
+        window.setJobUnits(estimator::UnitSystem::US);
+        QCOMPARE(window.windowTitle(), u"Mix Your Own[*]"_s);
+        QVERIFY(!note->isVisible());
+        window.close();
+    }
+
     void menuCaptionsAndShortcuts_data()
     {
         QTest::addColumn<QString>("name");

@@ -4,6 +4,7 @@
 #include "settingswindow.h"
 
 #include "calculator.h"
+#include "estimator/metricunits.h"
 #include "estimator/numbertext.h"
 #include "platform/pathhelper.h"
 #include "platform/prompts.h"
@@ -32,6 +33,26 @@ QLabel *underlinedLabel(const QString &text, const QString &name, QWidget *paren
     font.setUnderline(true);
     label->setFont(font);
     return label;
+}
+
+// The units a new job takes, as the settings file keeps them; empty leaves it to the desktop.
+const QString UnitsByLocale;
+const QString UnitsUS = QStringLiteral("US");
+const QString UnitsMetric = QStringLiteral("Metric");
+
+estimator::MetricBagTexts storedMetricBags(const settings::SettingsStore &store)
+{
+    estimator::MetricBagTexts texts;
+    for (int bag = 0; bag < settings::MetricBags; ++bag) {
+        texts.kilograms[std::size_t(bag)] = store.read(settings::metricBagMass(bag)).trimmed();
+        texts.yields[std::size_t(bag)] = store.read(settings::metricBagYield(bag)).trimmed();
+    }
+    return texts;
+}
+
+bool sameSizes(const estimator::MetricBagSizes &a, const estimator::MetricBagSizes &b)
+{
+    return a.kilograms == b.kilograms && a.yields == b.yields;
 }
 
 } // namespace
@@ -75,9 +96,45 @@ SettingsWindow::SettingsWindow(const settings::SettingsStore &store, platform::P
     grid->addWidget(browseButton, 3, 1);
     m_txtCalc->setMinimumWidth(260);
 
+    m_cboUnits = new QComboBox(frame);
+    m_cboUnits->setObjectName(QStringLiteral("cboUnits"));
+    m_cboUnits->addItem(tr("By the desktop's language"), UnitsByLocale);
+    m_cboUnits->addItem(tr("US (feet, cubic yards, lb bags)"), UnitsUS);
+    m_cboUnits->addItem(tr("Metric (metres, cubic metres, kg bags)"), UnitsMetric);
+    auto *unitsLabel = underlinedLabel(tr("&Units of new jobs"), QStringLiteral("lblUnits"), frame);
+    unitsLabel->setBuddy(m_cboUnits);
+    grid->addWidget(unitsLabel, 4, 0, 1, 2);
+    grid->addWidget(m_cboUnits, 5, 0, 1, 2);
+
+    auto *bagsFrame = new QGroupBox(tr("Metric bags"), this);
+    bagsFrame->setObjectName(QStringLiteral("fraMetricBags"));
+    auto *bagsGrid = new QGridLayout(bagsFrame);
+    auto *massHeading = new QLabel(tr("Mass (kg)"), bagsFrame);
+    massHeading->setObjectName(QStringLiteral("lblMetricMass"));
+    auto *yieldHeading = new QLabel(tr("Yield (m³)"), bagsFrame);
+    yieldHeading->setObjectName(QStringLiteral("lblMetricYield"));
+    bagsGrid->addWidget(massHeading, 0, 1);
+    bagsGrid->addWidget(yieldHeading, 0, 2);
+    for (int bag = 0; bag < settings::MetricBags; ++bag) {
+        const QString number = QString::number(bag + 1);
+        auto *label = new QLabel(tr("Bag &%1").arg(number), bagsFrame);
+        label->setObjectName(u"lblMetricBag" + number);
+        auto *mass = new QLineEdit(bagsFrame);
+        mass->setObjectName(u"txtMetricMass" + number);
+        auto *yield = new QLineEdit(bagsFrame);
+        yield->setObjectName(u"txtMetricYield" + number);
+        label->setBuddy(mass);
+        bagsGrid->addWidget(label, bag + 1, 0);
+        bagsGrid->addWidget(mass, bag + 1, 1);
+        bagsGrid->addWidget(yield, bag + 1, 2);
+        m_txtMetricMass[std::size_t(bag)] = mass;
+        m_txtMetricYield[std::size_t(bag)] = yield;
+    }
+
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(frame);
+    layout->addWidget(bagsFrame);
     layout->addWidget(okButton, 0, Qt::AlignRight);
 
     connect(m_chkSplash, &QCheckBox::clicked, this, [this](bool checked) {
@@ -120,6 +177,55 @@ void SettingsWindow::load()
     // The entries show the user's decimal separator; the file keeps '.'.
     m_cboWaste->setCurrentIndex(
         m_cboWaste->findText(estimator::numtext::fromFileText(m_store.read(settings::WastePercent).trimmed())));
+
+    // Anything but the two known values is left to the desktop, as new jobs read it.
+    const int units = m_cboUnits->findData(m_store.read(settings::MeasurementUnits).trimmed());
+    m_cboUnits->setCurrentIndex(units > 0 ? units : 0);
+
+    loadMetricBags();
+}
+
+void SettingsWindow::loadMetricBags()
+{
+    // A stored size that is no positive number shows the default the program uses instead, so
+    // OK puts that right rather than refusing a value the user never typed.
+    const estimator::MetricBagTexts texts = storedMetricBags(m_store);
+    const estimator::CheckedMetricBags checked = estimator::metricBagSizes(texts);
+    const auto show = [](QLineEdit *box, const QString &stored, bool fellBack, const settings::Key &key) {
+        box->setText(estimator::numtext::fromFileText(fellBack ? key.fallback : stored));
+        box->setToolTip(fellBack ? tr("The settings file held \"%1\", which is not a number above 0; "
+                                      "the default is used.").arg(stored)
+                                 : QString());
+    };
+    for (int bag = 0; bag < settings::MetricBags; ++bag) {
+        const auto i = std::size_t(bag);
+        show(m_txtMetricMass[i], texts.kilograms[i], checked.kilogramsFellBack[i], settings::metricBagMass(bag));
+        show(m_txtMetricYield[i], texts.yields[i], checked.yieldsFellBack[i], settings::metricBagYield(bag));
+    }
+}
+
+bool SettingsWindow::checkMetricBags()
+{
+    const auto refuse = [this](QLineEdit *box, const QString &why) {
+        m_prompts.tell(this, tr("Settings"), why, platform::Prompts::Icon::Warning);
+        box->setFocus();
+        box->selectAll();
+        return false;
+    };
+    const auto positive = [](const QLineEdit *box) {
+        const auto value = estimator::numtext::parse(box->text());
+        return value && std::isfinite(*value) && *value > 0;
+    };
+    for (int bag = 0; bag < settings::MetricBags; ++bag) {
+        const auto i = std::size_t(bag);
+        if (!positive(m_txtMetricMass[i]))
+            return refuse(m_txtMetricMass[i], tr("Metric bag %1: a bag's mass must be a number of kilograms above 0.")
+                                                  .arg(bag + 1));
+        if (!positive(m_txtMetricYield[i]))
+            return refuse(m_txtMetricYield[i],
+                          tr("Metric bag %1: a bag's yield must be a number of cubic metres above 0.").arg(bag + 1));
+    }
+    return true;
 }
 
 void SettingsWindow::browse()
@@ -145,16 +251,30 @@ void SettingsWindow::browse()
 
 void SettingsWindow::save()
 {
+    if (!checkMetricBags())
+        return;
+    const estimator::MetricBagSizes before = estimator::metricBagSizes(storedMetricBags(m_store)).sizes;
+    for (int bag = 0; bag < settings::MetricBags; ++bag) {
+        const auto i = std::size_t(bag);
+        m_store.write(settings::metricBagMass(bag), estimator::numtext::toFileText(m_txtMetricMass[i]->text().trimmed()));
+        m_store.write(settings::metricBagYield(bag),
+                      estimator::numtext::toFileText(m_txtMetricYield[i]->text().trimmed()));
+    }
+    m_metricBagsChanged = !sameSizes(before, estimator::metricBagSizes(storedMetricBags(m_store)).sizes);
+    m_store.write(settings::MeasurementUnits, m_cboUnits->currentData().toString());
     m_store.write(settings::WastePercent, estimator::numtext::toFileText(m_cboWaste->currentText()));
     m_store.write(settings::CalculatorCommand, m_txtCalc->text().trimmed());
     m_store.write(settings::SplashOnOff, QString::number(m_splashFlag));
     accept();
 }
 
-int showSettingsWindow(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts, int splashFlag)
+int showSettingsWindow(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts, int splashFlag,
+                       const std::function<void()> &metricBagsChanged)
 {
     SettingsWindow window(store, prompts, splashFlag, parent);
     window.exec();
+    if (window.metricBagsChanged() && metricBagsChanged)
+        metricBagsChanged();
     return window.splashFlag();
 }
 

@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <array>
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -13,9 +16,10 @@ namespace settings { class SettingsStore; }
 
 namespace shell::tools {
 
-// frmSTS: the default waste percent, the splash switch and the calculator command.
-// The splash switch takes effect as soon as it is clicked, whichever way the window closes;
-// the three settings are written only by OK.
+// frmSTS: the default waste percent, the splash switch, the calculator command, the units of
+// new jobs and the four metric bags. The splash switch takes effect as soon as it is clicked,
+// whichever way the window closes; the other settings are written only by OK, and only when
+// every bag's mass and yield is a number above 0.
 class SettingsWindow : public QDialog
 {
     Q_OBJECT
@@ -25,6 +29,8 @@ public:
                    QWidget *parent = nullptr);
 
     int splashFlag() const { return m_splashFlag; }
+    // Whether OK stored metric bag sizes other than those in use before.
+    bool metricBagsChanged() const { return m_metricBagsChanged; }
 
     // The hint an empty calculator box shows.
     static QString calculatorHint();
@@ -39,6 +45,8 @@ private:
     void load();
     void browse();
     void save();
+    bool checkMetricBags();
+    void loadMetricBags();
 
     const settings::SettingsStore &m_store;
     platform::Prompts &m_prompts;
@@ -46,10 +54,16 @@ private:
     QCheckBox *m_chkSplash = nullptr;
     QComboBox *m_cboWaste = nullptr;
     QLineEdit *m_txtCalc = nullptr;
+    QComboBox *m_cboUnits = nullptr;
+    std::array<QLineEdit *, 4> m_txtMetricMass{};
+    std::array<QLineEdit *, 4> m_txtMetricYield{};
+    bool m_metricBagsChanged = false;
 };
 
 // Options > Settings: shows the window modal over `parent` and returns the splash flag as the
-// user left it (the caller keeps it and stores it at shut-down).
-int showSettingsWindow(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts, int splashFlag);
+// user left it (the caller keeps it and stores it at shut-down). `metricBagsChanged` runs after
+// OK stored other metric bag sizes, for the caller to read them again.
+int showSettingsWindow(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts, int splashFlag,
+                       const std::function<void()> &metricBagsChanged = {});
 
 } // namespace shell::tools

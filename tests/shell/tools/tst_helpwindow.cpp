@@ -336,6 +336,11 @@ private Q_SLOTS:
         QTest::keyClicks(filter, QStringLiteral("truck"));
         QTest::keyClick(filter, Qt::Key_Return);
         QCOMPARE(pageOf(window->browser().source()), QStringLiteral("totals.html"));
+
+        filter->clear();
+        QTest::keyClicks(filter, QStringLiteral("metric"));
+        QTest::keyClick(filter, Qt::Key_Return);
+        QCOMPARE(pageOf(window->browser().source()), QStringLiteral("units.html"));
     }
 
     void searchFindsPagesWithTheText()

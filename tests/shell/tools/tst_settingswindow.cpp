@@ -8,6 +8,7 @@
 #include "shell/tools/settingswindow.h"
 
 #include <QAction>
+#include <QApplication>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace shell;
 using tools::SettingsWindow;
@@ -108,6 +110,146 @@ private Q_SLOTS:
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(s.readValue(QStringLiteral("Waste"), QStringLiteral("Percent"), QStringLiteral("missing")),
                  writtenByOk);
+    }
+
+    void metricBagsShowStoredSizesAndDefaults()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto s = store();
+        QVERIFY(s.write(settings::metricBagMass(1), QStringLiteral("26")));
+        QVERIFY(s.write(settings::metricBagYield(2), QStringLiteral(" 0.015 ")));
+        QVERIFY(s.write(settings::metricBagYield(3), QStringLiteral("0"))); // unusable: the default stands
+        ScriptedPrompts prompts;
+        SettingsWindow window(s, prompts, 0);
+        const QStringList masses{QStringLiteral("20"), QStringLiteral("26"), QStringLiteral("30"), QStringLiteral("40")};
+        const QStringList yields{QStringLiteral("0,0094"), QStringLiteral("0,0117"), QStringLiteral("0,015"),
+                                 QStringLiteral("0,0188")};
+        for (int bag = 0; bag < 4; ++bag) {
+            const QByteArray number = QByteArray::number(bag + 1);
+            QCOMPARE(child<QLineEdit>(window, QByteArray("txtMetricMass" + number).constData())->text(), masses[bag]);
+            QCOMPARE(child<QLineEdit>(window, QByteArray("txtMetricYield" + number).constData())->text(), yields[bag]);
+        }
+        QVERIFY(child<QLineEdit>(window, "txtMetricYield4")->toolTip().contains(u"\"0\""));
+        QVERIFY(child<QLineEdit>(window, "txtMetricYield3")->toolTip().isEmpty());
+
+        // OK keeps '.' numbers and puts the unusable value right.
+        child<QLineEdit>(window, "txtMetricMass1")->setText(QStringLiteral("22,5"));
+        child<QLineEdit>(window, "txtMetricYield1")->setText(QStringLiteral("0,0106"));
+        QTest::mouseClick(child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QVERIFY(window.metricBagsChanged());
+        const QStringList keys{QStringLiteral("Bag1Mass"), QStringLiteral("Bag1Yield"), QStringLiteral("Bag2Mass"),
+                               QStringLiteral("Bag3Yield"), QStringLiteral("Bag4Yield")};
+        const QStringList written{QStringLiteral("22.5"), QStringLiteral("0.0106"), QStringLiteral("26"),
+                                  QStringLiteral("0.015"), QStringLiteral("0.0188")};
+        for (int i = 0; i < keys.size(); ++i)
+            QCOMPARE(s.readValue(QStringLiteral("Metric"), keys[i], QStringLiteral("missing")), written[i]);
+    }
+
+    void unchangedBagsAreNotReportedAsChanged()
+    {
+        const auto s = store();
+        ScriptedPrompts prompts;
+        SettingsWindow window(s, prompts, 0);
+        child<QLineEdit>(window, "txtMetricMass2")->setText(QStringLiteral("25.0")); // the same size
+        QTest::mouseClick(child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QVERIFY(!window.metricBagsChanged());
+    }
+
+    void showSettingsWindowTellsTheCallerOfNewBagSizes()
+    {
+        const auto s = store();
+        ScriptedPrompts prompts;
+        int told = 0;
+        QTimer::singleShot(0, [] {
+            auto *window = qobject_cast<SettingsWindow *>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            window->findChild<QLineEdit *>(QStringLiteral("txtMetricYield4"))->setText(QStringLiteral("0.02"));
+            window->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        });
+        QCOMPARE(tools::showSettingsWindow(nullptr, s, prompts, 1, [&told] { ++told; }), 1);
+        QCOMPARE(told, 1);
+        QCOMPARE(s.read(settings::metricBagYield(3)), QStringLiteral("0.02"));
+    }
+
+    void bagSizeThatIsNoPositiveNumberIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString yield = QStringLiteral("Metric bag 3: a bag's yield must be a number of cubic metres above 0.");
+        const QString mass = QStringLiteral("Metric bag 1: a bag's mass must be a number of kilograms above 0.");
+        QTest::newRow("yield 0") << QByteArray("txtMetricYield3") << "0" << yield;
+        QTest::newRow("yield -1") << QByteArray("txtMetricYield3") << "-1" << yield;
+        QTest::newRow("yield abc") << QByteArray("txtMetricYield3") << "abc" << yield;
+        QTest::newRow("yield empty") << QByteArray("txtMetricYield3") << " " << yield;
+        QTest::newRow("yield beyond the double range") << QByteArray("txtMetricYield3") << "1e999" << yield;
+        QTest::newRow("yield with a trailing unit") << QByteArray("txtMetricYield3") << "0.01 m3" << yield;
+        QTest::newRow("mass 0") << QByteArray("txtMetricMass1") << "0" << mass;
+        QTest::newRow("mass -20") << QByteArray("txtMetricMass1") << "-20" << mass;
+    }
+
+    void bagSizeThatIsNoPositiveNumberIsRefused()
+    {
+        QFETCH(QByteArray, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        const auto s = store();
+        ScriptedPrompts prompts;
+        SettingsWindow window(s, prompts, 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        child<QComboBox>(window, "cboWaste")->setCurrentIndex(3);
+        child<QComboBox>(window, "cboUnits")->setCurrentIndex(2);
+        auto *edit = child<QLineEdit>(window, box.constData());
+        edit->setText(typed);
+        QTest::mouseClick(child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+
+        QVERIFY(window.isVisible());
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked[0].text, message);
+        QCOMPARE(prompts.asked[0].icon, platform::Prompts::Icon::Warning);
+        QVERIFY(edit->hasFocus());
+        QVERIFY(!QFile::exists(iniFile())); // nothing written, not even the other settings
+        QVERIFY(!window.metricBagsChanged());
+    }
+
+    void unitsOfNewJobsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("stored"); // empty: no key
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no key: by the desktop's language") << "" << 0 << 0 << "";
+        QTest::newRow("US") << "US" << 1 << 1 << "US";
+        QTest::newRow("Metric") << "Metric" << 2 << 2 << "Metric";
+        QTest::newRow("unknown: by the desktop's language, as new jobs read it") << "metres" << 0 << 0 << "";
+        QTest::newRow("US to metric") << "US" << 1 << 2 << "Metric";
+        QTest::newRow("metric back to the desktop's language") << "Metric" << 2 << 0 << "";
+    }
+
+    void unitsOfNewJobsRoundTrip()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, shown);
+        QFETCH(int, chosen);
+        QFETCH(QString, written);
+        const auto s = store();
+        if (!stored.isEmpty())
+            QVERIFY(s.write(settings::MeasurementUnits, stored));
+        ScriptedPrompts prompts;
+        SettingsWindow window(s, prompts, 0);
+        auto *combo = child<QComboBox>(window, "cboUnits");
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->itemText(0), QStringLiteral("By the desktop's language"));
+        QCOMPARE(combo->itemText(1), QStringLiteral("US (feet, cubic yards, lb bags)"));
+        QCOMPARE(combo->itemText(2), QStringLiteral("Metric (metres, cubic metres, kg bags)"));
+        QCOMPARE(combo->currentIndex(), shown);
+        combo->setCurrentIndex(chosen);
+        QTest::mouseClick(child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+        QCOMPARE(s.readValue(QStringLiteral("Measurement"), QStringLiteral("Units"), QStringLiteral("missing")),
+                 written);
     }
 
     void splashSwitchTakesEffectWithoutOk_data()
