@@ -90,7 +90,8 @@ QString JobDocument::input(JobInput which) const
 
 QString JobDocument::input(JobInput which, estimator::UnitSystem units) const
 {
-    return field(units == m_inputs.units.system ? m_inputs : m_otherUnitsInputs, which);
+    // The tax is the same in either units: the job's own is the one that counts.
+    return field(units == m_inputs.units.system || which == JobInput::Tax ? m_inputs : m_otherUnitsInputs, which);
 }
 
 QString JobDocument::setUnits(estimator::UnitSystem units)
@@ -110,6 +111,7 @@ void JobDocument::applyUnits(estimator::UnitSystem units)
     if (units == this->units().system)
         return;
     std::swap(m_inputs, m_otherUnitsInputs);
+    m_inputs.tax = m_otherUnitsInputs.tax; // the same in either units
     estimator::JobUnits jobUnits = this->units();
     jobUnits.system = units;
     m_model.setUnits(jobUnits);
@@ -118,6 +120,13 @@ void JobDocument::applyUnits(estimator::UnitSystem units)
     for (JobInput which : AllJobInputs)
         Q_EMIT inputChanged(which, input(which));
     Q_EMIT unitsChanged();
+}
+
+void JobDocument::setNewJobUnits(estimator::UnitSystem units)
+{
+    m_newJobUnits = units;
+    if (m_model.isEmpty() && m_fileName.isEmpty() && m_history.count() == 0 && !m_changedOutsideHistory)
+        applyUnits(units);
 }
 
 void JobDocument::setMetricBags(const estimator::MetricBagSizes &bags)
@@ -243,7 +252,7 @@ void JobDocument::loadInput(JobInput which, const QString &text)
 
 void JobDocument::loadInput(JobInput which, const QString &text, estimator::UnitSystem units)
 {
-    if (units == m_inputs.units.system)
+    if (units == m_inputs.units.system || which == JobInput::Tax)
         applyInput(which, text);
     else
         field(m_otherUnitsInputs, which) = text;

@@ -63,8 +63,8 @@ public:
     // would have to be converted: the error says why, and is empty when the units changed or
     // already were these.
     QString setUnits(estimator::UnitSystem units);
-    // The units newJob() starts with.
-    void setNewJobUnits(estimator::UnitSystem units) { m_newJobUnits = units; }
+    // The units newJob() starts with; a job that was never more than created takes them too.
+    void setNewJobUnits(estimator::UnitSystem units);
     // The metric bags' masses and yields: the headings and totals follow; rows keep their counts.
     void setMetricBags(const estimator::MetricBagSizes &bags);
     // The job's units and details as its file keeps them.

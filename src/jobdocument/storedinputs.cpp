@@ -11,6 +11,31 @@
 namespace jobdocument {
 namespace {
 
+// A metric job's truck limits, price per cubic metre and bag prices are kept apart; the tax is
+// the same in either units.
+settings::Key metricKeyOf(JobInput which)
+{
+    switch (which) {
+    case JobInput::Tax:
+        return settings::TaxPercent;
+    case JobInput::TruckMinimum:
+        return settings::MetricTruckMin;
+    case JobInput::TruckMaximum:
+        return settings::MetricTruckMax;
+    case JobInput::TruckCostPerYard:
+        return settings::MetricTruckCubicMetre;
+    case JobInput::Price40:
+        return settings::metricBagPrice(0);
+    case JobInput::Price60:
+        return settings::metricBagPrice(1);
+    case JobInput::Price80:
+        return settings::metricBagPrice(2);
+    case JobInput::Price90:
+        break;
+    }
+    return settings::metricBagPrice(3);
+}
+
 const settings::Key &keyOf(JobInput which)
 {
     switch (which) {
@@ -38,11 +63,32 @@ const settings::Key &keyOf(JobInput which)
 
 void loadStoredInputs(JobDocument &document, const settings::SettingsStore &store)
 {
+    using estimator::UnitSystem;
+    document.setMetricBags(storedMetricBags(store));
+    document.setNewJobUnits(estimator::newJobUnits(store.read(settings::MeasurementUnits).trimmed()));
     // The empty list's totals come first, with the boxes' start texts.
     document.recalculateTotals();
-    for (JobInput which : AllJobInputs)
-        document.loadInput(which, estimator::numtext::fromFileText(store.read(keyOf(which)).trimmed()));
+    for (JobInput which : AllJobInputs) {
+        document.loadInput(which, estimator::numtext::fromFileText(store.read(keyOf(which)).trimmed()), UnitSystem::US);
+        document.loadInput(which, estimator::numtext::fromFileText(store.read(metricKeyOf(which)).trimmed()),
+                           UnitSystem::Metric);
+    }
     document.recalculateTotals();
+}
+
+estimator::MetricBagTexts storedMetricBagTexts(const settings::SettingsStore &store)
+{
+    estimator::MetricBagTexts texts;
+    for (int bag = 0; bag < settings::MetricBags; ++bag) {
+        texts.kilograms[std::size_t(bag)] = store.read(settings::metricBagMass(bag)).trimmed();
+        texts.yields[std::size_t(bag)] = store.read(settings::metricBagYield(bag)).trimmed();
+    }
+    return texts;
+}
+
+estimator::MetricBagSizes storedMetricBags(const settings::SettingsStore &store)
+{
+    return estimator::metricBagSizes(storedMetricBagTexts(store)).sizes;
 }
 
 QString storedWastePercent(const settings::SettingsStore &store)
@@ -52,8 +98,12 @@ QString storedWastePercent(const settings::SettingsStore &store)
 
 void saveInputs(const JobDocument &document, const settings::SettingsStore &store)
 {
-    for (JobInput which : AllJobInputs)
-        store.write(keyOf(which), estimator::numtext::toFileText(document.input(which)));
+    for (JobInput which : AllJobInputs) {
+        store.write(keyOf(which), estimator::numtext::toFileText(document.input(which, estimator::UnitSystem::US)));
+        if (which != JobInput::Tax)
+            store.write(metricKeyOf(which),
+                        estimator::numtext::toFileText(document.input(which, estimator::UnitSystem::Metric)));
+    }
 }
 
 } // namespace jobdocument

@@ -180,6 +180,9 @@ private Q_SLOTS:
         // Where the program itself looks when XDG_DATA_HOME is the temporary folder.
         m_settings = std::make_unique<settings::SettingsStore>(
             settings::SettingsStore::resolveDataFolder(QString(), QStringLiteral("slabrook"), m_dir->path(), QString()));
+        // The worked examples are in US units, which a German desktop would not start with.
+        QVERIFY(m_settings->ensureDataFolders());
+        QVERIFY(m_settings->write(settings::MeasurementUnits, QStringLiteral("US")));
         m_prompts = ScriptedPrompts();
         m_window = std::make_unique<shell::MainWindow>(*m_settings, m_prompts);
     }

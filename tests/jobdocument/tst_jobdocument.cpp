@@ -789,7 +789,7 @@ private Q_SLOTS:
         JobDocument job;
         priceTheJob(job);
         const std::pair<JobInput, const char *> metricInputs[] = {
-            {JobInput::Tax, "10"}, {JobInput::TruckMinimum, "2"}, {JobInput::TruckMaximum, "7"},
+            {JobInput::TruckMinimum, "2"}, {JobInput::TruckMaximum, "7"},
             {JobInput::TruckCostPerYard, "150"}, {JobInput::Price40, "4"}, {JobInput::Price60, "0"},
             {JobInput::Price80, "0"}, {JobInput::Price90, "0"},
         };
@@ -810,10 +810,10 @@ private Q_SLOTS:
         QCOMPARE(t.totalCubicMetres, u"2.1000"_s);
         QCOMPARE(t.totalCubicFeet, QString());
         QCOMPARE(t.trucks, u"0" + kTruckSeparator + u".3"_s);
-        QCOMPARE(t.truckCost, u"$346.50"_s); // 2.1 m³ at 150, with 10% tax
+        QCOMPARE(t.truckCost, u"$340.20"_s); // 2.1 m³ at 150, with the job's 8% tax
         QCOMPARE(t.bags, (std::array<QString, 4>{u"224.0"_s, u"180.0"_s, u"149.0"_s, u"112.0"_s}));
         QCOMPARE(t.bagWeights, (std::array<QString, 4>{u"4,480 kg"_s, u"4,500 kg"_s, u"4,470 kg"_s, u"4,480 kg"_s}));
-        QCOMPARE(t.bagCosts[0], u"$985.60"_s); // 224 bags at 4, with tax
+        QCOMPARE(t.bagCosts[0], u"$967.68"_s); // 224 bags at 4, with tax
 
         const QString error = job.setUnits(UnitSystem::US);
         QVERIFY(error.contains(u"metric") && error.contains(u"US"));
@@ -882,6 +882,7 @@ private Q_SLOTS:
         store.write(settings::TruckMax, QStringLiteral("4.5"));
         store.write(settings::CostBagNinty, QStringLiteral("5.75"));
         store.write(settings::WastePercent, QStringLiteral("7.5"));
+        store.write(settings::MeasurementUnits, QStringLiteral("US"));
         JobDocument job;
         jobdocument::loadStoredInputs(job, store);
         QCOMPARE(job.input(JobInput::Tax), QStringLiteral("8"));
@@ -897,6 +898,30 @@ private Q_SLOTS:
         QCOMPARE(store.read(settings::TruckMin), QStringLiteral("2.25"));
         QCOMPARE(store.read(settings::TruckMax), QStringLiteral("4.5"));
         QCOMPARE(store.read(settings::TaxPercent), QStringLiteral("8"));
+
+        // A metric job starts with the metric keys, shares the tax, and writes both back.
+        store.write(settings::MeasurementUnits, QStringLiteral("Metric"));
+        store.write(settings::MetricTruckMax, QStringLiteral("6.5"));
+        store.write(settings::metricBagPrice(3), QStringLiteral("7.25"));
+        store.write(settings::metricBagMass(0), QStringLiteral("22.5"));
+        store.write(settings::metricBagYield(1), QStringLiteral("0")); // no yield: the default
+        JobDocument metric;
+        jobdocument::loadStoredInputs(metric, store);
+        QCOMPARE(metric.units().system, UnitSystem::Metric);
+        QCOMPARE(metric.units().metricBags.kilograms[0], 22.5);
+        QCOMPARE(metric.units().metricBags.yields[1], 0.0117);
+        QCOMPARE(metric.input(JobInput::Tax), QStringLiteral("8"));
+        QCOMPARE(metric.input(JobInput::TruckMinimum), QStringLiteral("2")); // the metric default
+        QCOMPARE(metric.input(JobInput::TruckMaximum), shown("6.5"));
+        QCOMPARE(metric.input(JobInput::Price90), shown("7.25"));
+        QCOMPARE(metric.input(JobInput::TruckMaximum, UnitSystem::US), shown("4.5"));
+        metric.setInput(JobInput::TruckCostPerYard, shown("95.5"));
+        metric.setInput(JobInput::Tax, shown("6.5"));
+        jobdocument::saveInputs(metric, store);
+        QCOMPARE(store.read(settings::MetricTruckCubicMetre), QStringLiteral("95.5"));
+        QCOMPARE(store.read(settings::CostTruckYard), QStringLiteral("0"));
+        QCOMPARE(store.read(settings::TaxPercent), QStringLiteral("6.5"));
+        QCOMPARE(store.read(settings::TruckMin), QStringLiteral("2.25"));
     }
 };
 

@@ -192,6 +192,8 @@ private Q_SLOTS:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_settings = std::make_unique<settings::SettingsStore>(m_dir->path(), m_dir->filePath(u"slabrook.ini"_s));
+        // The texts checked are those of US jobs, which a German or Spanish desktop would not start with.
+        QVERIFY(m_settings->write(settings::MeasurementUnits, QStringLiteral("US")));
         m_prompts = ScriptedPrompts();
     }
 

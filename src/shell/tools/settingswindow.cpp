@@ -5,6 +5,7 @@
 
 #include "calculator.h"
 #include "estimator/metricunits.h"
+#include "jobdocument/storedinputs.h"
 #include "estimator/numbertext.h"
 #include "platform/pathhelper.h"
 #include "platform/prompts.h"
@@ -40,20 +41,6 @@ const QString UnitsByLocale;
 const QString UnitsUS = QStringLiteral("US");
 const QString UnitsMetric = QStringLiteral("Metric");
 
-estimator::MetricBagTexts storedMetricBags(const settings::SettingsStore &store)
-{
-    estimator::MetricBagTexts texts;
-    for (int bag = 0; bag < settings::MetricBags; ++bag) {
-        texts.kilograms[std::size_t(bag)] = store.read(settings::metricBagMass(bag)).trimmed();
-        texts.yields[std::size_t(bag)] = store.read(settings::metricBagYield(bag)).trimmed();
-    }
-    return texts;
-}
-
-bool sameSizes(const estimator::MetricBagSizes &a, const estimator::MetricBagSizes &b)
-{
-    return a.kilograms == b.kilograms && a.yields == b.yields;
-}
 
 } // namespace
 
@@ -189,7 +176,7 @@ void SettingsWindow::loadMetricBags()
 {
     // A stored size that is no positive number shows the default the program uses instead, so
     // OK puts that right rather than refusing a value the user never typed.
-    const estimator::MetricBagTexts texts = storedMetricBags(m_store);
+    const estimator::MetricBagTexts texts = jobdocument::storedMetricBagTexts(m_store);
     const estimator::CheckedMetricBags checked = estimator::metricBagSizes(texts);
     const auto show = [](QLineEdit *box, const QString &stored, bool fellBack, const settings::Key &key) {
         box->setText(estimator::numtext::fromFileText(fellBack ? key.fallback : stored));
@@ -253,14 +240,14 @@ void SettingsWindow::save()
 {
     if (!checkMetricBags())
         return;
-    const estimator::MetricBagSizes before = estimator::metricBagSizes(storedMetricBags(m_store)).sizes;
+    const estimator::MetricBagSizes before = jobdocument::storedMetricBags(m_store);
     for (int bag = 0; bag < settings::MetricBags; ++bag) {
         const auto i = std::size_t(bag);
         m_store.write(settings::metricBagMass(bag), estimator::numtext::toFileText(m_txtMetricMass[i]->text().trimmed()));
         m_store.write(settings::metricBagYield(bag),
                       estimator::numtext::toFileText(m_txtMetricYield[i]->text().trimmed()));
     }
-    m_metricBagsChanged = !sameSizes(before, estimator::metricBagSizes(storedMetricBags(m_store)).sizes);
+    m_metricBagsChanged = before != jobdocument::storedMetricBags(m_store);
     m_store.write(settings::MeasurementUnits, m_cboUnits->currentData().toString());
     m_store.write(settings::WastePercent, estimator::numtext::toFileText(m_cboWaste->currentText()));
     m_store.write(settings::CalculatorCommand, m_txtCalc->text().trimmed());
