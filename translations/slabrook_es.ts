@@ -560,6 +560,38 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
         <source>The lock file %1 could not be made.</source>
         <translation>No se pudo crear el archivo de bloqueo %1.</translation>
     </message>
+    <message>
+        <source>Change Order Increment</source>
+        <translation>Cambiar incremento de pedido</translation>
+    </message>
+    <message>
+        <source>Change Delivery Fee</source>
+        <translation>Cambiar cargo de entrega</translation>
+    </message>
+    <message>
+        <source>Change Short Load Threshold</source>
+        <translation>Cambiar umbral de carga corta</translation>
+    </message>
+    <message>
+        <source>Change Short Load Fee</source>
+        <translation>Cambiar cargo por carga corta</translation>
+    </message>
+    <message>
+        <source>Change Cement Bag Price</source>
+        <translation>Cambiar precio del saco de cemento</translation>
+    </message>
+    <message>
+        <source>Change Sand Price</source>
+        <translation>Cambiar precio de la arena</translation>
+    </message>
+    <message>
+        <source>Change Stone Price</source>
+        <translation>Cambiar precio de la grava</translation>
+    </message>
+    <message>
+        <source>Change Mixture</source>
+        <translation>Cambiar mezcla</translation>
+    </message>
 </context>
 <context>
     <name>jobdocument::AddSectionEdit</name>
