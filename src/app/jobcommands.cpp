@@ -27,18 +27,6 @@
 namespace app {
 namespace {
 
-// The report's layout as the window gives it at its default size.
-printing::EstimateReportSetup reportSetup(const jobdocument::JobDocument &job, const settings::SettingsStore &store)
-{
-    printing::EstimateReportSetup setup;
-    setup.summary = printing::estimateSummary(job.totals(), job.inputs());
-    setup.jobFileName = job.fileName();
-    setup.programIniFile = store.programIniFile();
-    setup.columnWidths = QList<int>(estimator::DefaultJobColumnWidths.begin(), estimator::DefaultJobColumnWidths.end());
-    setup.pixelsPerInch = estimator::DefaultPixelsPerInch;
-    return setup;
-}
-
 // The stored printer choice; without `askService` as far as it is known without the print service.
 printing::RecalledChoice storedChoice(const settings::SettingsStore &store, bool askService)
 {
@@ -116,7 +104,7 @@ int exportJobPdf(const QString &jobFile, const QString &pdfFile, const settings:
         options.load(store);
         return printing::exportPdf(pdfFile, printing::estimateReportTitle(job.fileName()),
                                    printing::pageSetupOf(storedChoice(store, false).printer),
-                                   printing::estimateRenderer(job.model(), reportSetup(job, store), options));
+                                   printing::estimateRenderer(job.model(), printing::estimateReportSetup(job, store.programIniFile()), options));
     });
 }
 
@@ -157,7 +145,7 @@ int printJob(const QString &jobFile, const QString &printerName, const settings:
             printing::PrintOptions options;
             options.load(store);
             printing::CupsPrintSurface surface(check.printer, printing::estimateReportTitle(job.fileName()), server);
-            if (!printing::estimateRenderer(job.model(), reportSetup(job, store), options)(surface))
+            if (!printing::estimateRenderer(job.model(), printing::estimateReportSetup(job, store.programIniFile()), options)(surface))
                 return surface.lastError().isEmpty()
                     ? QCoreApplication::translate("app", "The report could not be printed.")
                     : surface.lastError();

@@ -97,6 +97,12 @@ QString ListReportPrinter::cellText(int row, int column) const
     return m_list.model->data(m_list.model->index(row - 1, column - 1), Qt::DisplayRole).toString();
 }
 
+QString ListReportPrinter::spanningText(int row) const
+{
+    const QVariant text = m_list.model->data(m_list.model->index(row - 1, 0), SpanningTextRole);
+    return text.isValid() ? text.toString() : QString();
+}
+
 Qt::Alignment ListReportPrinter::cellAlignment(int row, int column) const
 {
     const QVariant own = m_list.model->data(m_list.model->index(row - 1, column - 1), Qt::TextAlignmentRole);
@@ -191,6 +197,8 @@ bool ListReportPrinter::measureColumns()
     for (int i = 1; i <= rows; ++i) {
         if (!tellProgress(i, rows, false))
             return false;
+        if (!spanningText(i).isNull())
+            continue;
         for (int c = 1; c <= columns; ++c) {
             if (isColumnPrinted(c))
                 consider(c, printedText(cellText(i, c), cellAlignment(i, c)));
@@ -279,16 +287,20 @@ void ListReportPrinter::printColumnHeadings()
     m_tableTop = s.currentY() + HeadingsToTable;
 }
 
-// From the rule under the headings down: the headings stand clear above them.
-void ListReportPrinter::drawColumnRules()
+// Down the current run of rows of cells to `bottom`: the headings stand clear above them, and
+// a line across the table below.
+void ListReportPrinter::drawColumnRules(double bottom)
 {
+    const bool open = m_rulesOpen;
+    m_rulesOpen = false;
+    if (!open || bottom <= m_rulesTop)
+        return;
     PrintSurface &s = *m_surface;
-    const double top = m_tableTop + m_lineHeight + m_rowSpacing / 2;
     for (int c = 1; c <= columnCount() - 1; ++c) {
         if (!isColumnPrinted(c))
             continue;
         const double x = m_columnStops.at(c - 1) - RuleOffset;
-        s.drawLine(x, top, x, s.printableHeight());
+        s.drawLine(x, m_rulesTop, x, bottom);
     }
 }
 
@@ -329,21 +341,39 @@ bool ListReportPrinter::print(PrintSurface &surface, double rowSpacing, int item
 
     const int rowCount = m_list.model->rowCount();
     int r = 1;
+    // Every page's rules start at the rule under the headings, as long as rows of cells follow.
+    const auto openRules = [this] {
+        m_rulesTop = m_tableTop + m_lineHeight + m_rowSpacing / 2;
+        m_rulesOpen = true;
+    };
+    openRules();
     for (int i = 1; i <= rowCount; ++i) {
         if (!tellProgress(i, rowCount, true))
             return fail();
-        if (showGrid) {
-            const double y = r * m_lineHeight + m_tableTop + r * rowSpacing - rowSpacing / 2;
-            const bool heavy = i == 1 || cellText(i, 1).isEmpty();
-            s.setLineWeight(heavy ? PrintSurface::HeavyLine : PrintSurface::LightLine);
-            s.drawLine(0, y, s.printableWidth(), y);
-        }
-
-        for (int c = 1; c <= columnCount(); ++c) {
-            if (!isColumnPrinted(c))
-                continue;
+        const double lineY = r * m_lineHeight + m_tableTop + r * rowSpacing - rowSpacing / 2;
+        const QString spanning = spanningText(i);
+        if (!spanning.isNull()) {
+            if (showGrid)
+                drawColumnRules(lineY);
             s.setCurrentY(r * m_lineHeight + m_tableTop + r * rowSpacing);
-            printInColumn(c, cellText(i, c), cellAlignment(i, c));
+            s.setCurrentX(LeftMargin);
+            s.printText(spanning);
+        } else {
+            if (showGrid) {
+                const bool heavy = i == 1 || cellText(i, 1).isEmpty();
+                s.setLineWeight(heavy ? PrintSurface::HeavyLine : PrintSurface::LightLine);
+                s.drawLine(0, lineY, s.printableWidth(), lineY);
+                if (!m_rulesOpen) {
+                    m_rulesTop = lineY;
+                    m_rulesOpen = true;
+                }
+            }
+            for (int c = 1; c <= columnCount(); ++c) {
+                if (!isColumnPrinted(c))
+                    continue;
+                s.setCurrentY(r * m_lineHeight + m_tableTop + r * rowSpacing);
+                printInColumn(c, cellText(i, c), cellAlignment(i, c));
+            }
         }
 
         if (s.currentY() + s.textHeight(QStringLiteral("W")) + BottomReserve <= s.printableHeight()) {
@@ -351,16 +381,17 @@ bool ListReportPrinter::print(PrintSurface &surface, double rowSpacing, int item
         } else if (i < rowCount) {
             // A page that would hold only headings after the last row is never started.
             if (showGrid)
-                drawColumnRules();
+                drawColumnRules(s.printableHeight());
             if (!s.newPage())
                 return fail();
             printColumnHeadings();
+            openRules();
             r = 1;
         }
     }
 
     if (showGrid)
-        drawColumnRules();
+        drawColumnRules(s.printableHeight());
     m_widths.clear();
     m_lastMeasured.clear();
     if (!s.endDocument())
