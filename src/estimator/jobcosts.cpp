@@ -166,29 +166,29 @@ JobCosts jobCosts(const JobTotals &totals, const JobTotalsInputs &inputs, const 
 
 QString missingCostText(MissingCost missing, const QString &mixture)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("estimator::JobCosts", text); };
+    const auto translated = [](const char *text) { return QCoreApplication::translate("estimator::JobCosts", text); };
     switch (missing) {
     case MissingCost::None:
         return {};
     case MissingCost::BagPrice:
-        return tr(QT_TRANSLATE_NOOP("estimator::JobCosts", "No bag price"));
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "No bag price"));
     case MissingCost::TruckPrice:
-        return tr(QT_TRANSLATE_NOOP("estimator::JobCosts", "No ready-mix price"));
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "No ready-mix price"));
     case MissingCost::OrderIncrement:
-        return tr(QT_TRANSLATE_NOOP("estimator::JobCosts", "The order increment must be above 0"));
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "The order increment must be above 0"));
     case MissingCost::MetricJob:
-        return tr(QT_TRANSLATE_NOOP("estimator::JobCosts", "Mixing your own is worked out in US jobs only"));
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "Mixing your own is worked out in US jobs only"));
     case MissingCost::Mixture:
-        return tr(QT_TRANSLATE_NOOP("estimator::JobCosts", "The mixture %1 is not in the Mix Your Own table"))
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "The mixture %1 is not in the Mix Your Own table"))
             .arg(mixture.trimmed());
     case MissingCost::CementPrice:
-        return tr(QT_TRANSLATE_NOOP("estimator::JobCosts", "No cement price"));
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "No cement price"));
     case MissingCost::SandPrice:
-        return tr(QT_TRANSLATE_NOOP("estimator::JobCosts", "No sand price"));
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "No sand price"));
     case MissingCost::StonePrice:
-        return tr(QT_TRANSLATE_NOOP("estimator::JobCosts", "No stone price"));
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "No stone price"));
     case MissingCost::Overflow:
-        return tr(QT_TRANSLATE_NOOP("estimator::JobCosts", "The cost is beyond what can be shown"));
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "The cost is beyond what can be shown"));
     }
     return {};
 }

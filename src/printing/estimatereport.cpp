@@ -32,7 +32,7 @@ QString asCurrency(const QString &text, const numtext::NumberLocale &nl)
     return written.isEmpty() ? text : written; // a price no currency text can show stays as typed
 }
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("printing", text);
 }
@@ -61,7 +61,7 @@ QString optionLine(const QString &name, bool priced, const QString &figures, Mis
 {
     QString line = name + QStringLiteral(": ") + (priced ? figures : missingCostText(missing, mixture));
     if (cheapest)
-        line += QStringLiteral("  — ") + tr(QT_TRANSLATE_NOOP("printing", "Cheapest"));
+        line += QStringLiteral("  — ") + translated(QT_TRANSLATE_NOOP("printing", "Cheapest"));
     return line;
 }
 
@@ -206,43 +206,43 @@ QStringList costsBlockLines(const EstimateCosts &estimate, const numtext::Number
     const JobUnits &units = estimate.inputs.units;
     const QString mixture = estimate.inputs.costs.mixture;
     const QString volume = volumeUnit(units);
-    QStringList lines{tr(QT_TRANSLATE_NOOP("printing", "Costs"))};
+    QStringList lines{translated(QT_TRANSLATE_NOOP("printing", "Costs"))};
 
     const BagsCost &bags = c.bags;
     const QString bagFigures = bags.priced()
-        ? tr(QT_TRANSLATE_NOOP("printing", "%1, %2 bags, cost with tax %3"))
+        ? translated(QT_TRANSLATE_NOOP("printing", "%1, %2 bags, cost with tax %3"))
               .arg(bagHeading(units, bags.bag, nl), numtext::fixed(bags.count, 0, nl), numtext::currency(bags.cost, nl))
         : QString();
     lines << QStringLiteral("  ")
-            + optionLine(tr(QT_TRANSLATE_NOOP("printing", "Premixed bags")), bags.priced(), bagFigures, bags.missing,
+            + optionLine(translated(QT_TRANSLATE_NOOP("printing", "Premixed bags")), bags.priced(), bagFigures, bags.missing,
                          mixture, c.cheapest == CostOption::Bags);
 
     const ReadyMixCost &readyMix = c.readyMix;
     QString readyMixFigures;
     if (readyMix.priced()) {
         const QString loads = readyMix.loads == 1
-            ? tr(QT_TRANSLATE_NOOP("printing", "1 load"))
-            : tr(QT_TRANSLATE_NOOP("printing", "%1 loads")).arg(numtext::fixed(readyMix.loads, 0, nl));
-        readyMixFigures = tr(QT_TRANSLATE_NOOP("printing", "%1 %2 ordered, %3, delivery fees %4"))
+            ? translated(QT_TRANSLATE_NOOP("printing", "1 load"))
+            : translated(QT_TRANSLATE_NOOP("printing", "%1 loads")).arg(numtext::fixed(readyMix.loads, 0, nl));
+        readyMixFigures = translated(QT_TRANSLATE_NOOP("printing", "%1 %2 ordered, %3, delivery fees %4"))
                               .arg(numtext::fixed(readyMix.ordered, 2, nl), volume, loads,
                                    numtext::currency(readyMix.deliveryFees, nl));
         if (readyMix.shortLoadFee > 0)
-            readyMixFigures += tr(QT_TRANSLATE_NOOP("printing", ", short-load fee %1"))
+            readyMixFigures += translated(QT_TRANSLATE_NOOP("printing", ", short-load fee %1"))
                                    .arg(numtext::currency(readyMix.shortLoadFee, nl));
-        readyMixFigures += tr(QT_TRANSLATE_NOOP("printing", ", cost with tax %1")).arg(numtext::currency(readyMix.cost, nl));
+        readyMixFigures += translated(QT_TRANSLATE_NOOP("printing", ", cost with tax %1")).arg(numtext::currency(readyMix.cost, nl));
     }
     lines << QStringLiteral("  ")
-            + optionLine(tr(QT_TRANSLATE_NOOP("printing", "Ready-mix")), readyMix.priced(), readyMixFigures,
+            + optionLine(translated(QT_TRANSLATE_NOOP("printing", "Ready-mix")), readyMix.priced(), readyMixFigures,
                          readyMix.missing, mixture, c.cheapest == CostOption::ReadyMix);
 
     const MixYourOwnCost &mix = c.mixYourOwn;
     const QString mixFigures = mix.priced()
-        ? tr(QT_TRANSLATE_NOOP("printing", "%1, %2 cement bags, %3 yd³ sand, %4 yd³ stone, cost with tax %5"))
+        ? translated(QT_TRANSLATE_NOOP("printing", "%1, %2 cement bags, %3 yd³ sand, %4 yd³ stone, cost with tax %5"))
               .arg(mix.label, numtext::fixed(mix.cementBags, 0, nl), numtext::fixed(mix.sand, 2, nl),
                    numtext::fixed(mix.stone, 2, nl), numtext::currency(mix.cost, nl))
         : QString();
     lines << QStringLiteral("  ")
-            + optionLine(tr(QT_TRANSLATE_NOOP("printing", "Mix your own")), mix.priced(), mixFigures, mix.missing,
+            + optionLine(translated(QT_TRANSLATE_NOOP("printing", "Mix your own")), mix.priced(), mixFigures, mix.missing,
                          mixture, c.cheapest == CostOption::MixYourOwn);
     return lines;
 }
@@ -255,43 +255,43 @@ QStringList inputsBlockLines(const EstimateCosts &estimate, const QList<JobSecti
     const JobUnits &units = in.units;
     const QString volume = volumeUnit(units);
     const QString indent = QStringLiteral("  ");
-    QStringList lines{tr(QT_TRANSLATE_NOOP("printing", "Inputs"))};
-    lines << indent + tr(QT_TRANSLATE_NOOP("printing", "Units: %1")).arg(unitsName(units.system));
+    QStringList lines{translated(QT_TRANSLATE_NOOP("printing", "Inputs"))};
+    lines << indent + translated(QT_TRANSLATE_NOOP("printing", "Units: %1")).arg(unitsName(units.system));
 
     QStringList bagPrices;
     QStringList yields;
     for (int b = 0; b < 4; ++b) {
         bagPrices << bagHeading(units, b, nl) + u' ' + priceText(in.bagPrices[b], nl);
         if (units.isMetric())
-            yields << tr(QT_TRANSLATE_NOOP("printing", "%1 m³ per %2 bag"))
+            yields << translated(QT_TRANSLATE_NOOP("printing", "%1 m³ per %2 bag"))
                           .arg(numtext::fixed(units.metricBags.yields[b], 4, nl), bagHeading(units, b, nl));
         else
-            yields << tr(QT_TRANSLATE_NOOP("printing", "%1 ft³ per %2 lb bag"))
+            yields << translated(QT_TRANSLATE_NOOP("printing", "%1 ft³ per %2 lb bag"))
                           .arg(b == 3 ? numtext::fixed(kBagYields[b], 3, nl) : numtext::fixed(kBagYields[b], 2, nl))
                           .arg(kBagPounds[b]);
     }
-    lines << indent + tr(QT_TRANSLATE_NOOP("printing", "Bag prices: %1")).arg(bagPrices.join(QStringLiteral(", ")));
+    lines << indent + translated(QT_TRANSLATE_NOOP("printing", "Bag prices: %1")).arg(bagPrices.join(QStringLiteral(", ")));
     lines << indent
-            + tr(QT_TRANSLATE_NOOP("printing", "Ready-mix: %1 per %2; delivery fee %3 per load; short-load fee %4 "
+            + translated(QT_TRANSLATE_NOOP("printing", "Ready-mix: %1 per %2; delivery fee %3 per load; short-load fee %4 "
                                                "below %5 %2"))
                   .arg(priceText(in.truckCostPerYard, nl), volume, priceText(cost.deliveryFee, nl),
                        priceText(cost.shortLoadFee, nl), typedFigure(cost.shortLoadBelow));
     lines << indent
-            + tr(QT_TRANSLATE_NOOP("printing", "Mixing your own: cement %1 per 94 lb bag; sand %2 per yd³; stone %3 "
+            + translated(QT_TRANSLATE_NOOP("printing", "Mixing your own: cement %1 per 94 lb bag; sand %2 per yd³; stone %3 "
                                                "per yd³; mixture %4"))
                   .arg(priceText(cost.cementBag, nl), priceText(cost.sandYard, nl), priceText(cost.stoneYard, nl),
                        cost.mixture.trimmed());
-    lines << indent + tr(QT_TRANSLATE_NOOP("printing", "Tax: %1%")).arg(typedFigure(in.tax));
+    lines << indent + translated(QT_TRANSLATE_NOOP("printing", "Tax: %1%")).arg(typedFigure(in.tax));
     lines << indent
-            + tr(QT_TRANSLATE_NOOP("printing", "Truck limits: minimum %1 %3, maximum %2 %3"))
+            + translated(QT_TRANSLATE_NOOP("printing", "Truck limits: minimum %1 %3, maximum %2 %3"))
                   .arg(typedFigure(in.truckMinimum), typedFigure(in.truckMaximum), volume);
     lines << indent
-            + tr(QT_TRANSLATE_NOOP("printing", "Order increment: %1 %2")).arg(typedFigure(cost.orderIncrement), volume);
-    lines << indent + tr(QT_TRANSLATE_NOOP("printing", "Bag yields: %1")).arg(yields.join(QStringLiteral(", ")));
+            + translated(QT_TRANSLATE_NOOP("printing", "Order increment: %1 %2")).arg(typedFigure(cost.orderIncrement), volume);
+    lines << indent + translated(QT_TRANSLATE_NOOP("printing", "Bag yields: %1")).arg(yields.join(QStringLiteral(", ")));
     for (int r = 0; r < rows.size(); ++r) {
         const JobSectionRow &row = rows.at(r);
         lines << indent
-                + tr(QT_TRANSLATE_NOOP("printing", "Row %1, %2: waste %3%"))
+                + translated(QT_TRANSLATE_NOOP("printing", "Row %1, %2: waste %3%"))
                       .arg(QString::number(r + 1), row.description().trimmed(), typedFigure(row.waste()));
     }
     return lines;
