@@ -75,8 +75,8 @@ SummaryLine summaryLine(const QString &description)
 } // namespace
 
 JobListWithSummary::JobListWithSummary(const JobSectionModel &list, QList<SummaryLine> summary,
-                                       std::optional<int> workingBag, QStringList closingLines)
-    : m_list(list), m_summary(std::move(summary)), m_workingBag(workingBag), m_closingLines(std::move(closingLines))
+                                       std::optional<int> workingBag, ClosingLines closing)
+    : m_list(list), m_summary(std::move(summary)), m_workingBag(workingBag), m_closing(std::move(closing))
 {
 }
 
@@ -87,7 +87,10 @@ int JobListWithSummary::jobLineCount() const
 
 int JobListWithSummary::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : jobLineCount() + int(m_summary.size() + m_closingLines.size());
+    if (parent.isValid())
+        return 0;
+    const int wasteLines = m_closing.rowWasteLines ? m_list.rowCount() : 0;
+    return jobLineCount() + int(m_summary.size() + m_closing.lines.size()) + wasteLines;
 }
 
 int JobListWithSummary::columnCount(const QModelIndex &parent) const
@@ -106,6 +109,8 @@ QVariant JobListWithSummary::data(const QModelIndex &index, int role) const
             return m_list.data(m_list.index(row, index.column()), role);
         if (row % 2 == 0)
             return m_list.data(m_list.index(row / 2, index.column()), role);
+        if (role == IsSpanningRole && index.column() == 0)
+            return true;
         // Worked out only when printed: a long job's lines are never all held at once.
         if (role == SpanningTextRole && index.column() == 0)
             return QString(QStringLiteral("    ") + rowWorking(m_list.row(row / 2), m_list.units(), *m_workingBag));
@@ -114,9 +119,17 @@ QVariant JobListWithSummary::data(const QModelIndex &index, int role) const
     const int summaryLines = int(m_summary.size());
     if (row < jobLines + summaryLines)
         return role == Qt::DisplayRole ? QVariant(m_summary.at(row - jobLines)[index.column()]) : QVariant();
-    if (role == SpanningTextRole && index.column() == 0)
-        return m_closingLines.at(row - jobLines - summaryLines);
-    return {};
+    if (index.column() != 0)
+        return {};
+    if (role == IsSpanningRole)
+        return true;
+    if (role != SpanningTextRole)
+        return {};
+    const int closing = row - jobLines - summaryLines;
+    if (closing < m_closing.lines.size())
+        return m_closing.lines.at(closing);
+    const int jobRow = closing - int(m_closing.lines.size());
+    return rowWasteLine(jobRow, m_list.row(jobRow));
 }
 
 QVariant JobListWithSummary::headerData(int section, Qt::Orientation orientation, int role) const
@@ -247,8 +260,7 @@ QStringList costsBlockLines(const EstimateCosts &estimate, const numtext::Number
     return lines;
 }
 
-QStringList inputsBlockLines(const EstimateCosts &estimate, const QList<JobSectionRow> &rows,
-                             const numtext::NumberLocale &nl)
+QStringList inputsBlockLines(const EstimateCosts &estimate, const numtext::NumberLocale &nl)
 {
     const JobTotalsInputs &in = estimate.inputs;
     const JobCostInputs &cost = in.costs;
@@ -288,13 +300,14 @@ QStringList inputsBlockLines(const EstimateCosts &estimate, const QList<JobSecti
     lines << indent
             + translated(QT_TRANSLATE_NOOP("printing", "Order increment: %1 %2")).arg(typedFigure(cost.orderIncrement), volume);
     lines << indent + translated(QT_TRANSLATE_NOOP("printing", "Bag yields: %1")).arg(yields.join(QStringLiteral(", ")));
-    for (int r = 0; r < rows.size(); ++r) {
-        const JobSectionRow &row = rows.at(r);
-        lines << indent
-                + translated(QT_TRANSLATE_NOOP("printing", "Row %1, %2: waste %3%"))
-                      .arg(QString::number(r + 1), row.description().trimmed(), typedFigure(row.waste()));
-    }
     return lines;
+}
+
+QString rowWasteLine(int index, const JobSectionRow &row)
+{
+    return QStringLiteral("  ")
+        + translated(QT_TRANSLATE_NOOP("printing", "Row %1, %2: waste %3%"))
+              .arg(QString::number(index + 1), row.description().trimmed(), typedFigure(row.waste()));
 }
 
 QString estimateReportTitle(const QString &jobFileName)
@@ -309,12 +322,13 @@ bool renderEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &set
                     PrintSurface &surface)
 {
     std::optional<int> working;
-    QStringList closing;
+    ClosingLines closing;
     if (setup.costs) {
         if (options.showWorking())
             working = workingBag(setup.costs->costs);
-        closing << QStringLiteral(" ") << costsBlockLines(*setup.costs) << QStringLiteral(" ")
-                << inputsBlockLines(*setup.costs, lsvJS.rows());
+        closing.lines << QStringLiteral(" ") << costsBlockLines(*setup.costs) << QStringLiteral(" ")
+                      << inputsBlockLines(*setup.costs);
+        closing.rowWasteLines = true;
     } else if (options.showWorking()) {
         working = workingBag({});
     }

@@ -66,19 +66,29 @@ QStringList costsBlockLines(const EstimateCosts &costs,
                             const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 
 // The inputs block: the units, every price and fee, the tax, the truck limits, the order
-// increment, the bag yields, the mixture and each row's waste.
-QStringList inputsBlockLines(const EstimateCosts &costs, const QList<estimator::JobSectionRow> &rows,
+// increment, the bag yields and the mixture; each row's waste follows in rowWasteLine().
+QStringList inputsBlockLines(const EstimateCosts &costs,
                              const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
+// The inputs block's line of the row at `index` (from 0): its number, description and waste.
+QString rowWasteLine(int index, const estimator::JobSectionRow &row);
+
+// What the report prints after the summary lines, across the table.
+struct ClosingLines
+{
+    QStringList lines;          // the costs block and the inputs block's first lines
+    bool rowWasteLines = false; // then each job row's waste line
+};
 
 // The job list followed by the summary lines, read-only, as the report prints them: with a
-// working bag, each job row is followed by its working line, and the closing lines (printed
-// across the table) come last. The job list itself is never touched: the window recomputes the
-// job totals whenever rows come and go.
+// working bag, each job row is followed by its working line, and the closing lines come last.
+// The lines of each row are made only when the printer asks for them, so a long job is never held
+// twice. The job list itself is never touched: the window recomputes the job totals whenever
+// rows come and go.
 class JobListWithSummary final : public QAbstractTableModel
 {
 public:
     JobListWithSummary(const estimator::JobSectionModel &list, QList<SummaryLine> summary,
-                       std::optional<int> workingBag = std::nullopt, QStringList closingLines = {});
+                       std::optional<int> workingBag = std::nullopt, ClosingLines closing = {});
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -91,7 +101,7 @@ private:
     const estimator::JobSectionModel &m_list;
     QList<SummaryLine> m_summary;
     std::optional<int> m_workingBag;
-    QStringList m_closingLines;
+    ClosingLines m_closing;
 };
 
 // "<file name> - Concrete Estimate Report"; the file name is the text after the path's last

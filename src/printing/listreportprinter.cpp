@@ -97,6 +97,12 @@ QString ListReportPrinter::cellText(int row, int column) const
     return m_list.model->data(m_list.model->index(row - 1, column - 1), Qt::DisplayRole).toString();
 }
 
+bool ListReportPrinter::isSpanning(int row) const
+{
+    const QModelIndex first = m_list.model->index(row - 1, 0);
+    return m_list.model->data(first, IsSpanningRole).toBool() || m_list.model->data(first, SpanningTextRole).isValid();
+}
+
 QString ListReportPrinter::spanningText(int row) const
 {
     const QVariant text = m_list.model->data(m_list.model->index(row - 1, 0), SpanningTextRole);
@@ -197,7 +203,7 @@ bool ListReportPrinter::measureColumns()
     for (int i = 1; i <= rows; ++i) {
         if (!tellProgress(i, rows, false))
             return false;
-        if (!spanningText(i).isNull())
+        if (isSpanning(i))
             continue;
         for (int c = 1; c <= columns; ++c) {
             if (isColumnPrinted(c))
@@ -351,13 +357,12 @@ bool ListReportPrinter::print(PrintSurface &surface, double rowSpacing, int item
         if (!tellProgress(i, rowCount, true))
             return fail();
         const double lineY = r * m_lineHeight + m_tableTop + r * rowSpacing - rowSpacing / 2;
-        const QString spanning = spanningText(i);
-        if (!spanning.isNull()) {
+        if (isSpanning(i)) {
             if (showGrid)
                 drawColumnRules(lineY);
             s.setCurrentY(r * m_lineHeight + m_tableTop + r * rowSpacing);
             s.setCurrentX(LeftMargin);
-            s.printText(spanning);
+            s.printText(spanningText(i));
         } else {
             if (showGrid) {
                 const bool heavy = i == 1 || cellText(i, 1).isEmpty();

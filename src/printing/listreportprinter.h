@@ -20,6 +20,9 @@ class PrintSurface;
 // table, from the left margin, instead of its cells: notes under a row, blocks after the list.
 // Its text is not measured for the columns, and the column rules stop above it.
 inline constexpr int SpanningTextRole = Qt::UserRole + 0x5350;
+// True in the first cell of such a row, for a model whose line costs work to make: the printer
+// then asks for the text only when it prints it.
+inline constexpr int IsSpanningRole = SpanningTextRole + 1;
 
 // A list as its view shows it: the model's rows, each column's width on screen and which
 // columns the user chose to print (the caller reads those from the print options).
@@ -88,6 +91,7 @@ private:
     double widthOf(const QString &text, int column); // at the report's font size
     int columnCount() const;
     QString cellText(int row, int column) const; // both from 1
+    bool isSpanning(int row) const;              // from 1
     QString spanningText(int row) const;         // null for a row of cells
     Qt::Alignment cellAlignment(int row, int column) const;
     QString headingText(int column) const;
