@@ -1598,7 +1598,8 @@ private Q_SLOTS:
         QCOMPARE(headings, (QStringList{u"Description"_s, u"Quantity"_s, u"Dimensions"_s, u"Total Cubic Metres"_s,
                                         u"20 kg"_s, u"25 kg"_s, u"30 kg"_s, u"40 kg"_s}));
         QVERIFY(list()->header()->isSectionHidden(estimator::TotalCubicYardsColumn));
-        QVERIFY(list()->header()->sectionSize(estimator::Bags90Column) > 0);
+        // The columns shown share the whole width: none is left to the hidden one.
+        QCOMPARE(list()->header()->length(), list()->viewport()->width());
         QCOMPARE(text("txtTJCM"), u"3.9533"_s);
         QCOMPARE(text("txtB40").trimmed(), u"422.0"_s);
         QCOMPARE(child("txtB40")->toolTip(), u"8,440 kg"_s);
