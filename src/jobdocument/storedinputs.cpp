@@ -91,6 +91,23 @@ estimator::MetricBagSizes storedMetricBags(const settings::SettingsStore &store)
     return estimator::metricBagSizes(storedMetricBagTexts(store)).sizes;
 }
 
+estimator::JobCostInputs storedCostInputs(const settings::SettingsStore &store, estimator::UnitSystem units)
+{
+    const bool metric = units == estimator::UnitSystem::Metric;
+    const auto stored = [&store](const settings::Key &key) {
+        return estimator::numtext::fromFileText(store.read(key).trimmed());
+    };
+    estimator::JobCostInputs costs;
+    costs.orderIncrement = stored(metric ? settings::MetricOrderIncrement : settings::CostOrderIncrement);
+    costs.shortLoadBelow = stored(metric ? settings::MetricShortLoadBelow : settings::CostShortLoadBelow);
+    costs.deliveryFee = stored(settings::CostDeliveryFee);
+    costs.shortLoadFee = stored(settings::CostShortLoadFee);
+    costs.cementBag = stored(settings::CostCementBag);
+    costs.sandYard = stored(settings::CostSandYard);
+    costs.stoneYard = stored(settings::CostStoneYard);
+    return costs;
+}
+
 QString storedWastePercent(const settings::SettingsStore &store)
 {
     return estimator::numtext::fromFileText(store.read(settings::WastePercent).trimmed());

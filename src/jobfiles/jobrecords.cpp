@@ -275,8 +275,9 @@ private:
 // takes, any other field to FieldLength.
 qsizetype fieldLength(int field, bool jobRecord)
 {
+    // A detail's line breaks take two characters in the file and one once read.
     if (jobRecord)
-        return field >= 1 && field <= JobRecord::DetailCount ? DetailLength : FieldLength;
+        return field >= 1 && field <= JobRecord::DetailCount ? 2 * DetailLength : FieldLength;
     return field == 1 ? DescriptionLength : FieldLength;
 }
 
@@ -404,7 +405,7 @@ JobRecord jobRecordFromFields(const RecordTexts &texts)
         QString detail = texts.text(1 + i).toString();
         detail.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
         detail.replace(u'\r', u'\n');
-        job.details[i] = detail;
+        job.details[i] = detail.left(DetailLength);
     }
     job.units = texts.text(11) == kMetric ? estimator::UnitSystem::Metric : estimator::UnitSystem::US;
     return job;
@@ -444,7 +445,8 @@ QByteArray encodeRecords(const QList<JobSectionRow> &rows, const NumberLocale &n
 {
     QString text;
     text.reserve(rows.size() * 160);
-    if (job.isNeeded())
+    // A first row whose code reads "J" (only damage makes one) would read back as the job's record.
+    if (job.isNeeded() || (!rows.isEmpty() && rows.first().shapeCode() == u"J"))
         appendJobRecord(text, job);
     for (const JobSectionRow &row : rows)
         appendRecord(text, row, nl);

@@ -59,6 +59,20 @@ Key metricBagMass(int bag);
 Key metricBagYield(int bag);
 Key metricBagPrice(int bag);
 
+// What the job would cost as ready-mix or mixed on site. The order increment and short-load
+// threshold are in cubic yards here; a metric job has its own in section Metric.
+inline const Key CostOrderIncrement{QStringLiteral("Cost"), QStringLiteral("OrderIncrement"), QStringLiteral("0.25")};
+inline const Key CostShortLoadBelow{QStringLiteral("Cost"), QStringLiteral("ShortLoadBelow"), QStringLiteral("0")};
+inline const Key CostDeliveryFee{QStringLiteral("Cost"), QStringLiteral("DeliveryFee"), QStringLiteral("0")};
+inline const Key CostShortLoadFee{QStringLiteral("Cost"), QStringLiteral("ShortLoadFee"), QStringLiteral("0")};
+inline const Key CostCementBag{QStringLiteral("Cost"), QStringLiteral("CementBag"), QStringLiteral("0")};
+inline const Key CostSandYard{QStringLiteral("Cost"), QStringLiteral("SandYard"), QStringLiteral("0")};
+inline const Key CostStoneYard{QStringLiteral("Cost"), QStringLiteral("StoneYard"), QStringLiteral("0")};
+// The Mix Your Own mixture the job is costed with, by its ratio.
+inline const Key CostMixtureLabel{QStringLiteral("MYO"), QStringLiteral("CostMixture"), QStringLiteral("1 - 2 - 3")};
+// "1" prints under each row of the estimate how its figures were found.
+inline const Key PrintWorking{QStringLiteral("Print"), QStringLiteral("Working"), QStringLiteral("0")};
+
 // The section under which the window placement and the printer choice are kept.
 inline const QString ProgramSection = QStringLiteral("Slabrook");
 

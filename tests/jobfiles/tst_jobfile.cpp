@@ -658,6 +658,13 @@ private Q_SLOTS:
         QCOMPARE(rows.at(1).shapeCode(), u"J"_s);
         QCOMPARE(damage.otherUnitRows, 1);
 
+        // Saved, a row of code "J" is never taken for the job's record.
+        QList<JobSectionRow> jRow{rows.at(1)};
+        QCOMPARE(records::decodeRecords(records::encodeRecords(jRow, usLocale(), job), usLocale()), jRow);
+        job.units = UnitSystem::US;
+        jRow.first().setUnits(UnitSystem::US);
+        QCOMPARE(records::decodeRecords(records::encodeRecords(jRow, usLocale(), job), usLocale()), jRow);
+
         const QString file = path(QStringLiteral("mixed.cej"));
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "mixyourown/costmixture.h"
 #include "mixyourown/mixturefile.h"
 #include "mixyourown/mixturemodel.h"
 #include "mixyourown/mixyourownsession.h"
@@ -95,6 +96,20 @@ private Q_SLOTS:
         model.rescaleMixtures(yards);
         QCOMPARE(changed.size(), 1); // one update for the whole table
         QCOMPARE(shown(model, row), texts);
+    }
+
+    // A job is costed with the mixture named by its ratio; a ratio the table lacks prices nothing.
+    void costMixtureIsFoundByItsRatio()
+    {
+        const QList<MixtureRow> rows = builtInMixtures();
+        const auto found = costMixture(rows, u" 1 - 2 - 3 ");
+        QVERIFY(found);
+        QCOMPARE(found->label, QStringLiteral("1 - 2 - 3"));
+        QCOMPARE(found->cementBags, 7.0);
+        QCOMPARE(found->sand, 0.49);
+        QCOMPARE(found->stone, 0.67);
+        QVERIFY(!costMixture(rows, u"1 - 9 - 9"));
+        QVERIFY(!costMixture({}, u"1 - 2 - 3"));
     }
 
     void modelEditsAndEmptyTable()

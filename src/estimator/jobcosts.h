@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 Fernhollow Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "jobtotals.h"
+#include "jobunits.h"
+#include "numbertext.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the job costs three ways: premixed bags, ready-mix by the truck, or mixed on site from
+// cement, sand and stone; and which is cheapest.
+namespace estimator {
+
+// The texts of the cost boxes. The order increment and short-load threshold are those of the
+// job's units (cubic yards or cubic metres); the rest are the same in either.
+struct JobCostInputs
+{
+    QString orderIncrement = QStringLiteral("0.25");
+    QString deliveryFee;   // per load
+    QString shortLoadBelow; // a load under this volume pays the short-load fee
+    QString shortLoadFee;
+    QString cementBag;     // a 94 lb bag
+    QString sandYard;      // per cubic yard
+    QString stoneYard;
+};
+
+// One mixture of the Mix Your Own table, per cubic yard.
+struct CostMixture
+{
+    QString label; // "1 - 2 - 3"
+    double cementBags = 0;
+    double sand = 0;
+    double stone = 0;
+};
+
+// Why an option has no cost.
+enum class MissingCost {
+    None,
+    BagPrice,        // no bag size has a price
+    TruckPrice,      // no ready-mix price per yard (or cubic metre)
+    OrderIncrement,  // the increment is no number above 0
+    MetricJob,       // mixing your own is worked out in US units only
+    Mixture,         // the chosen mixture is not in the table
+    CementPrice,
+    SandPrice,
+    StonePrice,
+    Overflow,        // the job's volume or the cost is beyond what can be shown
+};
+
+struct BagsCost
+{
+    MissingCost missing = MissingCost::None;
+    int bag = -1;      // the best priced size, in the order of the bag figures
+    double count = 0;  // its bags, as the totals show them
+    double cost = 0;   // with tax
+    bool priced() const { return missing == MissingCost::None; }
+};
+
+struct ReadyMixCost
+{
+    MissingCost missing = MissingCost::None;
+    double ordered = 0;  // the volume ordered, rounded up to the increment
+    double loads = 0;
+    double deliveryFees = 0;
+    double shortLoadFee = 0; // 0 unless the order is a short load
+    double cost = 0;         // with tax
+    bool priced() const { return missing == MissingCost::None; }
+};
+
+struct MixYourOwnCost
+{
+    MissingCost missing = MissingCost::None;
+    QString label;
+    double cementBags = 0;
+    double sand = 0;  // cubic yards
+    double stone = 0;
+    double cost = 0;  // with tax
+    bool priced() const { return missing == MissingCost::None; }
+};
+
+enum class CostOption { None, Bags, ReadyMix, MixYourOwn };
+
+struct JobCosts
+{
+    BagsCost bags;
+    ReadyMixCost readyMix;
+    MixYourOwnCost mixYourOwn;
+    CostOption cheapest = CostOption::None;
+};
+
+// The three options for the job whose totals and inputs are given. `mixture` is the chosen
+// mixture's row, nullopt when the table has none by that label. Amounts are compared in whole
+// cents, as they are shown; a tie goes to bags, then ready-mix.
+JobCosts jobCosts(const JobTotals &totals, const JobTotalsInputs &inputs, const JobCostInputs &costs,
+                  const std::optional<CostMixture> &mixture,
+                  const numtext::NumberLocale &nl = numtext::NumberLocale::current());
+
+// The four lines `--costs` prints, fields separated by tabs; an option without a cost prints its
+// name and "-" in each of its other fields.
+QStringList costLines(const JobCosts &costs, const JobUnits &units,
+                      const numtext::NumberLocale &nl = numtext::NumberLocale::current());
+
+} // namespace estimator
