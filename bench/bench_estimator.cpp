@@ -69,7 +69,7 @@ static void JobTotalsOverRows(benchmark::State &state)
     const QList<JobSectionRow> rows(state.range(0), rowFromPanel(slab));
     const JobTotalsInputs inputs{QStringLiteral("8"), QStringLiteral("3"), QStringLiteral("9"), QStringLiteral("120"),
                                  {QStringLiteral("3.50"), QStringLiteral("4.25"), QStringLiteral("5.10"), QStringLiteral("5.75")},
-                                 {}};
+                                 {}, {}};
     for (auto _ : state)
         benchmark::DoNotOptimize(recalculateJobTotals(rows, inputs, {}));
 }

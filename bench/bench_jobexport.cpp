@@ -21,7 +21,7 @@ struct PricedJob
     QList<JobSectionRow> rows;
     JobTotalsInputs inputs{QStringLiteral("8"), QStringLiteral("3"), QStringLiteral("9"), QStringLiteral("120"),
                            {QStringLiteral("3.50"), QStringLiteral("4.25"), QStringLiteral("5.10"), QStringLiteral("5.75")},
-                           {}};
+                           {}, {}};
     JobTotals totals;
 
     PricedJob()

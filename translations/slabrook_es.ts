@@ -121,12 +121,17 @@ With no option the program&apos;s window opens, showing JOBFILE (.cej) when one 
         tax and truck limits: one line per box, its name, a tab and its text
         (txtTJCF, txtTJCY, txtTrucks, txtYC, txtB40 to txtB90, txtTP40 to txtTP90,
         then the bag weights as txtB40.ToolTipText to txtB90.ToolTipText).
+        A metric job prints txtTJCM (cubic metres), txtTrucks, txtYC, txtB1 to
+        txtB4, txtTP1 to txtTP4, then txtB1.ToolTipText to txtB4.ToolTipText
+        (weights in kg).
         Exit code 1 when the file could not be read whole.
   --export-pdf OUT.pdf JOBFILE
         write the estimate report of JOBFILE to OUT.pdf, as File &gt; Export PDF
         does, with the stored print options, printer paper and prices.
   --export-csv OUT.csv JOBFILE
         write the job&apos;s rows and summary figures to OUT.csv (UTF-8, plain numbers).
+  Every job command speaks the job file&apos;s units: a metric job&apos;s report, CSV and
+  summary give cubic metres and the stored metric bags, prices and truck limits.
   --print [--printer NAME] JOBFILE
         print the estimate report of JOBFILE on the stored printer choice, or on
         the printer NAME, or on the default printer when none is stored. Exit
@@ -181,6 +186,9 @@ Sin opción se abre la ventana del programa, con JOBFILE (.cej) si se da uno.
         casilla, su nombre, un tabulador y su texto
         (txtTJCF, txtTJCY, txtTrucks, txtYC, txtB40 a txtB90, txtTP40 a txtTP90,
         luego los pesos de las bolsas como txtB40.ToolTipText a txtB90.ToolTipText).
+        Un trabajo métrico imprime txtTJCM (metros cúbicos), txtTrucks, txtYC,
+        txtB1 a txtB4, txtTP1 a txtTP4, luego txtB1.ToolTipText a
+        txtB4.ToolTipText (pesos en kg).
         Código de salida 1 si el archivo no se pudo leer entero.
   --export-pdf OUT.pdf JOBFILE
         escribe el informe de estimado de JOBFILE en OUT.pdf, como lo hace
@@ -189,6 +197,9 @@ Sin opción se abre la ventana del programa, con JOBFILE (.cej) si se da uno.
   --export-csv OUT.csv JOBFILE
         escribe las filas del trabajo y las cifras del resumen en OUT.csv
         (UTF-8, números simples).
+  Cada orden de trabajo habla en las unidades del archivo: el informe, el CSV y
+  el resumen de un trabajo métrico dan metros cúbicos y las bolsas, los precios
+  y los límites del camión métricos guardados.
   --print [--printer NAME] JOBFILE
         imprime el informe de estimado de JOBFILE en la impresora guardada, o en
         la impresora NAME, o en la predeterminada si no hay ninguna guardada.
@@ -612,6 +623,38 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
     <message>
         <source>The lock file %1 could not be made.</source>
         <translation>No se pudo crear el archivo de bloqueo %1.</translation>
+    </message>
+    <message>
+        <source>Change Order Increment</source>
+        <translation>Cambiar incremento de pedido</translation>
+    </message>
+    <message>
+        <source>Change Delivery Fee</source>
+        <translation>Cambiar cargo de entrega</translation>
+    </message>
+    <message>
+        <source>Change Short Load Threshold</source>
+        <translation>Cambiar umbral de carga corta</translation>
+    </message>
+    <message>
+        <source>Change Short Load Fee</source>
+        <translation>Cambiar cargo por carga corta</translation>
+    </message>
+    <message>
+        <source>Change Cement Bag Price</source>
+        <translation>Cambiar precio del saco de cemento</translation>
+    </message>
+    <message>
+        <source>Change Sand Price</source>
+        <translation>Cambiar precio de la arena</translation>
+    </message>
+    <message>
+        <source>Change Stone Price</source>
+        <translation>Cambiar precio de la grava</translation>
+    </message>
+    <message>
+        <source>Change Mixture</source>
+        <translation>Cambiar mezcla</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1483,14 @@ Una bolsa de cemento (94lb) = 1 pie cúbico de cemento</translation>
     <message>
         <source>The export was cancelled: nothing was written to %1.</source>
         <translation>Se canceló la exportación: no se escribió nada en %1.</translation>
+    </message>
+    <message>
+        <source>Ready-mix truck loads</source>
+        <translation>Cargas de camión de concreto premezclado</translation>
+    </message>
+    <message>
+        <source>Ready-mix cost</source>
+        <translation>Costo del concreto premezclado</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,7 @@ int printJobSummary(const QString &jobFile, const settings::SettingsStore &store
     return withJob(jobFile, store, err, [&out](jobdocument::JobDocument &job) {
         // Whatever the desktop's language, scripts read an overflow as one word.
         const QString overflow = estimator::numtext::overflowText();
-        for (const auto &[box, text] : jobdocument::summaryLines(job.totals()))
+        for (const auto &[box, text] : jobdocument::summaryLines(job.totals(), job.units().system))
             out << box << u'\t' << (text == overflow ? QStringLiteral("overflow") : text) << u'\n';
         out.flush();
         return QString();

@@ -121,12 +121,25 @@ MixYourOwnCost mixYourOwnCost(double volume, const JobCostInputs &costs, const s
 
 } // namespace
 
-JobCosts jobCosts(const JobTotals &totals, const JobTotalsInputs &inputs, const JobCostInputs &costs,
-                  const std::optional<CostMixture> &mixture, const numtext::NumberLocale &nl)
+std::optional<CostMixture> findCostMixture(const QList<CostMixture> &mixtures, QStringView label)
 {
+    const QStringView wanted = label.trimmed();
+    for (const CostMixture &mixture : mixtures) {
+        if (QStringView(mixture.label).trimmed() == wanted)
+            return mixture;
+    }
+    return std::nullopt;
+}
+
+JobCosts jobCosts(const JobTotals &totals, const JobTotalsInputs &inputs, const std::optional<CostMixture> &mixture,
+                  const numtext::NumberLocale &nl)
+{
+    const JobCostInputs &costs = inputs.costs;
     JobCosts out;
     const double taxRate = numtext::valueOrZero(inputs.tax, nl) / 100;
-    const auto volume = numtext::parse(inputs.units.isMetric() ? totals.totalCubicMetres : totals.totalCubicYards, nl);
+    // A new job shows no total until its first change: it holds nothing.
+    const QString &volumeText = inputs.units.isMetric() ? totals.totalCubicMetres : totals.totalCubicYards;
+    const auto volume = volumeText.isEmpty() ? std::optional<double>(0) : numtext::parse(volumeText, nl);
     out.bags = bagsCost(totals, inputs, nl);
     if (volume) {
         out.readyMix = readyMixCost(*volume, inputs, costs, taxRate, nl);

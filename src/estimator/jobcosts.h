@@ -7,8 +7,10 @@
 #include "jobunits.h"
 #include "numbertext.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -16,18 +18,6 @@
 // cement, sand and stone; and which is cheapest.
 namespace estimator {
 
-// The texts of the cost boxes. The order increment and short-load threshold are those of the
-// job's units (cubic yards or cubic metres); the rest are the same in either.
-struct JobCostInputs
-{
-    QString orderIncrement = QStringLiteral("0.25");
-    QString deliveryFee;   // per load
-    QString shortLoadBelow; // a load under this volume pays the short-load fee
-    QString shortLoadFee;
-    QString cementBag;     // a 94 lb bag
-    QString sandYard;      // per cubic yard
-    QString stoneYard;
-};
 
 // One mixture of the Mix Your Own table, per cubic yard.
 struct CostMixture
@@ -37,6 +27,9 @@ struct CostMixture
     double sand = 0;
     double stone = 0;
 };
+
+// The mixture whose ratio reads `label` (outer spaces aside); nullopt when there is none.
+std::optional<CostMixture> findCostMixture(const QList<CostMixture> &mixtures, QStringView label);
 
 // Why an option has no cost.
 enum class MissingCost {
@@ -93,11 +86,10 @@ struct JobCosts
     CostOption cheapest = CostOption::None;
 };
 
-// The three options for the job whose totals and inputs are given. `mixture` is the chosen
-// mixture's row, nullopt when the table has none by that label. Amounts are compared in whole
+// The three options for the job whose totals and inputs (its cost inputs among them) are given.
+// `mixture` is the chosen mixture's row, nullopt when the table has none by that label. Amounts are compared in whole
 // cents, as they are shown; a tie goes to bags, then ready-mix.
-JobCosts jobCosts(const JobTotals &totals, const JobTotalsInputs &inputs, const JobCostInputs &costs,
-                  const std::optional<CostMixture> &mixture,
+JobCosts jobCosts(const JobTotals &totals, const JobTotalsInputs &inputs, const std::optional<CostMixture> &mixture,
                   const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 
 // The four lines `--costs` prints, fields separated by tabs; an option without a cost prints its

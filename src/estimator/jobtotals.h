@@ -15,8 +15,24 @@
 
 namespace estimator {
 
-// The texts of the price, tax and truck boxes, and the units they are in: a metric job's truck
-// limits and price are per cubic metre, its bag prices those of the metric sizes.
+// The texts of the cost boxes. The order increment and short-load threshold are those of the
+// job's units (cubic yards or cubic metres); the rest are the same in either.
+struct JobCostInputs
+{
+    QString orderIncrement = QStringLiteral("0.25");
+    QString deliveryFee;    // per load
+    QString shortLoadBelow; // a load under this volume pays the short-load fee
+    QString shortLoadFee;
+    QString cementBag;      // a 94 lb bag
+    QString sandYard;       // per cubic yard
+    QString stoneYard;
+    QString mixture = QStringLiteral("1 - 2 - 3"); // the Mix Your Own ratio the job is costed with
+
+    friend bool operator==(const JobCostInputs &, const JobCostInputs &) = default;
+};
+
+// The texts of the price, tax, truck and cost boxes, and the units they are in: a metric job's
+// truck limits and price are per cubic metre, its bag prices those of the metric sizes.
 struct JobTotalsInputs
 {
     QString tax;
@@ -25,6 +41,7 @@ struct JobTotalsInputs
     QString truckCostPerYard;
     std::array<QString, 4> bagPrices; // 40, 60, 80, 90 lb
     JobUnits units;
+    JobCostInputs costs;
 
     friend bool operator==(const JobTotalsInputs &, const JobTotalsInputs &) = default;
 };

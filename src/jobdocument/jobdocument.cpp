@@ -44,9 +44,25 @@ auto &field(Inputs &inputs, JobInput which)
     case JobInput::Price80:
         return inputs.bagPrices[2];
     case JobInput::Price90:
+        return inputs.bagPrices[3];
+    case JobInput::OrderIncrement:
+        return inputs.costs.orderIncrement;
+    case JobInput::DeliveryFee:
+        return inputs.costs.deliveryFee;
+    case JobInput::ShortLoadBelow:
+        return inputs.costs.shortLoadBelow;
+    case JobInput::ShortLoadFee:
+        return inputs.costs.shortLoadFee;
+    case JobInput::CementBag:
+        return inputs.costs.cementBag;
+    case JobInput::SandYard:
+        return inputs.costs.sandYard;
+    case JobInput::StoneYard:
+        return inputs.costs.stoneYard;
+    case JobInput::CostMixture:
         break;
     }
-    return inputs.bagPrices[3];
+    return inputs.costs.mixture;
 }
 
 bool marksChanged(const QUndoCommand *step)
@@ -64,6 +80,7 @@ JobDocument::JobDocument(QObject *parent) : QObject(parent), m_totals(startTotal
     m_inputs.bagPrices.fill(QStringLiteral("0"));
     m_otherUnitsInputs = m_inputs;
     m_otherUnitsInputs.units.system = estimator::UnitSystem::Metric;
+    m_costs = estimator::jobCosts(m_totals, m_inputs, std::nullopt);
 
     // Every change of the rows, whether an edit, its undo or a file read, recomputes the totals once.
     using Model = estimator::JobSectionModel;
@@ -90,8 +107,8 @@ QString JobDocument::input(JobInput which) const
 
 QString JobDocument::input(JobInput which, estimator::UnitSystem units) const
 {
-    // The tax is the same in either units: the job's own is the one that counts.
-    return field(units == m_inputs.units.system || which == JobInput::Tax ? m_inputs : m_otherUnitsInputs, which);
+    // An input the same in either units: the job's own is the one that counts.
+    return field(units == m_inputs.units.system || isSharedByUnits(which) ? m_inputs : m_otherUnitsInputs, which);
 }
 
 QString JobDocument::setUnits(estimator::UnitSystem units)
@@ -111,13 +128,20 @@ void JobDocument::applyUnits(estimator::UnitSystem units)
     if (units == this->units().system)
         return;
     std::swap(m_inputs, m_otherUnitsInputs);
-    m_inputs.tax = m_otherUnitsInputs.tax; // the same in either units
+    for (JobInput which : AllJobInputs)
+        if (isSharedByUnits(which))
+            field(m_inputs, which) = field(m_otherUnitsInputs, which);
+    for (JobInput which : AllCostInputs)
+        if (isSharedByUnits(which))
+            field(m_inputs, which) = field(m_otherUnitsInputs, which);
     estimator::JobUnits jobUnits = this->units();
     jobUnits.system = units;
     m_model.setUnits(jobUnits);
     m_inputs.units = jobUnits;
     recalculateTotals();
     for (JobInput which : AllJobInputs)
+        Q_EMIT inputChanged(which, input(which));
+    for (JobInput which : AllCostInputs)
         Q_EMIT inputChanged(which, input(which));
     Q_EMIT unitsChanged();
 }
@@ -252,7 +276,7 @@ void JobDocument::loadInput(JobInput which, const QString &text)
 
 void JobDocument::loadInput(JobInput which, const QString &text, estimator::UnitSystem units)
 {
-    if (units == m_inputs.units.system || which == JobInput::Tax)
+    if (units == m_inputs.units.system || isSharedByUnits(which))
         applyInput(which, text);
     else
         field(m_otherUnitsInputs, which) = text;
@@ -268,9 +292,16 @@ void JobDocument::applyInput(JobInput which, const QString &text)
     Q_EMIT inputChanged(which, text);
 }
 
+void JobDocument::setCostMixtures(QList<estimator::CostMixture> mixtures)
+{
+    m_costMixtures = std::move(mixtures);
+    recalculateTotals();
+}
+
 void JobDocument::recalculateTotals()
 {
     m_totals = estimator::totalsFromSums(m_model.sums(), m_inputs, m_totals);
+    m_costs = estimator::jobCosts(m_totals, m_inputs, estimator::findCostMixture(m_costMixtures, m_inputs.costs.mixture));
     Q_EMIT totalsChanged();
     Q_EMIT changed();
 }
@@ -282,6 +313,7 @@ void JobDocument::newJob()
     applyUnits(m_newJobUnits);
     // A new job shows empty result boxes until its next change.
     m_totals = {};
+    m_costs = estimator::jobCosts(m_totals, m_inputs, estimator::findCostMixture(m_costMixtures, m_inputs.costs.mixture));
     Q_EMIT totalsChanged();
     Q_EMIT changed();
     setFileName(QString());
@@ -421,6 +453,8 @@ void JobDocument::markClean()
 void JobDocument::undo()
 {
     for (JobInput which : AllJobInputs)
+        finishInput(which);
+    for (JobInput which : AllCostInputs)
         finishInput(which);
     m_history.undo();
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "estimator/jobcosts.h"
 #include "estimator/jobsectionedits.h"
 #include "estimator/jobsectionmodel.h"
 #include "estimator/jobtotals.h"
@@ -16,11 +17,26 @@
 
 namespace jobdocument {
 
-// The price, tax and truck boxes, in the order the window fills them at start-up.
-enum class JobInput { Tax, TruckMinimum, TruckMaximum, TruckCostPerYard, Price40, Price60, Price80, Price90 };
+// The price, tax and truck boxes, in the order the window fills them at start-up, then the
+// boxes of what the job would cost as ready-mix or mixed on site.
+enum class JobInput {
+    Tax, TruckMinimum, TruckMaximum, TruckCostPerYard, Price40, Price60, Price80, Price90,
+    OrderIncrement, DeliveryFee, ShortLoadBelow, ShortLoadFee, CementBag, SandYard, StoneYard, CostMixture
+};
 inline constexpr JobInput AllJobInputs[] = {JobInput::Tax,     JobInput::TruckMinimum, JobInput::TruckMaximum,
                                             JobInput::TruckCostPerYard, JobInput::Price40, JobInput::Price60,
                                             JobInput::Price80, JobInput::Price90};
+inline constexpr JobInput AllCostInputs[] = {JobInput::OrderIncrement, JobInput::DeliveryFee, JobInput::ShortLoadBelow,
+                                             JobInput::ShortLoadFee,   JobInput::CementBag,   JobInput::SandYard,
+                                             JobInput::StoneYard,      JobInput::CostMixture};
+// Inputs that are the same in either units; the others (truck limits and prices, bag prices, the
+// order increment and short-load threshold) a metric job has of its own.
+constexpr bool isSharedByUnits(JobInput which)
+{
+    return which == JobInput::Tax || which == JobInput::DeliveryFee || which == JobInput::ShortLoadFee
+           || which == JobInput::CementBag || which == JobInput::SandYard || which == JobInput::StoneYard
+           || which == JobInput::CostMixture;
+}
 
 // How reading a job file went. Nothing changes when nothing could be read; a file read in part
 // (cut off by a failed read, or damaged: what made sense of it) keeps the rows read and leaves
@@ -71,6 +87,10 @@ public:
     jobfiles::JobRecord jobRecord() const;
     // The texts of the result boxes, and the bag boxes' tool tips.
     const estimator::JobTotals &totals() const { return m_totals; }
+    // The job's cost three ways, worked out with the totals.
+    const estimator::JobCosts &costs() const { return m_costs; }
+    // The mixtures the job may be costed with (the Mix Your Own table's).
+    void setCostMixtures(QList<estimator::CostMixture> mixtures);
 
     const QString &fileName() const { return m_fileName; }
     bool isModified() const { return m_modified; }
@@ -152,6 +172,8 @@ private:
     estimator::JobTotalsInputs m_inputs;
     estimator::JobTotalsInputs m_otherUnitsInputs; // kept while the job is in the other units
     estimator::JobTotals m_totals;
+    estimator::JobCosts m_costs;
+    QList<estimator::CostMixture> m_costMixtures;
     estimator::UnitSystem m_newJobUnits = estimator::UnitSystem::US;
     std::array<QString, jobfiles::JobRecord::DetailCount> m_details;
     QString m_fileName;

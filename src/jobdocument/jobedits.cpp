@@ -27,6 +27,22 @@ QString inputStepName(JobInput which)
         return QCoreApplication::translate("jobdocument", "Change #80 lbs Price");
     case JobInput::Price90:
         return QCoreApplication::translate("jobdocument", "Change #90 lbs Price");
+    case JobInput::OrderIncrement:
+        return QCoreApplication::translate("jobdocument", "Change Order Increment");
+    case JobInput::DeliveryFee:
+        return QCoreApplication::translate("jobdocument", "Change Delivery Fee");
+    case JobInput::ShortLoadBelow:
+        return QCoreApplication::translate("jobdocument", "Change Short Load Threshold");
+    case JobInput::ShortLoadFee:
+        return QCoreApplication::translate("jobdocument", "Change Short Load Fee");
+    case JobInput::CementBag:
+        return QCoreApplication::translate("jobdocument", "Change Cement Bag Price");
+    case JobInput::SandYard:
+        return QCoreApplication::translate("jobdocument", "Change Sand Price");
+    case JobInput::StoneYard:
+        return QCoreApplication::translate("jobdocument", "Change Stone Price");
+    case JobInput::CostMixture:
+        return QCoreApplication::translate("jobdocument", "Change Mixture");
     }
     return {};
 }

@@ -82,11 +82,22 @@ QString plainFigure(const JobSectionRow &row, int figure)
     return plainAmount(numtext::countValue(value.count, decimals), decimals);
 }
 
-void appendRecord(QByteArray &out, const QStringList &fields)
+// A record's fields of the columns the job's units show: a metric job has no second volume.
+QStringList shownFields(const QStringList &fields, UnitSystem units)
+{
+    QStringList shown;
+    shown.reserve(fields.size());
+    for (int c = 0; c < fields.size(); ++c)
+        if (showsColumn(units, c))
+            shown << fields.at(c);
+    return shown;
+}
+
+void appendRecord(QByteArray &out, const QStringList &fields, UnitSystem units)
 {
     QStringList quoted;
     quoted.reserve(fields.size());
-    for (const QString &field : fields)
+    for (const QString &field : shownFields(fields, units))
         quoted << csvField(field);
     out += quoted.join(u',').toUtf8();
     out += "\r\n";
@@ -106,10 +117,11 @@ QByteArray jobAsCsv(const QList<JobSectionRow> &rows, const JobTotals &totals, c
 {
     QByteArray out;
     out.reserve((rows.size() + 6) * 100);
+    const UnitSystem units = inputs.units.system;
     QStringList headings;
     for (int c = 0; c < JobColumnCount; ++c)
-        headings << JobSectionModel::headerSourceText(c);
-    appendRecord(out, headings);
+        headings << JobSectionModel::headerSourceText(c, inputs.units);
+    appendRecord(out, headings, units);
 
     for (const JobSectionRow &row : rows) {
         QStringList fields;
@@ -117,12 +129,16 @@ QByteArray jobAsCsv(const QList<JobSectionRow> &rows, const JobTotals &totals, c
                << spreadsheetText(rowDimensions(row, TextLanguage::English, nl));
         for (int figure = 0; figure < FigureCount; ++figure)
             fields << plainFigure(row, figure);
-        appendRecord(out, fields);
+        appendRecord(out, fields, units);
     }
 
     QStringList quantity = summaryRecord(QStringLiteral("Quantity"));
-    quantity[TotalCubicFeetColumn] = plainFigure(totals.totalCubicFeet, nl);
-    quantity[TotalCubicYardsColumn] = plainFigure(totals.totalCubicYards, nl);
+    if (units == UnitSystem::Metric) {
+        quantity[TotalCubicFeetColumn] = plainFigure(totals.totalCubicMetres, nl);
+    } else {
+        quantity[TotalCubicFeetColumn] = plainFigure(totals.totalCubicFeet, nl);
+        quantity[TotalCubicYardsColumn] = plainFigure(totals.totalCubicYards, nl);
+    }
     QStringList weights = summaryRecord(QStringLiteral("Estimated Weights"));
     QStringList prices = summaryRecord(QStringLiteral("Estimated cost per bag"));
     QStringList costs = summaryRecord(QStringLiteral("Total Cost"));
@@ -130,17 +146,17 @@ QByteArray jobAsCsv(const QList<JobSectionRow> &rows, const JobTotals &totals, c
         quantity[Bags40Column + b] = plainFigure(totals.bags[b], nl);
         const auto price = numtext::parse(inputs.bagPrices[b], nl);
         prices[Bags40Column + b] = price ? plainAmount(*price, 2) : spreadsheetText(inputs.bagPrices[b].trimmed());
-        const auto pounds = totals.bagWeightAmounts[b];
+        const auto weight = totals.bagWeightAmounts[b];
         const auto cost = totals.bagCostAmounts[b];
-        weights[Bags40Column + b] = pounds ? plainAmount(*pounds, 0) : numtext::overflowText();
+        weights[Bags40Column + b] = weight ? plainAmount(*weight, 0) : numtext::overflowText();
         costs[Bags40Column + b] = cost ? plainAmount(*cost, 2) : numtext::overflowText();
     }
     for (const QStringList &record : {quantity, weights, prices, costs})
-        appendRecord(out, record);
+        appendRecord(out, record, units);
     return out;
 }
 
-QString rowsAsTabSeparated(const QList<JobSectionRow> &rows, const NumberLocale &nl)
+QString rowsAsTabSeparated(const QList<JobSectionRow> &rows, const JobUnits &units, const NumberLocale &nl)
 {
     // A tab or line break inside a cell would split it; a space keeps the cells in place.
     const auto cellText = [&nl](const QString &cell, int column) {
@@ -152,13 +168,13 @@ QString rowsAsTabSeparated(const QList<JobSectionRow> &rows, const NumberLocale 
     QStringList lines;
     QStringList headings;
     for (int c = 0; c < JobColumnCount; ++c)
-        headings << JobSectionModel::headerText(c);
-    lines << headings.join(u'\t');
+        headings << JobSectionModel::headerText(c, units);
+    lines << shownFields(headings, units.system).join(u'\t');
     for (const JobSectionRow &row : rows) {
         QStringList cells;
         for (int c = 0; c < JobColumnCount; ++c)
             cells << cellText(JobSectionModel::cellText(row, c, nl), c);
-        lines << cells.join(u'\t');
+        lines << shownFields(cells, units.system).join(u'\t');
     }
     return lines.join(u'\n') + u'\n';
 }

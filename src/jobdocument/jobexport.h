@@ -22,15 +22,17 @@ namespace jobdocument {
 // padding, grouping or currency sign, so a spreadsheet reads them as numbers; the dimensions
 // use '.' too, so the file is the same under any locale. A cell that is not a number (only a
 // damaged job file makes one) is written as its text. `nl` is how the cells and inputs are
-// written (the user's regional settings).
+// written (the user's regional settings). The job's units (in `inputs`) name the columns; a
+// metric job has no Total Cubic Yards column, its volume is in cubic metres and its weights in kg.
 QByteArray jobAsCsv(const QList<estimator::JobSectionRow> &rows, const estimator::JobTotals &totals,
                     const estimator::JobTotalsInputs &inputs,
                     const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 
 // The headings, then the rows, each cell as the list shows it without its padding, cells
 // separated by tabs and lines by line feeds: a paste into a spreadsheet lands in cells. Text
-// that a spreadsheet would run as a formula gets a leading apostrophe, as in the CSV file.
-QString rowsAsTabSeparated(const QList<estimator::JobSectionRow> &rows,
+// that a spreadsheet would run as a formula gets a leading apostrophe, as in the CSV file. The
+// columns are those of a job in `units`.
+QString rowsAsTabSeparated(const QList<estimator::JobSectionRow> &rows, const estimator::JobUnits &units = {},
                            const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 
 class JobDocument;

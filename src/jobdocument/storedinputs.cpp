@@ -8,8 +8,49 @@
 #include "estimator/numbertext.h"
 #include "settings/settingsstore.h"
 
+#include <span>
+
 namespace jobdocument {
 namespace {
+
+const settings::Key &keyOf(JobInput which)
+{
+    switch (which) {
+    case JobInput::Tax:
+        return settings::TaxPercent;
+    case JobInput::TruckMinimum:
+        return settings::TruckMin;
+    case JobInput::TruckMaximum:
+        return settings::TruckMax;
+    case JobInput::TruckCostPerYard:
+        return settings::CostTruckYard;
+    case JobInput::Price40:
+        return settings::CostBagForty;
+    case JobInput::Price60:
+        return settings::CostBagSixty;
+    case JobInput::Price80:
+        return settings::CostBagEighty;
+    case JobInput::Price90:
+        return settings::CostBagNinty;
+    case JobInput::OrderIncrement:
+        return settings::CostOrderIncrement;
+    case JobInput::DeliveryFee:
+        return settings::CostDeliveryFee;
+    case JobInput::ShortLoadBelow:
+        return settings::CostShortLoadBelow;
+    case JobInput::ShortLoadFee:
+        return settings::CostShortLoadFee;
+    case JobInput::CementBag:
+        return settings::CostCementBag;
+    case JobInput::SandYard:
+        return settings::CostSandYard;
+    case JobInput::StoneYard:
+        return settings::CostStoneYard;
+    case JobInput::CostMixture:
+        break;
+    }
+    return settings::CostMixtureLabel;
+}
 
 // A metric job's truck limits, price per cubic metre and bag prices are kept apart; the tax is
 // the same in either units.
@@ -31,32 +72,27 @@ settings::Key metricKeyOf(JobInput which)
     case JobInput::Price80:
         return settings::metricBagPrice(2);
     case JobInput::Price90:
+        return settings::metricBagPrice(3);
+    case JobInput::OrderIncrement:
+        return settings::MetricOrderIncrement;
+    case JobInput::ShortLoadBelow:
+        return settings::MetricShortLoadBelow;
+    default:
         break;
     }
-    return settings::metricBagPrice(3);
+    return keyOf(which);
 }
 
-const settings::Key &keyOf(JobInput which)
+// Numbers are kept with '.'; the mixture is a ratio's text, kept as it is.
+QString storedText(const settings::SettingsStore &store, const settings::Key &key, JobInput which)
 {
-    switch (which) {
-    case JobInput::Tax:
-        return settings::TaxPercent;
-    case JobInput::TruckMinimum:
-        return settings::TruckMin;
-    case JobInput::TruckMaximum:
-        return settings::TruckMax;
-    case JobInput::TruckCostPerYard:
-        return settings::CostTruckYard;
-    case JobInput::Price40:
-        return settings::CostBagForty;
-    case JobInput::Price60:
-        return settings::CostBagSixty;
-    case JobInput::Price80:
-        return settings::CostBagEighty;
-    case JobInput::Price90:
-        break;
-    }
-    return settings::CostBagNinty;
+    const QString stored = store.read(key).trimmed();
+    return which == JobInput::CostMixture ? stored : estimator::numtext::fromFileText(stored);
+}
+
+QString fileText(const QString &text, JobInput which)
+{
+    return which == JobInput::CostMixture ? text : estimator::numtext::toFileText(text);
 }
 
 } // namespace
@@ -68,10 +104,12 @@ void loadStoredInputs(JobDocument &document, const settings::SettingsStore &stor
     document.setNewJobUnits(estimator::newJobUnits(store.read(settings::MeasurementUnits).trimmed()));
     // The empty list's totals come first, with the boxes' start texts.
     document.recalculateTotals();
-    for (JobInput which : AllJobInputs) {
-        document.loadInput(which, estimator::numtext::fromFileText(store.read(keyOf(which)).trimmed()), UnitSystem::US);
-        document.loadInput(which, estimator::numtext::fromFileText(store.read(metricKeyOf(which)).trimmed()),
-                           UnitSystem::Metric);
+    for (const auto &inputs : {std::span<const JobInput>(AllJobInputs), std::span<const JobInput>(AllCostInputs)}) {
+        for (JobInput which : inputs) {
+            document.loadInput(which, storedText(store, keyOf(which), which), UnitSystem::US);
+            if (!isSharedByUnits(which))
+                document.loadInput(which, storedText(store, metricKeyOf(which), which), UnitSystem::Metric);
+        }
     }
     document.recalculateTotals();
 }
@@ -91,23 +129,6 @@ estimator::MetricBagSizes storedMetricBags(const settings::SettingsStore &store)
     return estimator::metricBagSizes(storedMetricBagTexts(store)).sizes;
 }
 
-estimator::JobCostInputs storedCostInputs(const settings::SettingsStore &store, estimator::UnitSystem units)
-{
-    const bool metric = units == estimator::UnitSystem::Metric;
-    const auto stored = [&store](const settings::Key &key) {
-        return estimator::numtext::fromFileText(store.read(key).trimmed());
-    };
-    estimator::JobCostInputs costs;
-    costs.orderIncrement = stored(metric ? settings::MetricOrderIncrement : settings::CostOrderIncrement);
-    costs.shortLoadBelow = stored(metric ? settings::MetricShortLoadBelow : settings::CostShortLoadBelow);
-    costs.deliveryFee = stored(settings::CostDeliveryFee);
-    costs.shortLoadFee = stored(settings::CostShortLoadFee);
-    costs.cementBag = stored(settings::CostCementBag);
-    costs.sandYard = stored(settings::CostSandYard);
-    costs.stoneYard = stored(settings::CostStoneYard);
-    return costs;
-}
-
 QString storedWastePercent(const settings::SettingsStore &store)
 {
     return estimator::numtext::fromFileText(store.read(settings::WastePercent).trimmed());
@@ -115,11 +136,12 @@ QString storedWastePercent(const settings::SettingsStore &store)
 
 void saveInputs(const JobDocument &document, const settings::SettingsStore &store)
 {
-    for (JobInput which : AllJobInputs) {
-        store.write(keyOf(which), estimator::numtext::toFileText(document.input(which, estimator::UnitSystem::US)));
-        if (which != JobInput::Tax)
-            store.write(metricKeyOf(which),
-                        estimator::numtext::toFileText(document.input(which, estimator::UnitSystem::Metric)));
+    for (const auto &inputs : {std::span<const JobInput>(AllJobInputs), std::span<const JobInput>(AllCostInputs)}) {
+        for (JobInput which : inputs) {
+            store.write(keyOf(which), fileText(document.input(which, estimator::UnitSystem::US), which));
+            if (!isSharedByUnits(which))
+                store.write(metricKeyOf(which), fileText(document.input(which, estimator::UnitSystem::Metric), which));
+        }
     }
 }
 

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "estimator/jobcosts.h"
 #include "estimator/metricunits.h"
 
 #include <QString>
@@ -25,9 +24,6 @@ void saveInputs(const JobDocument &document, const settings::SettingsStore &stor
 estimator::MetricBagTexts storedMetricBagTexts(const settings::SettingsStore &store);
 // The bags a metric job counts: the stored sizes, a size that is no positive number its default.
 estimator::MetricBagSizes storedMetricBags(const settings::SettingsStore &store);
-// The cost boxes' texts as stored, the order increment and short-load threshold those of `units`,
-// with the user's decimal separator.
-estimator::JobCostInputs storedCostInputs(const settings::SettingsStore &store, estimator::UnitSystem units);
 // The default waste percent of new sections, with the user's decimal separator.
 QString storedWastePercent(const settings::SettingsStore &store);
 

@@ -5,14 +5,13 @@
 
 namespace mixyourown {
 
-std::optional<estimator::CostMixture> costMixture(const QList<MixtureRow> &rows, QStringView label)
+QList<estimator::CostMixture> costMixtures(const QList<MixtureRow> &rows)
 {
-    const QStringView wanted = label.trimmed();
-    for (const MixtureRow &row : rows) {
-        if (QStringView(row.ratioLabel).trimmed() == wanted)
-            return estimator::CostMixture{row.ratioLabel, row.bagsPerYard, row.sandPerYard, row.stonePerYard};
-    }
-    return std::nullopt;
+    QList<estimator::CostMixture> mixtures;
+    mixtures.reserve(rows.size());
+    for (const MixtureRow &row : rows)
+        mixtures.append({row.ratioLabel, row.bagsPerYard, row.sandPerYard, row.stonePerYard});
+    return mixtures;
 }
 
 } // namespace mixyourown

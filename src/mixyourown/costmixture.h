@@ -8,14 +8,11 @@
 #include "estimator/jobcosts.h"
 
 #include <QList>
-#include <QStringView>
-
-#include <optional>
 
 namespace mixyourown {
 
-// The mixture a job is costed with: the row whose ratio reads `label` (outer spaces aside);
-// nullopt when the table has none.
-std::optional<estimator::CostMixture> costMixture(const QList<MixtureRow> &rows, QStringView label);
+// The table's mixtures as a job is costed with them: each ratio with its cement bags, sand and
+// stone per cubic yard.
+QList<estimator::CostMixture> costMixtures(const QList<MixtureRow> &rows);
 
 } // namespace mixyourown

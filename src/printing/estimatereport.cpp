@@ -72,8 +72,12 @@ QVariant JobListWithSummary::headerData(int section, Qt::Orientation orientation
 EstimateSummary estimateSummary(const JobTotals &totals, const JobTotalsInputs &inputs)
 {
     EstimateSummary summary;
+    summary.units = inputs.units.system;
     summary.totalCubicFeet = totals.totalCubicFeet;
     summary.totalCubicYards = totals.totalCubicYards;
+    summary.totalCubicMetres = totals.totalCubicMetres;
+    summary.trucks = totals.trucks;
+    summary.truckCost = totals.truckCost;
     summary.bags = totals.bags;
     summary.bagWeights = totals.bagWeights;
     summary.bagCosts = totals.bagCosts;
@@ -85,6 +89,7 @@ EstimateSummary estimateSummary(const JobTotals &totals, const JobTotalsInputs &
 QList<SummaryLine> estimateSummaryRows(const EstimateSummary &s, const numtext::NumberLocale &nl)
 {
     const QString blank = QStringLiteral(" ");
+    const bool metric = s.units == UnitSystem::Metric;
     QList<SummaryLine> lines;
 
     lines << summaryLine(blank);
@@ -98,8 +103,12 @@ QList<SummaryLine> estimateSummaryRows(const EstimateSummary &s, const numtext::
 
     //: The report's row of bag counts, below the job's rows
     SummaryLine quantity = summaryLine(QCoreApplication::translate("printing", "Quantity"));
-    quantity[TotalCubicFeetColumn] = rightAligned18(s.totalCubicFeet);
-    quantity[TotalCubicYardsColumn] = rightAligned18(s.totalCubicYards);
+    if (metric) {
+        quantity[TotalCubicFeetColumn] = rightAligned18(s.totalCubicMetres);
+    } else {
+        quantity[TotalCubicFeetColumn] = rightAligned18(s.totalCubicFeet);
+        quantity[TotalCubicYardsColumn] = rightAligned18(s.totalCubicYards);
+    }
     for (int b = 0; b < 4; ++b)
         quantity[Bags40Column + b] = rightAligned18(s.bags[b]);
     lines << quantity;
@@ -117,9 +126,21 @@ QList<SummaryLine> estimateSummaryRows(const EstimateSummary &s, const numtext::
     SummaryLine costs = summaryLine(QCoreApplication::translate("printing", "Total Cost"));
     for (int c : {QuantityColumn, DimensionsColumn, TotalCubicFeetColumn, TotalCubicYardsColumn})
         costs[c] = QStringLiteral("*");
+    if (metric)
+        costs[TotalCubicYardsColumn].clear();
     for (int b = 0; b < 4; ++b)
         costs[Bags40Column + b] = rightAligned18(s.bagCosts[b]);
     lines << costs;
+
+    // Builders who order by the cubic metre order ready-mix; the report shows what that takes.
+    if (metric) {
+        SummaryLine trucks = summaryLine(QCoreApplication::translate("printing", "Ready-mix truck loads"));
+        trucks[TotalCubicFeetColumn] = rightAligned18(s.trucks);
+        lines << trucks;
+        SummaryLine truckCost = summaryLine(QCoreApplication::translate("printing", "Ready-mix cost"));
+        truckCost[TotalCubicFeetColumn] = rightAligned18(s.truckCost);
+        lines << truckCost;
+    }
 
     return lines;
 }
@@ -136,15 +157,23 @@ bool renderEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &set
                     PrintSurface &surface)
 {
     const JobListWithSummary rows(lsvJS, estimateSummaryRows(setup.summary));
-    const settings::SettingsStore store(QFileInfo(setup.programIniFile).absolutePath(), setup.programIniFile);
     ListReportPrinter report;
     report.setList({.model = &rows,
                     .columnWidths = setup.columnWidths,
-                    .printedColumns = readColumnSwitches(store, QStringLiteral("lsvJS"), rows.columnCount()),
+                    .printedColumns = printedJobColumns(lsvJS, setup.programIniFile),
                     .pixelsPerInch = setup.pixelsPerInch});
     const int portrait = surface.orientation() == PrintSurface::Orientation::Portrait ? 1 : 0;
     return report.print(surface, RowSpacing, options.size, estimateReportTitle(setup.jobFileName), portrait,
                         options.showGrid());
+}
+
+QList<bool> printedJobColumns(const JobSectionModel &lsvJS, const QString &programIniFile)
+{
+    const settings::SettingsStore store(QFileInfo(programIniFile).absolutePath(), programIniFile);
+    QList<bool> printed = readColumnSwitches(store, QStringLiteral("lsvJS"), lsvJS.columnCount());
+    for (int c = 0; c < printed.size(); ++c)
+        printed[c] = printed.at(c) && showsColumn(lsvJS.units().system, c);
+    return printed;
 }
 
 RenderReport estimateRenderer(const JobSectionModel &lsvJS, EstimateReportSetup setup, PrintOptions options)

@@ -23,13 +23,17 @@ namespace printing {
 class PrintSurface;
 
 // The job figures as the main window shows them, for the report's summary rows. Bags go
-// 40, 60, 80, 90 lb.
+// 40, 60, 80, 90 lb, or smallest to largest in a metric job.
 struct EstimateSummary
 {
+    estimator::UnitSystem units = estimator::UnitSystem::US;
     QString totalCubicFeet;           // txtTJCF
     QString totalCubicYards;          // txtTJCY
+    QString totalCubicMetres;         // txtTJCM, in a metric job
+    QString trucks;                   // txtTrucks, printed in a metric job
+    QString truckCost;                // txtYC, printed in a metric job
     std::array<QString, 4> bags;      // txtB40 to txtB90
-    std::array<QString, 4> bagWeights; // their tool tips, "4,680 #"
+    std::array<QString, 4> bagWeights; // their tool tips, "4,680 #" or "4,680 kg"
     std::array<QString, 4> bagPrices; // txtP40 to txtP90, as typed
     std::array<QString, 4> bagCosts;  // txtTP40 to txtTP90, already in currency form
 };
@@ -41,7 +45,8 @@ EstimateSummary estimateSummary(const estimator::JobTotals &totals, const estima
 using SummaryLine = std::array<QString, estimator::JobColumnCount>;
 
 // The seven lines printed below the job's rows: weights, quantities, bag prices and bag costs,
-// the figures right-aligned in 18 characters.
+// the figures right-aligned in 18 characters. A metric job's volume stands in the first volume
+// column, and two more lines give its ready-mix trucks and their cost there.
 QList<SummaryLine> estimateSummaryRows(const EstimateSummary &summary,
                                        const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 
@@ -77,10 +82,14 @@ struct EstimateReportSetup
 };
 
 // Draws the whole report, the job list followed by its summary lines, on `surface` in the
-// surface's orientation: the one render behind printing, the preview and PDF export. True when
-// the document was delivered.
+// surface's orientation: the one render behind printing, the preview and PDF export. Only the
+// switched-on columns the job's units show are printed. True when the document was delivered.
 bool renderEstimate(const estimator::JobSectionModel &lsvJS, const EstimateReportSetup &setup,
                     const PrintOptions &options, PrintSurface &surface);
+
+// The column switches of the job list as the report applies them: a column the job's units do
+// not show is never printed, whatever its switch says.
+QList<bool> printedJobColumns(const estimator::JobSectionModel &lsvJS, const QString &programIniFile);
 
 // The same render as a function of the surface alone, for printing, the preview and the
 // exports. The list must outlive the function.

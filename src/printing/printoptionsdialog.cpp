@@ -30,6 +30,16 @@ QLabel *label(int index, const QString &text, QWidget *parent)
     return l;
 }
 
+// A column without a heading is one the list does not show as it stands (a metric job has no
+// second volume): nothing to choose. Its switch keeps its number and its value, so that a
+// switch means the same column whatever the list shows.
+bool offersColumn(const QAbstractItemModel &list, int column)
+{
+    return !list.headerData(column - 1, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty();
+}
+
+constexpr int ColumnRole = Qt::UserRole;
+
 } // namespace
 
 PrintOptionsDialog::PrintOptionsDialog(PrintOptions &options, const settings::SettingsStore &store, QWidget *parent)
@@ -97,8 +107,12 @@ void PrintOptionsDialog::addColumnNames(const QAbstractItemModel &list, const QS
 {
     m_listName = listName;
     const QSignalBlocker blocker(m_columns);
-    for (int c = 1; c <= list.columnCount(); ++c) {
+    m_columnCount = list.columnCount();
+    for (int c = 1; c <= m_columnCount; ++c) {
+        if (!offersColumn(list, c))
+            continue;
         auto *item = new QListWidgetItem(list.headerData(c - 1, Qt::Horizontal, Qt::DisplayRole).toString(), m_columns);
+        item->setData(ColumnRole, c);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(isColumnSwitchedOn(m_store, listName, c) ? Qt::Checked : Qt::Unchecked);
     }
@@ -106,10 +120,18 @@ void PrintOptionsDialog::addColumnNames(const QAbstractItemModel &list, const QS
 
 void PrintOptionsDialog::confirm()
 {
+    // Columns not offered keep their switches.
     QList<bool> ticked;
-    for (int i = 0; i < m_columns->count(); ++i)
-        ticked << (m_columns->item(i)->checkState() == Qt::Checked);
-    if (!ticked.contains(true)) {
+    for (int c = 1; c <= m_columnCount; ++c)
+        ticked << isColumnSwitchedOn(m_store, m_listName, c);
+    bool anyTicked = false;
+    for (int i = 0; i < m_columns->count(); ++i) {
+        const QListWidgetItem *item = m_columns->item(i);
+        const bool on = item->checkState() == Qt::Checked;
+        ticked[item->data(ColumnRole).toInt() - 1] = on;
+        anyTicked = anyTicked || on;
+    }
+    if (!anyTicked) {
         m_alert->setVisible(true);
         m_alert->showMessage(tr(NoColumnMessage));
         return;

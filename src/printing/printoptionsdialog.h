@@ -30,7 +30,8 @@ class PrintOptionsDialog final : public QDialog
 public:
     PrintOptionsDialog(PrintOptions &options, const settings::SettingsStore &store, QWidget *parent = nullptr);
 
-    // Lists the columns of the list named `listName` ("lsvJS", "lvwMx"), ticking the switched-on ones.
+    // Lists the columns of the list named `listName` ("lsvJS", "lvwMx"), ticking the switched-on
+    // ones; a column without a heading (one the list does not show) is left out.
     void addColumnNames(const QAbstractItemModel &list, const QString &listName);
     QString listName() const { return m_listName; }
 
@@ -46,6 +47,7 @@ private:
     PrintOptions &m_options;
     const settings::SettingsStore &m_store;
     QString m_listName;
+    int m_columnCount = 0;
     QCheckBox *m_grid;
     QList<QRadioButton *> m_sizes; // sizes 5 to 10
     QListWidget *m_columns;

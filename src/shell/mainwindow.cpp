@@ -135,7 +135,7 @@ void MainWindow::connectCommands()
     connect(a.exportPdf, &QAction::triggered, this, &MainWindow::exportPdf);
     connect(a.exportCsv, &QAction::triggered, this, &MainWindow::exportCsv);
     connect(a.copy, &QAction::triggered, this, [this] {
-        m_prompts.setClipboardText(jobdocument::rowsAsTabSeparated(m_list->rowsToCopy()));
+        m_prompts.setClipboardText(jobdocument::rowsAsTabSeparated(m_list->rowsToCopy(), m_document->units()));
     });
     connect(a.printOptions, &QAction::triggered, this, &MainWindow::showPrintOptions);
     connect(a.printerSetup, &QAction::triggered, this, &MainWindow::showPrinterSetup);

@@ -56,7 +56,9 @@ class ReportCommandsTest : public QObject
     {
         QFile settings(settingsFile());
         QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QByteArray text = "[Tax]\r\nPercent=8\r\n[Cost]\r\nBagForty=3.50\r\n";
+        QByteArray text = "[Tax]\r\nPercent=8\r\n[Cost]\r\nBagForty=3.50\r\n"
+                          "[Metric]\r\nBag1Price=2.50\r\nBag2Price=3.00\r\nBag3Price=3.50\r\nBag4Price=4.50\r\n"
+                          "TruckCubicMetre=150\r\n";
         if (!printerKeys.isEmpty()) {
             text += "[Slabrook]\r\n";
             for (const QString &key : printerKeys)
@@ -84,6 +86,12 @@ private Q_SLOTS:
         QFile damaged(path("Damaged.cej"));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write(bytes);
+        damaged.close();
+        // The worked example: a slab 5 m x 4 m x 10 cm with 5 percent waste.
+        QFile metric(path("Patio.cej"));
+        QVERIFY(metric.open(QIODevice::WriteOnly));
+        metric.write("\"J\",\"\",\"\",\"\",\"\",\"\",\"\",,,,,\"M\",,,,,,,,,,,,,,,,,,,\r\n"
+                     "\"1\",\"Patio\",1,\"5x4x10\",2.1,,224,180,149,112,5,\"M\",,,,,,,,,,,,,,,,,,,0\r\n");
     }
     void cleanup() { storeSettings(); }
 
@@ -109,6 +117,58 @@ private Q_SLOTS:
         QVERIFY(bytes.startsWith("Description,Quantity,Dimensions,"));
         QVERIFY(bytes.contains("Garage floor,1,24x24x4,201.6000,7.4667,672.0,448.0,336.0,299.0\r\n"));
         QVERIFY(bytes.contains("Total Cost,,,,,2948.40,0.00,0.00,0.00\r\n"));
+    }
+
+    // A metric job file's outputs are in its units, priced with the stored metric prices: bag
+    // prices, price per cubic metre and the default truck limits of 2 and 7 cubic metres.
+    void metricJobOutputsAreMetric()
+    {
+        const Run summary = run({QStringLiteral("--summary"), path("Patio.cej")});
+        QCOMPARE(summary.exitCode, 0);
+        QCOMPARE(summary.err, QByteArray());
+        QCOMPARE(summary.out, QByteArray("txtTJCM\t2.1000\n"
+                                         "txtTrucks\t0    -    .3\n"
+                                         "txtYC\t$340.20\n"
+                                         "txtB1\t224.0\ntxtB2\t180.0\ntxtB3\t149.0\ntxtB4\t112.0\n"
+                                         "txtTP1\t$604.80\ntxtTP2\t$583.20\ntxtTP3\t$563.22\ntxtTP4\t$544.32\n"
+                                         "txtB1.ToolTipText\t4,480 kg\ntxtB2.ToolTipText\t4,500 kg\n"
+                                         "txtB3.ToolTipText\t4,470 kg\ntxtB4.ToolTipText\t4,480 kg\n"));
+
+        QCOMPARE(run({QStringLiteral("--export-csv"), path("Patio.csv"), path("Patio.cej")}).exitCode, 0);
+        QFile csv(path("Patio.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll(), QByteArray("Description,Quantity,Dimensions,Total Cubic Metres,20 kg,25 kg,30 kg,40 kg\r\n"
+                                           "Patio,1,5 m x 4 m x 10 cm,2.1000,224.0,180.0,149.0,112.0\r\n"
+                                           "Quantity,,,2.1000,224.0,180.0,149.0,112.0\r\n"
+                                           "Estimated Weights,,,,4480,4500,4470,4480\r\n"
+                                           "Estimated cost per bag,,,,2.50,3.00,3.50,4.50\r\n"
+                                           "Total Cost,,,,604.80,583.20,563.22,544.32\r\n"));
+
+        QCOMPARE(run({QStringLiteral("--export-pdf"), path("Patio.pdf"), path("Patio.cej")}).exitCode, 0);
+        const auto isMetricReport = [](const QString &text) -> QByteArray {
+            for (const char *expected : {"Total Cubic Metres", "20 kg", "40 kg", "2.1000", "4,480 kg", "4,470 kg",
+                                         "$604.80", "$544.32", "Ready-mix truck loads", "$340.20"}) {
+                if (!text.contains(QString::fromUtf8(expected)))
+                    return QByteArray("missing ") + expected;
+            }
+            for (const char *us : {"Total Cubic Yards", "Total Cubic Feet", "#40 lbs", " #"}) {
+                if (text.contains(QString::fromUtf8(us)))
+                    return QByteArray("US text ") + us;
+            }
+            return QByteArray();
+        };
+        QCOMPARE(isMetricReport(cupsfixture::pdfText(path("Patio.pdf"))), QByteArray());
+
+        if (!cupsfixture::available())
+            QSKIP("the private print server is not running");
+        const QString queue = QStringLiteral("SlabrookPDF");
+        cupsfixture::clearOutput(queue);
+        const Run printed = run({QStringLiteral("--print"), path("Patio.cej")});
+        QVERIFY2(printed.exitCode == 0, printed.err.constData());
+        const int job = cupsfixture::lastJobId(queue);
+        QVERIFY(job > 0);
+        QCOMPARE(cupsfixture::waitForJob(job), 9);
+        QCOMPARE(isMetricReport(cupsfixture::pdfText(cupsfixture::outputPath(queue))), QByteArray());
     }
 
     void failuresSayWhyAndExitNonZero_data()

@@ -5,7 +5,7 @@
 // in unchanged/jobs, the saved job file, the CSV export, the command line's summary, the job
 // list's texts, the copied rows and the estimate report's cells are compared with those kept in
 // unchanged/expected. The jobs cover every shape (the first three with both size options), hand-edited
-// figures (0.03125 cubic feet, 3.25 bags) and damaged values.
+// figures (0.03125 cubic feet, 3.25 bags), damaged values and a metric job.
 //
 // Run with SLABROOK_WRITE_EXPECTED=1 to write what the program makes now into the source tree
 // instead of comparing (only when a change of output is meant; the diff then shows it).
@@ -87,6 +87,10 @@ void storePrices(const QString &dataFolder)
     store.write(settings::CostBagSixty, QStringLiteral("4.25"));
     store.write(settings::CostBagEighty, QStringLiteral("5.10"));
     store.write(settings::CostBagNinty, QStringLiteral("5.75"));
+    store.write(settings::MetricTruckCubicMetre, QStringLiteral("150"));
+    const char *metricPrices[] = {"2.50", "3.00", "3.50", "4.50"};
+    for (int bag = 0; bag < settings::MetricBags; ++bag)
+        store.write(settings::metricBagPrice(bag), QString::fromLatin1(metricPrices[bag]));
 }
 
 // A cell's text in brackets, so that its padding shows.
@@ -200,7 +204,7 @@ private Q_SLOTS:
         QVERIFY2(sameAsKept(stem + u".saved.cej", readAll(saved), why), qPrintable(why));
 
         QVERIFY2(sameAsKept(stem + u".list", tableText(document.model()), why), qPrintable(why));
-        QVERIFY2(sameAsKept(stem + u".copy", jobdocument::rowsAsTabSeparated(document.rows()).toUtf8(), why),
+        QVERIFY2(sameAsKept(stem + u".copy", jobdocument::rowsAsTabSeparated(document.rows(), document.units()).toUtf8(), why),
                  qPrintable(why));
 
         const printing::JobListWithSummary report(

@@ -30,14 +30,14 @@ const CostMixture oneTwoThree{u"1 - 2 - 3"_s, 7, 0.49, 0.67}; // as the built-in
 struct Job
 {
     QList<JobSectionRow> rows{garageSlab()};
-    JobTotalsInputs inputs{u"0"_s, u"3"_s, u"9"_s, u"120"_s, {u"0"_s, u"0"_s, u"5.10"_s, u"0"_s}, {}};
-    JobCostInputs costs{u"0.25"_s, u"0"_s, u"0"_s, u"0"_s, u"14.25"_s, u"38"_s, u"42"_s};
+    JobTotalsInputs inputs{u"0"_s, u"3"_s, u"9"_s, u"120"_s, {u"0"_s, u"0"_s, u"5.10"_s, u"0"_s}, {},
+                           {u"0.25"_s, u"0"_s, u"0"_s, u"0"_s, u"14.25"_s, u"38"_s, u"42"_s, u"1 - 2 - 3"_s}};
     std::optional<CostMixture> mixture = oneTwoThree;
 
     QStringList lines() const
     {
         const JobTotals totals = recalculateJobTotals(rows, inputs, {});
-        return costLines(jobCosts(totals, inputs, costs, mixture), inputs.units);
+        return costLines(jobCosts(totals, inputs, mixture), inputs.units);
     }
 };
 
@@ -68,18 +68,18 @@ private Q_SLOTS:
 
         QTest::newRow("the worked example") << Change([](Job &) {})
                                             << lines(exampleBags, "readymix\t1.50\t1\t$180.00", exampleMix, "readymix");
-        QTest::newRow("an exact multiple of the increment stays") << Change([](Job &j) { j.costs.orderIncrement = u"1.2963"_s; })
+        QTest::newRow("an exact multiple of the increment stays") << Change([](Job &j) { j.inputs.costs.orderIncrement = u"1.2963"_s; })
             << lines(exampleBags, "readymix\t1.30\t1\t$156.00", exampleMix, "readymix");
-        QTest::newRow("just above a multiple takes the next") << Change([](Job &j) { j.costs.orderIncrement = u"1.2962"_s; })
+        QTest::newRow("just above a multiple takes the next") << Change([](Job &j) { j.inputs.costs.orderIncrement = u"1.2962"_s; })
             << lines(exampleBags, "readymix\t2.59\t1\t$310.80", exampleMix, "mixyourown");
         QTest::newRow("a short load pays its fee, delivery per load") << Change([](Job &j) {
-            j.costs.shortLoadBelow = u"3"_s;
-            j.costs.shortLoadFee = u"75"_s;
-            j.costs.deliveryFee = u"10"_s;
+            j.inputs.costs.shortLoadBelow = u"3"_s;
+            j.inputs.costs.shortLoadFee = u"75"_s;
+            j.inputs.costs.deliveryFee = u"10"_s;
         }) << lines(exampleBags, "readymix\t1.50\t1\t$265.00", exampleMix, "mixyourown");
         QTest::newRow("an order at the threshold is no short load") << Change([](Job &j) {
-            j.costs.shortLoadBelow = u"1.5"_s;
-            j.costs.shortLoadFee = u"75"_s;
+            j.inputs.costs.shortLoadBelow = u"1.5"_s;
+            j.inputs.costs.shortLoadFee = u"75"_s;
         }) << lines(exampleBags, "readymix\t1.50\t1\t$180.00", exampleMix, "readymix");
         QTest::newRow("loads by the truck's capacity, with tax") << Change([](Job &j) {
             j.inputs.truckMaximum = u"0.5"_s;
@@ -96,14 +96,14 @@ private Q_SLOTS:
         }) << lines("bags\t#60 lbs\t78.0\t$300.90", "readymix\t1.50\t1\t$180.00", exampleMix, "readymix");
         QTest::newRow("a tie between options goes to bags") << Change([](Job &j) { j.inputs.bagPrices[2] = u"3.05085"_s; })
             << lines("bags\t#80 lbs\t59.0\t$180.00", "readymix\t1.50\t1\t$180.00", exampleMix, "bags");
-        QTest::newRow("an increment of 0 prices no ready-mix") << Change([](Job &j) { j.costs.orderIncrement = u"0"_s; })
+        QTest::newRow("an increment of 0 prices no ready-mix") << Change([](Job &j) { j.inputs.costs.orderIncrement = u"0"_s; })
             << lines(exampleBags, "readymix\t-\t-\t-", exampleMix, "mixyourown");
         QTest::newRow("a mixture not in the table") << Change([](Job &j) { j.mixture.reset(); })
             << lines(exampleBags, "readymix\t1.50\t1\t$180.00", "mixyourown\t-\t-\t-\t-\t-", "readymix");
         QTest::newRow("missing prices") << Change([](Job &j) {
             j.inputs.bagPrices[2] = u"0"_s;
             j.inputs.truckCostPerYard = u"abc"_s;
-            j.costs.stoneYard = QString();
+            j.inputs.costs.stoneYard = QString();
         }) << lines("bags\t-\t-\t-", "readymix\t-\t-\t-", "mixyourown\t-\t-\t-\t-\t-", "none");
     }
 
@@ -122,9 +122,9 @@ private Q_SLOTS:
         Job job;
         job.inputs.bagPrices[2] = u"0"_s;
         job.inputs.truckCostPerYard = u"0"_s;
-        job.costs.cementBag = u"-1"_s;
+        job.inputs.costs.cementBag = u"-1"_s;
         const JobTotals totals = recalculateJobTotals(job.rows, job.inputs, {});
-        JobCosts costs = jobCosts(totals, job.inputs, job.costs, job.mixture);
+        JobCosts costs = jobCosts(totals, job.inputs, job.mixture);
         QCOMPARE(costs.bags.missing, MissingCost::BagPrice);
         QCOMPARE(costs.readyMix.missing, MissingCost::TruckPrice);
         QCOMPARE(costs.mixYourOwn.missing, MissingCost::CementPrice);
@@ -147,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(job.lines(), (QStringList{u"bags\t25 kg\t180.0\t$882.00"_s, u"readymix\t2.25\t1\t$337.50"_s,
                                            u"mixyourown\t-\t-\t-\t-\t-"_s, u"cheapest\treadymix"_s}));
         const JobTotals totals = recalculateJobTotals(job.rows, job.inputs, {});
-        QCOMPARE(jobCosts(totals, job.inputs, job.costs, job.mixture).mixYourOwn.missing, MissingCost::MetricJob);
+        QCOMPARE(jobCosts(totals, job.inputs, job.mixture).mixYourOwn.missing, MissingCost::MetricJob);
     }
 };
 

@@ -36,7 +36,7 @@ JobTotalsInputs inputs(const char *tax, const char *min, const char *max, const 
     return {QString::fromLatin1(tax), QString::fromLatin1(min), QString::fromLatin1(max), QString::fromLatin1(truck),
             {QString::fromLatin1(prices[0]), QString::fromLatin1(prices[1]), QString::fromLatin1(prices[2]),
              QString::fromLatin1(prices[3])},
-            {}};
+            {}, {}};
 }
 
 } // namespace

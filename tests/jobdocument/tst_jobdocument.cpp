@@ -849,6 +849,46 @@ private Q_SLOTS:
         QCOMPARE(job.input(JobInput::TruckMaximum), QStringLiteral("7"));
     }
 
+    // The costs follow the rows and every cost box, each box's edit one undo step; the shared
+    // boxes stay when the units change.
+    void costsFollowEveryEdit()
+    {
+        JobDocument job;
+        const std::pair<JobInput, const char *> inputs[] = {
+            {JobInput::Tax, "0"}, {JobInput::TruckMaximum, "9"}, {JobInput::TruckCostPerYard, "120"},
+            {JobInput::Price80, "5.10"}, {JobInput::CementBag, "14.25"}, {JobInput::SandYard, "38"},
+            {JobInput::StoneYard, "42"},
+        };
+        for (const auto &[which, text] : inputs)
+            job.loadInput(which, QString::fromLatin1(text));
+        job.setCostMixtures({{u"1 - 2 - 3"_s, 7, 0.49, 0.67}});
+        job.addSection(slab(QStringLiteral("Garage"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("10"),
+                            QStringLiteral("4")));
+        const auto lines = [&job] { return costLines(job.costs(), job.units()); };
+        QCOMPARE(lines(), (QStringList{u"bags\t#80 lbs\t59.0\t$300.90"_s, u"readymix\t1.50\t1\t$180.00"_s,
+                                       u"mixyourown\t1 - 2 - 3\t10\t0.64\t0.87\t$203.36"_s, u"cheapest\treadymix"_s}));
+
+        job.setInput(JobInput::DeliveryFee, u"30"_s);
+        job.finishInput(JobInput::DeliveryFee);
+        QCOMPARE(job.undoStack().undoText(), u"Change Delivery Fee"_s);
+        QCOMPARE(lines().at(1), u"readymix\t1.50\t1\t$210.00"_s);
+        QCOMPARE(lines().at(3), u"cheapest\tmixyourown"_s);
+        job.setInput(JobInput::CostMixture, u"1 - 9 - 9"_s);
+        QCOMPARE(lines().at(2), u"mixyourown\t-\t-\t-\t-\t-"_s);
+        job.undo();
+        job.undo();
+        QCOMPARE(lines().at(1), u"readymix\t1.50\t1\t$180.00"_s);
+        QCOMPARE(job.costs().mixYourOwn.cementBags, 10.0);
+
+        job.setInput(JobInput::OrderIncrement, u"1"_s);
+        job.setInput(JobInput::CementBag, u"15"_s);
+        QVERIFY(job.removeAllSections());
+        QVERIFY(job.setUnits(UnitSystem::Metric).isEmpty());
+        QCOMPARE(job.input(JobInput::OrderIncrement), u"0.25"_s); // a metric job's own
+        QCOMPARE(job.input(JobInput::CementBag), u"15"_s);        // the same in either units
+        QCOMPARE(job.costs().mixYourOwn.missing, MissingCost::MetricJob);
+    }
+
     // A new job takes the units it was told to, whatever the last job's were.
     void newJobTakesTheNewJobUnits()
     {
@@ -883,12 +923,17 @@ private Q_SLOTS:
         store.write(settings::CostBagNinty, QStringLiteral("5.75"));
         store.write(settings::WastePercent, QStringLiteral("7.5"));
         store.write(settings::MeasurementUnits, QStringLiteral("US"));
+        store.write(settings::CostSandYard, QStringLiteral("38.5"));
+        store.write(settings::CostMixtureLabel, QStringLiteral("1 - 2.5 - 3.5"));
         JobDocument job;
         jobdocument::loadStoredInputs(job, store);
         QCOMPARE(job.input(JobInput::Tax), QStringLiteral("8"));
         QCOMPARE(job.input(JobInput::TruckMinimum), QStringLiteral("3")); // the default
         QCOMPARE(job.input(JobInput::TruckMaximum), shown("4.5"));
         QCOMPARE(job.input(JobInput::Price90), shown("5.75"));
+        QCOMPARE(job.input(JobInput::SandYard), shown("38.5"));
+        QCOMPARE(job.input(JobInput::CostMixture), QStringLiteral("1 - 2.5 - 3.5")); // a label, not a number
+        QCOMPARE(job.input(JobInput::OrderIncrement), shown("0.25"));
         QCOMPARE(jobdocument::storedWastePercent(store), shown("7.5"));
         QVERIFY(!job.undoStack().canUndo());
         QCOMPARE(job.totals().totalCubicFeet, shown("0.0000"));
@@ -898,6 +943,8 @@ private Q_SLOTS:
         QCOMPARE(store.read(settings::TruckMin), QStringLiteral("2.25"));
         QCOMPARE(store.read(settings::TruckMax), QStringLiteral("4.5"));
         QCOMPARE(store.read(settings::TaxPercent), QStringLiteral("8"));
+        QCOMPARE(store.read(settings::CostSandYard), QStringLiteral("38.5"));
+        QCOMPARE(store.read(settings::CostMixtureLabel), QStringLiteral("1 - 2.5 - 3.5"));
 
         // A metric job starts with the metric keys, shares the tax, and writes both back.
         store.write(settings::MeasurementUnits, QStringLiteral("Metric"));

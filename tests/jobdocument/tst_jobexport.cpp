@@ -11,6 +11,7 @@
 using namespace estimator;
 using jobdocument::JobDocument;
 using jobdocument::JobInput;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -169,6 +170,39 @@ private Q_SLOTS:
         QCOMPARE(cells.at(DescriptionColumn), pasted);
         QCOMPARE(cells.at(QuantityColumn), QStringLiteral("'=2"));
         QCOMPARE(cells.at(Bags40Column), QStringLiteral("-1.5"));
+    }
+
+    // A metric job's file and clipboard have eight columns: its volume under "Total Cubic
+    // Metres", no second volume, the bags headed by mass and weighed in kg.
+    void metricJobExportsInItsUnits()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        JobDocument job;
+        QVERIFY(job.setUnits(UnitSystem::Metric).isEmpty());
+        job.loadInput(JobInput::Tax, QStringLiteral("8"), UnitSystem::Metric);
+        const char *prices[] = {"2.50", "3.00", "3.50", "4.50"};
+        for (int i = 0; i < 4; ++i)
+            job.loadInput(jobdocument::AllJobInputs[4 + i], QString::fromLatin1(prices[i]), UnitSystem::Metric);
+        PanelSection patio;
+        patio.description = QStringLiteral("Patio");
+        patio.section = sectionFromBoxes(FootSlab, InchesOrEightInchBlock, u"1"_s, u"5"_s, u"4"_s, u"10"_s, u"5"_s);
+        patio.units = UnitSystem::Metric;
+        patio.metricFigures = calculateMetricSection(patio.section);
+        job.addSection(rowFromPanel(patio));
+
+        const QList<QStringList> records =
+            parseCsv(QString::fromUtf8(jobdocument::jobAsCsv(job.rows(), job.totals(), job.inputs())));
+        QCOMPARE(records.size(), 1 + 1 + 4);
+        QCOMPARE(records.at(0).join(u'|'), u"Description|Quantity|Dimensions|Total Cubic Metres|20 kg|25 kg|30 kg|40 kg"_s);
+        QCOMPARE(records.at(1).join(u'|'), u"Patio|1|5 m x 4 m x 10 cm|2.1000|224.0|180.0|149.0|112.0"_s);
+        QCOMPARE(records.at(2).join(u'|'), u"Quantity|||2.1000|224.0|180.0|149.0|112.0"_s);
+        QCOMPARE(records.at(3).join(u'|'), u"Estimated Weights||||4480|4500|4470|4480"_s);
+        QCOMPARE(records.at(4).join(u'|'), u"Estimated cost per bag||||2.50|3.00|3.50|4.50"_s);
+        QCOMPARE(records.at(5).join(u'|'), u"Total Cost||||604.80|583.20|563.22|544.32"_s);
+
+        const QStringList lines = jobdocument::rowsAsTabSeparated(job.rows(), job.units()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.value(0), u"Description\tQuantity\tDimensions\tTotal Cubic Metres\t20 kg\t25 kg\t30 kg\t40 kg"_s);
+        QCOMPARE(lines.value(1), u"Patio\t1\t5 m x 4 m x 10 cm\t2.1000\t224.0\t180.0\t149.0\t112.0"_s);
     }
 
     void clipboardTextLandsInCells()

@@ -101,15 +101,16 @@ private Q_SLOTS:
     // A job is costed with the mixture named by its ratio; a ratio the table lacks prices nothing.
     void costMixtureIsFoundByItsRatio()
     {
-        const QList<MixtureRow> rows = builtInMixtures();
-        const auto found = costMixture(rows, u" 1 - 2 - 3 ");
+        const QList<estimator::CostMixture> mixtures = costMixtures(builtInMixtures());
+        QCOMPARE(mixtures.size(), builtInMixtures().size());
+        const auto found = estimator::findCostMixture(mixtures, u" 1 - 2 - 3 ");
         QVERIFY(found);
         QCOMPARE(found->label, QStringLiteral("1 - 2 - 3"));
         QCOMPARE(found->cementBags, 7.0);
         QCOMPARE(found->sand, 0.49);
         QCOMPARE(found->stone, 0.67);
-        QVERIFY(!costMixture(rows, u"1 - 9 - 9"));
-        QVERIFY(!costMixture({}, u"1 - 2 - 3"));
+        QVERIFY(!estimator::findCostMixture(mixtures, u"1 - 9 - 9"));
+        QVERIFY(!estimator::findCostMixture({}, u"1 - 2 - 3"));
     }
 
     void modelEditsAndEmptyTable()

@@ -163,6 +163,40 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
+    // A metric job never prints the column it has no heading for, whatever switch 5 says; the
+    // other switches mean the same columns in both units.
+    void shouldPrintOnlyTheColumnsTheJobsUnitsShow_data()
+    {
+        QTest::addColumn<bool>("metric");
+        QTest::addColumn<QString>("switchedOff"); // column number, or empty; switch 5 is on
+        QTest::addColumn<QList<bool>>("printed");
+        const QList<bool> all(JobColumnCount, true);
+        QList<bool> noSecondVolume = all;
+        noSecondVolume[TotalCubicYardsColumn] = false;
+        QList<bool> noFirstBag = noSecondVolume;
+        noFirstBag[Bags40Column] = false;
+        QTest::newRow("US") << false << QString() << all;
+        QTest::newRow("metric") << true << QString() << noSecondVolume;
+        QTest::newRow("metric, switch 6 off") << true << u"6"_s << noFirstBag;
+    }
+
+    void shouldPrintOnlyTheColumnsTheJobsUnitsShow()
+    {
+        QFETCH(bool, metric);
+        QFETCH(QString, switchedOff);
+        QFETCH(QList<bool>, printed);
+        const QString ini = m_dir.filePath(u"columns-"_s + QString::fromLatin1(QTest::currentDataTag()) + u".ini"_s);
+        const settings::SettingsStore store(m_dir.path(), ini);
+        QVERIFY(store.writeValue(u"Print"_s, u"lsvJS_Column5"_s, u"5"_s));
+        if (!switchedOff.isEmpty())
+            QVERIFY(store.writeValue(u"Print"_s, u"lsvJS_Column"_s + switchedOff, u"0"_s));
+        JobSectionModel list;
+        JobUnits units;
+        units.system = metric ? UnitSystem::Metric : UnitSystem::US;
+        list.setUnits(units);
+        QCOMPARE(printedJobColumns(list, ini), printed);
+    }
+
     void shouldBuildTheSummaryRowsFromTheWindowsFigures()
     {
         const QList<SummaryLine> rows = estimateSummaryRows(exampleSummary());

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "printing/printoptionsdialog.h"
+#include "estimator/jobsectionmodel.h"
 #include "platformwidgets/inputalert.h"
 #include "printing/printoptions.h"
 #include "settings/settingsstore.h"
@@ -228,6 +229,43 @@ private Q_SLOTS:
                                         QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
         // Another list keeps its own switches.
         QCOMPARE(value(QStringLiteral("lvwMx_Column2")), QStringLiteral("<missing>"));
+    }
+
+    // A metric job's list offers its eight columns under their metric headings; the switches
+    // keep their US numbers, so the first bag is still switch 6 and switch 5, not offered, keeps
+    // what it held.
+    void shouldOfferAMetricJobsColumnsUnderTheirUsNumbers()
+    {
+        estimator::JobSectionModel metricJob;
+        estimator::JobUnits metric;
+        metric.system = estimator::UnitSystem::Metric;
+        metricJob.setUnits(metric);
+        store(QStringLiteral("lsvJS_Column5"), QStringLiteral("0"));
+        store(QStringLiteral("lsvJS_Column6"), QStringLiteral("0"));
+        PrintOptions options;
+        PrintOptionsDialog dialog(options, *m_store);
+        dialog.addColumnNames(metricJob, QStringLiteral("lsvJS"));
+        dialog.show();
+        auto *columns = child<QListWidget>(dialog, QStringLiteral("lstColumns"));
+        QStringList names;
+        for (int i = 0; i < columns->count(); ++i)
+            names << columns->item(i)->text();
+        QCOMPARE(names, (QStringList{QStringLiteral("Description"), QStringLiteral("Quantity"),
+                                     QStringLiteral("Dimensions"), QStringLiteral("Total Cubic Metres"),
+                                     QStringLiteral("20 kg"), QStringLiteral("25 kg"), QStringLiteral("30 kg"),
+                                     QStringLiteral("40 kg")}));
+        QCOMPARE(columns->item(3)->checkState(), Qt::Checked);
+        QCOMPARE(columns->item(4)->checkState(), Qt::Unchecked); // switch 6
+
+        tick(columns, {0, 3, 4, 7});
+        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QStringList switches;
+        for (int c = 1; c <= 9; ++c)
+            switches << value(u"lsvJS_Column" + QString::number(c));
+        QCOMPARE(switches, (QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"),
+                                        QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("6"),
+                                        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("9")}));
     }
 
     void shouldChangeNothingOnCancel()
