@@ -12,10 +12,6 @@
         <translation>opción de medida desconocida &quot;%1&quot;: use 0 (inches: pulgadas, bloque de 8 pulgadas) o 1 (feet: pies, bloque de 12 pulgadas)</translation>
     </message>
     <message>
-        <source>--summary takes one job file</source>
-        <translation>--summary lleva un archivo de trabajo</translation>
-    </message>
-    <message>
         <source>%1 takes an output file and a job file: %1 OUT FILE.cej</source>
         <translation>%1 lleva un archivo de salida y un archivo de trabajo: %1 OUT FILE.cej</translation>
     </message>
@@ -84,6 +80,10 @@
         <translation>--units toma us o metric, una sola vez</translation>
     </message>
     <message>
+        <source>%1 takes one job file</source>
+        <translation>%1 toma un archivo de trabajo</translation>
+    </message>
+    <message>
         <source>Usage: slabrook [JOBFILE | OPTION]
 Estimate concrete for footings, slabs, block walls, columns, stairs, curbs and
 gutters, round slabs and post holes.
@@ -125,6 +125,17 @@ With no option the program&apos;s window opens, showing JOBFILE (.cej) when one 
         txtB4, txtTP1 to txtTP4, then txtB1.ToolTipText to txtB4.ToolTipText
         (weights in kg).
         Exit code 1 when the file could not be read whole.
+  --costs JOBFILE
+        print what JOBFILE costs three ways with the stored prices, fees and
+        mixture, one line each, fields separated by tabs:
+          bags        the best priced bag size, its count, its cost with tax
+          readymix    the volume ordered (rounded up to the order increment),
+                      the truck loads, the cost with fees and tax
+          mixyourown  the mixture&apos;s ratio, its cement bags, sand and stone
+                      (cubic yards), the cost with tax (US jobs only)
+          cheapest    bags, readymix, mixyourown or none
+        An option without a price prints - in its fields. Exit code 1 when the
+        file could not be read whole.
   --export-pdf OUT.pdf JOBFILE
         write the estimate report of JOBFILE to OUT.pdf, as File &gt; Export PDF
         does, with the stored print options, printer paper and prices.
@@ -190,6 +201,19 @@ Sin opción se abre la ventana del programa, con JOBFILE (.cej) si se da uno.
         txtB1 a txtB4, txtTP1 a txtTP4, luego txtB1.ToolTipText a
         txtB4.ToolTipText (pesos en kg).
         Código de salida 1 si el archivo no se pudo leer entero.
+  --costs JOBFILE
+        imprime lo que cuesta JOBFILE de tres maneras con los precios, cargos y
+        mezcla guardados, una línea cada una, campos separados por tabuladores:
+          bags        el tamaño de bolsa con precio más conveniente, cuántas, su
+                      costo con impuesto
+          readymix    el volumen pedido (redondeado hacia arriba al incremento de
+                      pedido), las cargas del camión, el costo con cargos e impuesto
+          mixyourown  la proporción de la mezcla, sus sacos de cemento, arena y
+                      grava (yardas cúbicas), el costo con impuesto (solo trabajos
+                      de EE. UU.)
+          cheapest    bags, readymix, mixyourown o none
+        Una opción sin precio imprime - en sus campos. Código de salida 1 si el
+        archivo no se pudo leer entero.
   --export-pdf OUT.pdf JOBFILE
         escribe el informe de estimado de JOBFILE en OUT.pdf, como lo hace
         Archivo &gt; Exportar PDF, con las opciones de impresión, el papel y los

@@ -158,10 +158,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                                    arguments.at(5), arguments.at(6), arguments.at(7));
     } else if (first == u"--section") {
         return parseSection(arguments);
-    } else if (first == u"--summary") {
+    } else if (first == u"--summary" || first == u"--costs") {
         if (arguments.size() != 2)
-            return failure(QCoreApplication::translate("app", "--summary takes one job file"));
-        line.action = CommandLine::Action::Summary;
+            return failure(QCoreApplication::translate("app", "%1 takes one job file").arg(first));
+        line.action = first == u"--summary" ? CommandLine::Action::Summary : CommandLine::Action::Costs;
         line.jobFile = arguments.at(1);
         return line;
     } else if (first == u"--export-pdf" || first == u"--export-csv") {
@@ -240,6 +240,17 @@ QString usageText()
         "        txtB4, txtTP1 to txtTP4, then txtB1.ToolTipText to txtB4.ToolTipText\n"
         "        (weights in kg).\n"
         "        Exit code 1 when the file could not be read whole.\n"
+        "  --costs JOBFILE\n"
+        "        print what JOBFILE costs three ways with the stored prices, fees and\n"
+        "        mixture, one line each, fields separated by tabs:\n"
+        "          bags        the best priced bag size, its count, its cost with tax\n"
+        "          readymix    the volume ordered (rounded up to the order increment),\n"
+        "                      the truck loads, the cost with fees and tax\n"
+        "          mixyourown  the mixture's ratio, its cement bags, sand and stone\n"
+        "                      (cubic yards), the cost with tax (US jobs only)\n"
+        "          cheapest    bags, readymix, mixyourown or none\n"
+        "        An option without a price prints - in its fields. Exit code 1 when the\n"
+        "        file could not be read whole.\n"
         "  --export-pdf OUT.pdf JOBFILE\n"
         "        write the estimate report of JOBFILE to OUT.pdf, as File > Export PDF\n"
         "        does, with the stored print options, printer paper and prices.\n"

@@ -15,7 +15,7 @@ namespace app {
 
 struct CommandLine
 {
-    enum class Action { ShowWindow, Calculate, Summary, ExportPdf, ExportCsv, Print, Help, Version, Error };
+    enum class Action { ShowWindow, Calculate, Summary, Costs, ExportPdf, ExportCsv, Print, Help, Version, Error };
     Action action = Action::ShowWindow;
     estimator::SectionInputs section; // for Calculate
     estimator::UnitSystem units = estimator::UnitSystem::US; // for Calculate: what the section's inputs measure in

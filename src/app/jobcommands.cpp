@@ -8,6 +8,7 @@
 #include "jobdocument/jobexport.h"
 #include "jobdocument/jobsummary.h"
 #include "jobdocument/storedinputs.h"
+#include "mixyourown/costmixture.h"
 
 #include "platform/cups/printserver.h"
 #include "printing/cupsprintsurface.h"
@@ -54,6 +55,7 @@ int withJob(const QString &jobFile, const settings::SettingsStore &store, QTextS
 {
     jobdocument::JobDocument job;
     jobdocument::loadStoredInputs(job, store);
+    job.setCostMixtures(mixyourown::storedCostMixtures(store));
     const jobdocument::ReadOutcome read = job.open(QFileInfo(jobFile).absoluteFilePath());
     if (read.status == jobdocument::ReadOutcome::Status::Unreadable) {
         err << "slabrook: " << read.error << u'\n';
@@ -84,6 +86,16 @@ int printJobSummary(const QString &jobFile, const settings::SettingsStore &store
         const QString overflow = estimator::numtext::overflowText();
         for (const auto &[box, text] : jobdocument::summaryLines(job.totals(), job.units().system))
             out << box << u'\t' << (text == overflow ? QStringLiteral("overflow") : text) << u'\n';
+        out.flush();
+        return QString();
+    });
+}
+
+int printJobCosts(const QString &jobFile, const settings::SettingsStore &store, QTextStream &out, QTextStream &err)
+{
+    return withJob(jobFile, store, err, [&out](jobdocument::JobDocument &job) {
+        for (const QString &line : estimator::costLines(job.costs(), job.units()))
+            out << line << u'\n';
         out.flush();
         return QString();
     });

@@ -19,6 +19,11 @@ namespace app {
 // read only in part prints the figures of what was read.
 int printJobSummary(const QString &jobFile, const settings::SettingsStore &store, QTextStream &out, QTextStream &err);
 
+// What the job costs three ways, with the stored prices, fees and mixture: four lines of
+// tab-separated fields (bags, readymix, mixyourown, cheapest). A job read only in part prints
+// the costs of what was read.
+int printJobCosts(const QString &jobFile, const settings::SettingsStore &store, QTextStream &out, QTextStream &err);
+
 int exportJobCsv(const QString &jobFile, const QString &csvFile, const settings::SettingsStore &store, QTextStream &err);
 
 // The estimate report as File > Export PDF writes it: the stored print options, the stored

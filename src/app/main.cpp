@@ -62,6 +62,12 @@ int runConsoleCommand(const app::CommandLine &line, const QStringList &arguments
         out.flush();
         return code;
     }
+    case app::CommandLine::Action::Costs: {
+        const settings::SettingsStore store = settings::SettingsStore::resolveDataFolder();
+        const int code = app::printJobCosts(line.jobFile, store, out, err);
+        out.flush();
+        return code;
+    }
     case app::CommandLine::Action::ExportCsv:
         return app::exportJobCsv(line.jobFile, line.outputFile,
                                  settings::SettingsStore::resolveDataFolder(), err);

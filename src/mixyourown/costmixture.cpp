@@ -3,6 +3,10 @@
 
 #include "costmixture.h"
 
+#include "mixturefile.h"
+#include "mixturemodel.h"
+#include "settings/settingsstore.h"
+
 namespace mixyourown {
 
 QList<estimator::CostMixture> costMixtures(const QList<MixtureRow> &rows)
@@ -12,6 +16,13 @@ QList<estimator::CostMixture> costMixtures(const QList<MixtureRow> &rows)
     for (const MixtureRow &row : rows)
         mixtures.append({row.ratioLabel, row.bagsPerYard, row.sandPerYard, row.stonePerYard});
     return mixtures;
+}
+
+QList<estimator::CostMixture> storedCostMixtures(const settings::SettingsStore &store)
+{
+    const mixturefile::ReadResult file = mixturefile::read(mixturefile::defaultFile(store.appDataFolder()));
+    return costMixtures(file.status == mixturefile::ReadResult::Status::Read && !file.rows.isEmpty() ? file.rows
+                                                                                                     : builtInMixtures());
 }
 
 } // namespace mixyourown

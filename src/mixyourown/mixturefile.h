@@ -17,6 +17,12 @@ namespace mixyourown::mixturefile {
 
 inline constexpr int kValuesPerRecord = 15;
 
+// The mixture file Mix Your Own opens at its start, in the user's data folder.
+inline QString defaultFile(const QString &appDataFolder)
+{
+    return appDataFolder + u"/MYOR.txt";
+}
+
 // The whole file for these rows, whose labels show numbers as `shown` writes them; the file
 // holds '.' under any regional settings.
 QByteArray encode(const QList<MixtureRow> &rows,

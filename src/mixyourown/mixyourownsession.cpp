@@ -52,7 +52,7 @@ int MixYourOwnSession::maximumYards() const
 
 QString MixYourOwnSession::defaultMixtureFile() const
 {
-    return m_settings.appDataFolder() + u"/MYOR.txt";
+    return mixturefile::defaultFile(m_settings.appDataFolder());
 }
 
 void MixYourOwnSession::start()

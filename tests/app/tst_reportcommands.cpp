@@ -171,6 +171,46 @@ private Q_SLOTS:
         QCOMPARE(isMetricReport(cupsfixture::pdfText(cupsfixture::outputPath(queue))), QByteArray());
     }
 
+    // --costs: the three options with the stored prices and the built-in mixture, without a
+    // display; a metric job has no mix-your-own cost; a job read in part prints what was read.
+    void costsThroughTheCommandLine()
+    {
+        QFile settings(settingsFile());
+        QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        settings.write("[Tax]\r\nPercent=0\r\n[Truck]\r\nMax=9\r\n[Cost]\r\nTruckYard=120\r\nBagEighty=5.10\r\n"
+                       "CementBag=14.25\r\nSandYard=38\r\nStoneYard=42\r\n"
+                       "[Metric]\r\nBag2Price=4.90\r\nTruckCubicMetre=150\r\n");
+        settings.close();
+        QFile slab(path("Slab.cej"));
+        QVERIFY(slab.open(QIODevice::WriteOnly));
+        slab.write("\"1\",\"Garage floor\",1,\"10x10x4\",35,1.2963,117,78,59,52,5,,,,,,,,,,,,,,,,,,,,0\r\n");
+        slab.close();
+
+        const Run costs = run({QStringLiteral("--costs"), path("Slab.cej")});
+        QCOMPARE(costs.err, QByteArray());
+        QCOMPARE(costs.exitCode, 0);
+        QCOMPARE(costs.out, QByteArray("bags\t#80 lbs\t59.0\t$300.90\n"
+                                       "readymix\t1.50\t1\t$180.00\n"
+                                       "mixyourown\t1 - 2 - 3\t10\t0.64\t0.87\t$203.36\n"
+                                       "cheapest\treadymix\n"));
+
+        const Run metric = run({QStringLiteral("--costs"), path("Patio.cej")});
+        QCOMPARE(metric.exitCode, 0);
+        QCOMPARE(metric.out, QByteArray("bags\t25 kg\t180.0\t$882.00\n"
+                                        "readymix\t2.25\t1\t$337.50\n"
+                                        "mixyourown\t-\t-\t-\t-\t-\n"
+                                        "cheapest\treadymix\n"));
+
+        const Run damaged = run({QStringLiteral("--costs"), path("Damaged.cej")});
+        QCOMPARE(damaged.exitCode, 1);
+        // 8.6614 cubic yards read: 35 quarter yards, 61 bags of cement.
+        QCOMPARE(damaged.out, QByteArray("bags\t#80 lbs\t390.0\t$1,989.00\n"
+                                         "readymix\t8.75\t1\t$1,050.00\n"
+                                         "mixyourown\t1 - 2 - 3\t61\t4.24\t5.80\t$1,273.97\n"
+                                         "cheapest\treadymix\n"));
+        QVERIFY(!damaged.err.isEmpty());
+    }
+
     void failuresSayWhyAndExitNonZero_data()
     {
         QTest::addColumn<QStringList>("arguments");
