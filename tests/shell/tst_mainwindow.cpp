@@ -990,18 +990,33 @@ private Q_SLOTS:
         QVERIFY(!m_window->isJobChanged());
     }
 
+    // It stays in US units, and says so over a metric job.
+    void mixYourOwnOpensModalOverTheWindow_data()
+    {
+        QTest::addColumn<bool>("metric");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("US") << false << u"Mix Your Own"_s;
+        QTest::newRow("metric") << true << u"Mix Your Own (US units)"_s;
+    }
     void mixYourOwnOpensModalOverTheWindow()
     {
+        QFETCH(bool, metric);
+        QFETCH(QString, title);
+        if (metric)
+            switchToMetric();
         QString seen;
-        QTimer::singleShot(0, this, [&seen] {
+        QString seenTitle;
+        QTimer::singleShot(0, this, [&seen, &seenTitle] {
             if (QWidget *modal = QApplication::activeModalWidget()) {
                 seen = modal->objectName();
+                seenTitle = modal->windowTitle().remove(u"[*]"_s);
                 modal->close();
             }
         });
         m_window->show();
         action("mnuMixYourOwn")->trigger();
         QCOMPARE(seen, QStringLiteral("frmMYO"));
+        QCOMPARE(seenTitle, title);
         QVERIFY(QFileInfo::exists(m_settings->mixesFolder()));
     }
 
