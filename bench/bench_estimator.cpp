@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "estimator/jobcosts.h"
 #include "estimator/jobsectionedits.h"
 #include "estimator/jobtotals.h"
 #include "estimator/numbertext.h"
@@ -74,5 +75,25 @@ static void JobTotalsOverRows(benchmark::State &state)
         benchmark::DoNotOptimize(recalculateJobTotals(rows, inputs, {}));
 }
 BENCHMARK(JobTotalsOverRows)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// What the job costs three ways, worked out after every edit with the totals.
+static void JobCostsOfTheTotals(benchmark::State &state)
+{
+    PanelSection slab;
+    slab.section = {FootSlab, 0, QStringLiteral("1"), {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("4")},
+                    QStringLiteral("5")};
+    slab.figures = calculateSection(slab.section);
+    JobTotalsInputs inputs{QStringLiteral("8"), QStringLiteral("3"), QStringLiteral("9"), QStringLiteral("120"),
+                           {QStringLiteral("3.50"), QStringLiteral("4.25"), QStringLiteral("5.10"), QStringLiteral("5.75")},
+                           {}, {}};
+    inputs.costs.cementBag = QStringLiteral("14.25");
+    inputs.costs.sandYard = QStringLiteral("38");
+    inputs.costs.stoneYard = QStringLiteral("42");
+    const JobTotals totals = recalculateJobTotals({rowFromPanel(slab)}, inputs, {});
+    const CostMixture mixture{QStringLiteral("1 - 2 - 3"), 7, 0.49, 0.67};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(jobCosts(totals, inputs, mixture));
+}
+BENCHMARK(JobCostsOfTheTotals)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

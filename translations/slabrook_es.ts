@@ -572,6 +572,70 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
         <extracomment>A length in centimetres in a job list&apos;s Dimensions text</extracomment>
         <translation>%1 cm</translation>
     </message>
+    <message>
+        <source>Length in m</source>
+        <translation>Largo en m</translation>
+    </message>
+    <message>
+        <source>Width in m</source>
+        <translation>Ancho en m</translation>
+    </message>
+    <message>
+        <source>Height in m</source>
+        <translation>Alto en m</translation>
+    </message>
+    <message>
+        <source>Rise in cm</source>
+        <translation>Contrahuella en cm</translation>
+    </message>
+    <message>
+        <source>Tread in cm</source>
+        <translation>Huella en cm</translation>
+    </message>
+    <message>
+        <source>Landing in cm</source>
+        <translation>Descanso en cm</translation>
+    </message>
+    <message>
+        <source>Curb width in cm</source>
+        <translation>Ancho del bordillo en cm</translation>
+    </message>
+    <message>
+        <source>Curb height in cm</source>
+        <translation>Alto del bordillo en cm</translation>
+    </message>
+    <message>
+        <source>Gutter width in cm</source>
+        <translation>Ancho de la cuneta en cm</translation>
+    </message>
+    <message>
+        <source>Flag thickness in cm</source>
+        <translation>Grosor de la losa en cm</translation>
+    </message>
+    <message>
+        <source>Diameter in m</source>
+        <translation>Diámetro en m</translation>
+    </message>
+    <message>
+        <source>Hole diameter in cm</source>
+        <translation>Diámetro del hoyo en cm</translation>
+    </message>
+    <message>
+        <source>Hole depth in cm</source>
+        <translation>Profundidad del hoyo en cm</translation>
+    </message>
+    <message>
+        <source>Post width in cm</source>
+        <translation>Ancho del poste en cm</translation>
+    </message>
+    <message>
+        <source>Post thickness in cm</source>
+        <translation>Grosor del poste en cm</translation>
+    </message>
+    <message>
+        <source>Gravel in cm</source>
+        <translation>Grava en cm</translation>
+    </message>
 </context>
 <context>
     <name>jobdocument</name>
@@ -928,6 +992,22 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
         <source>Total Cost Per Bags of Concrete</source>
         <translation>Costo total de las bolsas de concreto</translation>
     </message>
+    <message>
+        <source>Total Job Cubic Metres</source>
+        <translation>Total de metros cúbicos del trabajo</translation>
+    </message>
+    <message>
+        <source>Truck Minimum - Maximum m³</source>
+        <translation>m³ mínimos - máximos por camión</translation>
+    </message>
+    <message>
+        <source>Truck Cost Per m³</source>
+        <translation>Costo del camión por m³</translation>
+    </message>
+    <message>
+        <source>Estimate Truck m³ Cost</source>
+        <translation>Costo estimado de los m³ del camión</translation>
+    </message>
 </context>
 <context>
     <name>jobwidgets::SectionEntryPanel</name>
@@ -978,6 +1058,22 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
     <message>
         <source>Total CY</source>
         <translation>CY total</translation>
+    </message>
+    <message>
+        <source>Preliminary Cubic Metres</source>
+        <translation>Metros cúbicos preliminares</translation>
+    </message>
+    <message>
+        <source>Total Cubic Metres</source>
+        <translation>Metros cúbicos totales</translation>
+    </message>
+    <message>
+        <source>Preliminary m³</source>
+        <translation>m³ preliminares</translation>
+    </message>
+    <message>
+        <source>Total m³</source>
+        <translation>m³ totales</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2174,18 @@ contiene un carácter NUL en %2. Cada uno de estos valores se lee solo hasta ese
         <source>R&amp;edo</source>
         <translation>&amp;Rehacer</translation>
     </message>
+    <message>
+        <source>&amp;US (feet, cubic yards)</source>
+        <translation>&amp;EE. UU. (pies, yardas cúbicas)</translation>
+    </message>
+    <message>
+        <source>&amp;Metric (metres, cubic metres)</source>
+        <translation>&amp;Métrico (metros, metros cúbicos)</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>&amp;Unidades</translation>
+    </message>
 </context>
 <context>
     <name>shell::MainWindow</name>
@@ -2140,6 +2248,10 @@ Restore them? (No discards them.)</source>
         <translation>Slabrook no se cerró normalmente. Se conservaron los cambios sin guardar de %1, del %2.
 
 ¿Restaurarlos? (No los descarta.)</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
     </message>
 </context>
 <context>
@@ -2208,6 +2320,11 @@ Cancelar: no guardar.</translation>
         <source>JobTitle</source>
         <extracomment>The file name Save As proposes for a job never saved (one word, no extension)</extracomment>
         <translation>TituloTrabajo</translation>
+    </message>
+    <message>
+        <source>%1 (metric)</source>
+        <extracomment>The window title of a job in metric units: %1 is &quot;Garage.cej - Slabrook&quot;</extracomment>
+        <translation>%1 (métrico)</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "jobsectionedits.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace estimator {
@@ -68,25 +69,24 @@ QuantityEdit editQuantity(JobSectionRow &row, const QString &answer, const numte
         return QuantityEdit::Failed;
 
     const SectionInputs inputs{code, row.sizeOption(), quantity, row.shapeInputs(), row.waste().trimmed()};
-    if (row.units() == UnitSystem::Metric) {
-        const MetricSectionFigures figures = calculateMetricSection(inputs, metricBags, nl);
-        row.setQuantity(quantity);
-        row.setFigure(CubicFeetFigure, RowFigure::number(figures.totalCubicMetres.count()));
-        row.setVolumesUnpadded(true);
-        const MetricSectionFigureTexts texts = figureTexts(figures, nl);
-        for (int i = 0; i < 4; ++i)
-            setFigureFromText(row, FirstBagFigure + i, texts[FirstMetricBags + i], nl);
-        return QuantityEdit::Changed;
-    }
-    const SectionFigures figures = calculateSection(inputs, nl);
     row.setQuantity(quantity);
     // Unlike a newly added row, the volumes are stored as the calculation writes them, unpadded.
-    row.setFigure(CubicFeetFigure, RowFigure::number(figures.totalCubicFeet.count()));
-    row.setFigure(CubicYardsFigure, RowFigure::number(figures.totalCubicYards.count()));
     row.setVolumesUnpadded(true);
-    const SectionFigureTexts texts = figureTexts(figures, nl);
+    std::array<QString, 4> bags;
+    if (row.units() == UnitSystem::Metric) {
+        const MetricSectionFigures figures = calculateMetricSection(inputs, metricBags, nl);
+        row.setFigure(CubicFeetFigure, RowFigure::number(figures.totalCubicMetres.count()));
+        const MetricSectionFigureTexts texts = figureTexts(figures, nl);
+        std::copy(texts.begin() + FirstMetricBags, texts.end(), bags.begin());
+    } else {
+        const SectionFigures figures = calculateSection(inputs, nl);
+        row.setFigure(CubicFeetFigure, RowFigure::number(figures.totalCubicFeet.count()));
+        row.setFigure(CubicYardsFigure, RowFigure::number(figures.totalCubicYards.count()));
+        const SectionFigureTexts texts = figureTexts(figures, nl);
+        std::copy(texts.begin() + Bags40, texts.end(), bags.begin());
+    }
     for (int i = 0; i < 4; ++i)
-        setFigureFromText(row, FirstBagFigure + i, texts[Bags40 + i], nl);
+        setFigureFromText(row, FirstBagFigure + i, bags[i], nl);
     return QuantityEdit::Changed;
 }
 

@@ -13,9 +13,11 @@ namespace {
 
 // The first three shapes share the panel's length, width and height boxes.
 constexpr ShapeInput kLength{"length", QT_TRANSLATE_NOOP("estimator::Shapes", "Length in feet'"), InputUnit::Feet,
-                             InputUnit::Metres, "txtLength", "lblDum(0)", "0"};
+                             InputUnit::Metres, "txtLength", "lblDum(0)", "0", nullptr,
+                             QT_TRANSLATE_NOOP("estimator::Shapes", "Length in m")};
 constexpr ShapeInput kWidth{"width", QT_TRANSLATE_NOOP("estimator::Shapes", "Width in feet'"), InputUnit::Feet,
-                            InputUnit::Metres, "txtWidth", "lblDum(1)", "0"};
+                            InputUnit::Metres, "txtWidth", "lblDum(1)", "0", nullptr,
+                            QT_TRANSLATE_NOOP("estimator::Shapes", "Width in m")};
 
 constexpr ShapeInput kSlabInputs[] = {
     kLength, kWidth,
@@ -26,11 +28,11 @@ constexpr ShapeInput kSlabInputs[] = {
 constexpr ShapeInput kBlockInputs[] = {
     kLength,
     {"height", QT_TRANSLATE_NOOP("estimator::Shapes", "Height in feet'"), InputUnit::Feet, InputUnit::Metres,
-     "txtHeight", "lblDum(2)", "0"},
+     "txtHeight", "lblDum(2)", "0", nullptr, QT_TRANSLATE_NOOP("estimator::Shapes", "Height in m")},
 };
 constexpr ShapeInput kColumnInputs[] = {
     {"height", QT_TRANSLATE_NOOP("estimator::Shapes", "Length in feet'"), InputUnit::Feet, InputUnit::Metres,
-     "txtLength", "lblDum(0)", "0"},
+     "txtLength", "lblDum(0)", "0", nullptr, QT_TRANSLATE_NOOP("estimator::Shapes", "Length in m")},
     {"diameter", QT_TRANSLATE_NOOP("estimator::Shapes", "Diameter"), InputUnit::InchesOrFeet,
      InputUnit::CentimetresOrMetres, "txtHeight", "lblDum(2)", "0"},
 };
@@ -40,51 +42,64 @@ constexpr ShapeInput kStairsInputs[] = {
     {"steps", QT_TRANSLATE_NOOP("estimator::Shapes", "Steps"), InputUnit::Steps, InputUnit::Steps, "txtStairsSteps",
      "lblStairsSteps", "0", QT_TRANSLATE_NOOP("estimator::Shapes", "The number of steps, not counting the landing")},
     {"rise", QT_TRANSLATE_NOOP("estimator::Shapes", "Rise in inches\""), InputUnit::Inches, InputUnit::Centimetres,
-     "txtStairsRise", "lblStairsRise", "0", QT_TRANSLATE_NOOP("estimator::Shapes", "The height of each step")},
+     "txtStairsRise", "lblStairsRise", "0", QT_TRANSLATE_NOOP("estimator::Shapes", "The height of each step"),
+     QT_TRANSLATE_NOOP("estimator::Shapes", "Rise in cm")},
     {"tread", QT_TRANSLATE_NOOP("estimator::Shapes", "Tread in inches\""), InputUnit::Inches, InputUnit::Centimetres,
      "txtStairsTread", "lblStairsTread", "0",
-     QT_TRANSLATE_NOOP("estimator::Shapes", "The depth of each step, front to back")},
+     QT_TRANSLATE_NOOP("estimator::Shapes", "The depth of each step, front to back"),
+     QT_TRANSLATE_NOOP("estimator::Shapes", "Tread in cm")},
     {"width", QT_TRANSLATE_NOOP("estimator::Shapes", "Width in feet'"), InputUnit::Feet, InputUnit::Metres,
      "txtStairsWidth", "lblStairsWidth", "0",
-     QT_TRANSLATE_NOOP("estimator::Shapes", "The width of the stairs, side to side")},
+     QT_TRANSLATE_NOOP("estimator::Shapes", "The width of the stairs, side to side"),
+     QT_TRANSLATE_NOOP("estimator::Shapes", "Width in m")},
     {"landing", QT_TRANSLATE_NOOP("estimator::Shapes", "Landing in inches\""), InputUnit::Inches,
      InputUnit::Centimetres, "txtStairsLanding", "lblStairsLanding", "0",
-     QT_TRANSLATE_NOOP("estimator::Shapes", "The depth of the landing a rise above the top step; 0 for none")},
+     QT_TRANSLATE_NOOP("estimator::Shapes", "The depth of the landing a rise above the top step; 0 for none"),
+     QT_TRANSLATE_NOOP("estimator::Shapes", "Landing in cm")},
 };
 constexpr ShapeInput kCurbInputs[] = {
     {"length", QT_TRANSLATE_NOOP("estimator::Shapes", "Length in feet'"), InputUnit::Feet, InputUnit::Metres,
-     "txtCurbLength", "lblCurbLength", "0"},
+     "txtCurbLength", "lblCurbLength", "0", nullptr, QT_TRANSLATE_NOOP("estimator::Shapes", "Length in m")},
     {"curbwidth", QT_TRANSLATE_NOOP("estimator::Shapes", "Curb width in inches\""), InputUnit::Inches,
      InputUnit::Centimetres, "txtCurbWidth", "lblCurbWidth", "0",
-     QT_TRANSLATE_NOOP("estimator::Shapes", "The width of the curb at its top")},
+     QT_TRANSLATE_NOOP("estimator::Shapes", "The width of the curb at its top"),
+     QT_TRANSLATE_NOOP("estimator::Shapes", "Curb width in cm")},
     {"curbheight", QT_TRANSLATE_NOOP("estimator::Shapes", "Curb height in inches\""), InputUnit::Inches,
      InputUnit::Centimetres, "txtCurbHeight", "lblCurbHeight", "0",
-     QT_TRANSLATE_NOOP("estimator::Shapes", "The height of the curb above the flag")},
+     QT_TRANSLATE_NOOP("estimator::Shapes", "The height of the curb above the flag"),
+     QT_TRANSLATE_NOOP("estimator::Shapes", "Curb height in cm")},
     {"gutterwidth", QT_TRANSLATE_NOOP("estimator::Shapes", "Gutter width in inches\""), InputUnit::Inches,
      InputUnit::Centimetres, "txtCurbGutterWidth", "lblCurbGutterWidth", "0",
-     QT_TRANSLATE_NOOP("estimator::Shapes", "The width of the whole flag, the curb's base included")},
+     QT_TRANSLATE_NOOP("estimator::Shapes", "The width of the whole flag, the curb's base included"),
+     QT_TRANSLATE_NOOP("estimator::Shapes", "Gutter width in cm")},
     {"flag", QT_TRANSLATE_NOOP("estimator::Shapes", "Flag thickness in inches\""), InputUnit::Inches,
      InputUnit::Centimetres, "txtCurbFlag", "lblCurbFlag", "0",
-     QT_TRANSLATE_NOOP("estimator::Shapes", "The thickness of the gutter's flag")},
+     QT_TRANSLATE_NOOP("estimator::Shapes", "The thickness of the gutter's flag"),
+     QT_TRANSLATE_NOOP("estimator::Shapes", "Flag thickness in cm")},
 };
 constexpr ShapeInput kCircleInputs[] = {
     {"diameter", QT_TRANSLATE_NOOP("estimator::Shapes", "Diameter in feet'"), InputUnit::Feet, InputUnit::Metres,
-     "txtCircleDiameter", "lblCircleDiameter", "0"},
+     "txtCircleDiameter", "lblCircleDiameter", "0", nullptr, QT_TRANSLATE_NOOP("estimator::Shapes", "Diameter in m")},
     {"thickness", QT_TRANSLATE_NOOP("estimator::Shapes", "Thickness"), InputUnit::InchesOrFeet,
      InputUnit::CentimetresOrMetres, "txtCircleThickness", "lblCircleThickness", "0"},
 };
 constexpr ShapeInput kPostHoleInputs[] = {
     {"diameter", QT_TRANSLATE_NOOP("estimator::Shapes", "Hole diameter in inches\""), InputUnit::Inches,
-     InputUnit::Centimetres, "txtPostholeDiameter", "lblPostholeDiameter", "0"},
+     InputUnit::Centimetres, "txtPostholeDiameter", "lblPostholeDiameter", "0", nullptr,
+     QT_TRANSLATE_NOOP("estimator::Shapes", "Hole diameter in cm")},
     {"depth", QT_TRANSLATE_NOOP("estimator::Shapes", "Hole depth in inches\""), InputUnit::Inches,
-     InputUnit::Centimetres, "txtPostholeDepth", "lblPostholeDepth", "0"},
+     InputUnit::Centimetres, "txtPostholeDepth", "lblPostholeDepth", "0", nullptr,
+     QT_TRANSLATE_NOOP("estimator::Shapes", "Hole depth in cm")},
     {"postwidth", QT_TRANSLATE_NOOP("estimator::Shapes", "Post width in inches\""), InputUnit::Inches,
-     InputUnit::Centimetres, "txtPostholePostWidth", "lblPostholePostWidth", "0"},
+     InputUnit::Centimetres, "txtPostholePostWidth", "lblPostholePostWidth", "0", nullptr,
+     QT_TRANSLATE_NOOP("estimator::Shapes", "Post width in cm")},
     {"postthickness", QT_TRANSLATE_NOOP("estimator::Shapes", "Post thickness in inches\""), InputUnit::Inches,
-     InputUnit::Centimetres, "txtPostholePostThickness", "lblPostholePostThickness", "0"},
+     InputUnit::Centimetres, "txtPostholePostThickness", "lblPostholePostThickness", "0", nullptr,
+     QT_TRANSLATE_NOOP("estimator::Shapes", "Post thickness in cm")},
     {"gravel", QT_TRANSLATE_NOOP("estimator::Shapes", "Gravel in inches\""), InputUnit::Inches,
      InputUnit::Centimetres, "txtPostholeGravel", "lblPostholeGravel", "0",
-     QT_TRANSLATE_NOOP("estimator::Shapes", "The depth of gravel under the post")},
+     QT_TRANSLATE_NOOP("estimator::Shapes", "The depth of gravel under the post"),
+     QT_TRANSLATE_NOOP("estimator::Shapes", "Gravel in cm")},
 };
 
 constexpr const char *kInches = QT_TRANSLATE_NOOP("estimator::Shapes", "Inches");
@@ -143,9 +158,12 @@ QString Shape::displayName() const
     return translated(name);
 }
 
-QString Shape::caption(int input) const
+QString Shape::caption(int input, UnitSystem units) const
 {
-    return input >= 0 && input < int(inputs.size()) ? translated(inputs[input].caption) : QString();
+    if (input < 0 || input >= int(inputs.size()))
+        return {};
+    const ShapeInput &in = inputs[input];
+    return translated(units == UnitSystem::Metric && in.metricCaption ? in.metricCaption : in.caption);
 }
 
 QString Shape::toolTip(int input) const

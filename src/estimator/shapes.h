@@ -54,6 +54,7 @@ struct ShapeInput
     const char *label;    // object name of the box's caption
     const char *startText; // what the box holds before anything is typed
     const char *toolTip = nullptr; // what the input measures, where the caption is too short to say
+    const char *metricCaption = nullptr; // the caption in a metric job; `caption` where the option names the unit
 };
 
 // How a row keeps the inputs it was made from.
@@ -98,7 +99,7 @@ struct Shape
 
     bool hasSizeOption() const { return sizeOptions[0] != nullptr; }
     QString displayName() const;
-    QString caption(int input) const;
+    QString caption(int input, UnitSystem units = UnitSystem::US) const;
     QString toolTip(int input) const;
     QString sizeOptionCaption(int option, UnitSystem units = UnitSystem::US) const;
     // The unit the input measures in under `sizeOption`: Feet, Inches or Steps in US units,

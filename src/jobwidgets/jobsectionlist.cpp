@@ -3,6 +3,7 @@
 
 #include "jobsectionlist.h"
 
+#include "estimator/jobunits.h"
 #include "jobdocument/jobdocument.h"
 #include "platform/prompts.h"
 #include "platformwidgets/fittingheaderview.h"
@@ -71,6 +72,13 @@ JobSectionList::JobSectionList(jobdocument::JobDocument &document, SectionEntryP
     // eliding keeps the number itself in view in a narrow column.
     m_view->setTextElideMode(Qt::ElideNone);
     header->setProportions(QList<int>(DefaultJobColumnWidths.cbegin(), DefaultJobColumnWidths.cend()));
+    // A metric job has one volume column: the others keep their numbers.
+    const auto showColumnsOfUnits = [this, header] {
+        for (int column = 0; column < JobColumnCount; ++column)
+            header->setColumnShown(column, showsColumn(m_document.units().system, column));
+    };
+    showColumnsOfUnits();
+    connect(&m_document, &jobdocument::JobDocument::unitsChanged, this, showColumnsOfUnits);
     layout->addWidget(m_view, 1);
 
     auto *arrows = new QVBoxLayout;

@@ -39,6 +39,7 @@ JobTotalsPanel::JobTotalsPanel(jobdocument::JobDocument &document, QWidget *pare
 
     m_totalFeet = box("txtTJCF", QString(), true, Qt::AlignRight);
     m_totalYards = box("txtTJCY", QString(), true, Qt::AlignRight);
+    m_totalMetres = box("txtTJCM", QString(), true, Qt::AlignRight);
     m_trucks = box("txtTrucks", QString(), true);
     QLineEdit *&tax = m_inputs[int(JobInput::Tax)];
     QLineEdit *&minimum = m_inputs[int(JobInput::TruckMinimum)];
@@ -51,22 +52,32 @@ JobTotalsPanel::JobTotalsPanel(jobdocument::JobDocument &document, QWidget *pare
     truckCost = box("txtTCPY", QStringLiteral("0"), false, Qt::AlignRight);
     m_truckTotal = box("txtYC", QStringLiteral("0"), true, Qt::AlignRight);
 
-    // Left block: job volume, trucks and their cost.
-    grid->addWidget(label(this, 9, tr("Total Job Cubic Feet")), 0, 0);
+    // Left block: job volume, trucks and their cost. A metric job's one volume takes the places
+    // of the cubic feet and yards.
+    m_totalFeetCaption = label(this, 9, tr("Total Job Cubic Feet"));
+    grid->addWidget(m_totalFeetCaption, 0, 0);
     grid->addWidget(m_totalFeet, 1, 0);
-    grid->addWidget(label(this, 10, tr("Total Job Cubic Yards")), 0, 1);
+    m_totalYardsCaption = label(this, 10, tr("Total Job Cubic Yards"));
+    grid->addWidget(m_totalYardsCaption, 0, 1);
     grid->addWidget(m_totalYards, 1, 1);
+    m_totalMetresCaption = label(this, 0, tr("Total Job Cubic Metres"));
+    m_totalMetresCaption->setObjectName(QStringLiteral("lblTJCM"));
+    grid->addWidget(m_totalMetresCaption, 0, 0, 1, 2);
+    grid->addWidget(m_totalMetres, 1, 0, 1, 2);
     //: Tax percent on the dollar ("ot" stands for "on the")
     grid->addWidget(label(this, 27, tr("Tax % ot $"), tr("Tax percent on the dollar")), 0, 2);
     grid->addWidget(tax, 1, 2);
-    grid->addWidget(label(this, 20, tr("Truck Minimum - MaximumYardage")), 2, 0, 1, 2);
+    m_truckLimitsCaption = label(this, 20, QString());
+    grid->addWidget(m_truckLimitsCaption, 2, 0, 1, 2);
     grid->addWidget(minimum, 3, 0);
     grid->addWidget(maximum, 3, 1);
     grid->addWidget(label(this, 19, tr("Trucks")), 2, 2);
     grid->addWidget(m_trucks, 3, 2);
-    grid->addWidget(label(this, 21, tr("Truck Cost Per Yard")), 4, 0);
+    m_truckPriceCaption = label(this, 21, QString());
+    grid->addWidget(m_truckPriceCaption, 4, 0);
     grid->addWidget(truckCost, 5, 0);
-    grid->addWidget(label(this, 24, tr("Estimate Truck Yardage Cost")), 4, 1, 1, 2);
+    m_truckCostCaption = label(this, 24, QString());
+    grid->addWidget(m_truckCostCaption, 4, 1, 1, 2);
     grid->addWidget(m_truckTotal, 5, 1, 1, 2);
 
     // Right block: one column per bag size.
@@ -74,14 +85,14 @@ JobTotalsPanel::JobTotalsPanel(jobdocument::JobDocument &document, QWidget *pare
     static const char *priceBoxes[] = {"txtP40", "txtP60", "txtP80", "txtP90"};
     static const char *costBoxes[] = {"txtTP40", "txtTP60", "txtTP80", "txtTP90"};
     static const int bagLabels[] = {11, 12, 13, 18};
-    static const char16_t *captions[] = {u"#40 lbs", u"#60 lbs", u"#80 lbs", u"#90 lbs"};
     grid->addWidget(label(this, 22, tr("Individual Cost Per Bag of Concrete")), 2, 4, 1, 4);
     grid->addWidget(label(this, 23, tr("Total Cost Per Bags of Concrete")), 4, 4, 1, 4);
     for (int i = 0; i < 4; ++i) {
         m_bags[i] = box(bagBoxes[i], QString(), true, Qt::AlignRight);
         m_inputs[4 + i] = box(priceBoxes[i], QStringLiteral("0"), false, Qt::AlignRight);
         m_bagCosts[i] = box(costBoxes[i], QStringLiteral("0"), true, Qt::AlignRight);
-        grid->addWidget(label(this, bagLabels[i], QString::fromUtf16(captions[i])), 0, 4 + i);
+        m_bagCaptions[i] = label(this, bagLabels[i], QString());
+        grid->addWidget(m_bagCaptions[i], 0, 4 + i);
         grid->addWidget(m_bags[i], 1, 4 + i);
         grid->addWidget(m_inputs[4 + i], 3, 4 + i);
         grid->addWidget(m_bagCosts[i], 5, 4 + i);
@@ -96,6 +107,24 @@ JobTotalsPanel::JobTotalsPanel(jobdocument::JobDocument &document, QWidget *pare
         markUnlessNumber(input);
     }
     connect(&m_document, &jobdocument::JobDocument::totalsChanged, this, &JobTotalsPanel::showTotals);
+    connect(&m_document, &jobdocument::JobDocument::unitsChanged, this, &JobTotalsPanel::showUnits);
+    showUnits();
+}
+
+void JobTotalsPanel::showUnits()
+{
+    const estimator::JobUnits &units = m_document.units();
+    const bool metric = units.isMetric();
+    for (QWidget *us : {static_cast<QWidget *>(m_totalFeet), static_cast<QWidget *>(m_totalYards),
+                        static_cast<QWidget *>(m_totalFeetCaption), static_cast<QWidget *>(m_totalYardsCaption)})
+        us->setVisible(!metric);
+    m_totalMetres->setVisible(metric);
+    m_totalMetresCaption->setVisible(metric);
+    m_truckLimitsCaption->setText(metric ? tr("Truck Minimum - Maximum m³") : tr("Truck Minimum - MaximumYardage"));
+    m_truckPriceCaption->setText(metric ? tr("Truck Cost Per m³") : tr("Truck Cost Per Yard"));
+    m_truckCostCaption->setText(metric ? tr("Estimate Truck m³ Cost") : tr("Estimate Truck Yardage Cost"));
+    for (int i = 0; i < 4; ++i)
+        m_bagCaptions[i]->setText(estimator::bagHeading(units, i));
     showTotals();
 }
 
@@ -132,6 +161,7 @@ void JobTotalsPanel::showTotals()
     const JobTotals &t = m_document.totals();
     m_totalFeet->setText(t.totalCubicFeet);
     m_totalYards->setText(t.totalCubicYards);
+    m_totalMetres->setText(t.totalCubicMetres);
     m_trucks->setText(t.trucks);
     m_truckTotal->setText(t.truckCost);
     for (int i = 0; i < 4; ++i) {

@@ -32,14 +32,19 @@ void markUnlessNumber(QLineEdit *box)
         });
 }
 
-void markUnlessLength(QLineEdit *box)
+void markUnlessLength(QLineEdit *box, std::function<bool()> takesFeetAndInches)
 {
     platform::markTextThatIsNoNumber(
         box,
-        [](const QString &text) {
-            return lengthtext::parse(text, lengthtext::LengthUnit::Feet, numtext::NumberLocale::current()).has_value();
+        [takesFeetAndInches](const QString &text) {
+            const auto nl = numtext::NumberLocale::current();
+            if (!takesFeetAndInches())
+                return numtext::parse(text, nl).has_value();
+            return lengthtext::parse(text, lengthtext::LengthUnit::Feet, nl).has_value();
         },
-        [] {
+        [takesFeetAndInches] {
+            if (!takesFeetAndInches())
+                return QCoreApplication::translate("jobwidgets", "Use %1").arg(example());
             //: The tool tip of a length box holding text that is no length: %1 is 2.5 as this desktop writes it
             return QCoreApplication::translate("jobwidgets", "Use %1 or 10' 6\"").arg(example());
         });

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <functional>
+
 class QLineEdit;
 
 // The window's boxes that take a number say so when they hold text that is none, which the
@@ -11,7 +13,8 @@ class QLineEdit;
 namespace jobwidgets {
 
 void markUnlessNumber(QLineEdit *box);
-// A box that also takes a length in feet and inches ("10' 6\"").
-void markUnlessLength(QLineEdit *box);
+// A box that also takes a length in feet and inches ("10' 6\"") while `takesFeetAndInches` says
+// so (a metric job's lengths are plain numbers); recheck the box when that answer changes.
+void markUnlessLength(QLineEdit *box, std::function<bool()> takesFeetAndInches);
 
 } // namespace jobwidgets

@@ -11,6 +11,7 @@
 #include "jobfiles/jobrecords.h"
 #include "platform/prompts.h"
 #include "platformwidgets/fittedlabel.h"
+#include "platformwidgets/notanumbermark.h"
 #include "platformwidgets/selectallonfocus.h"
 
 #include <QAction>
@@ -121,16 +122,8 @@ void SectionEntryPanel::buildInputs(QGridLayout *inputs, QWidget *frame)
     for (int i = 0; i < 2; ++i) {
         m_options[i] = new QRadioButton(frame);
         m_options[i]->setObjectName(QStringLiteral("optIOF(%1)").arg(i));
-        // As wide as the widest caption any shape gives it, so that its column, and every box
-        // beside it, is as wide whichever shape shows.
-        int widest = 0;
-        for (const Shape &shape : shapes()) {
-            m_options[i]->setText(shape.sizeOptionCaption(i));
-            widest = std::max(widest, m_options[i]->sizeHint().width());
-        }
-        m_options[i]->setText(shapes().front().sizeOptionCaption(i));
         m_options[i]->setSizePolicy(QSizePolicy::Ignored, m_options[i]->sizePolicy().verticalPolicy());
-        m_options[i]->setMinimumWidth(widest);
+        fitOptionToItsCaptions(i);
         placeKeeping(m_options[i]);
         inputs->addWidget(m_options[i], i, kPlaces - 1);
         connect(m_options[i], &QRadioButton::clicked, this, &SectionEntryPanel::recalculateSection);
@@ -180,6 +173,21 @@ void SectionEntryPanel::buildInputs(QGridLayout *inputs, QWidget *frame)
     inputs->setRowStretch(5, 1); // the rows keep their height when the frame is taller
 }
 
+// As wide as the widest caption any shape gives the option in the job's units, so that its
+// column, and every box beside it, is as wide whichever shape shows.
+void SectionEntryPanel::fitOptionToItsCaptions(int option)
+{
+    QRadioButton *button = m_options[option];
+    const QString shown = button->text();
+    int widest = 0;
+    for (const Shape &shape : shapes()) {
+        button->setText(shape.sizeOptionCaption(option, m_units.system));
+        widest = std::max(widest, button->sizeHint().width());
+    }
+    button->setText(shown.isEmpty() ? shapes().front().sizeOptionCaption(option, m_units.system) : shown);
+    button->setMinimumWidth(widest);
+}
+
 void SectionEntryPanel::buildFigures(QGridLayout *results)
 {
     const struct { int label; const char *caption; const char *tip; const char *box; } figures[] = {
@@ -192,20 +200,32 @@ void SectionEntryPanel::buildFigures(QGridLayout *results)
         {14, "#80 lbs", "", "txt80"},
         {17, "#90 lbs", "", "txt90"},
     };
+    const auto figureBox = [this](const char *name, const QString &tip) {
+        QLineEdit *box = placeKeeping(addBox(name, QString(), true, tip));
+        box->setAlignment(Qt::AlignRight);
+        // A figure of a usual job shows whole at the window's smallest size; beyond that the
+        // inputs and the figures share the width as their columns say.
+        box->setSizePolicy(QSizePolicy::Ignored, box->sizePolicy().verticalPolicy());
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000.0000")) + 12);
+        return box;
+    };
     for (int i = 0; i < 8; ++i) {
         const auto &f = figures[i];
         const QString tip = *f.tip ? tr(f.tip) : QString();
         const int row = i % 4;
         const int column = (i / 4) * 2;
-        results->addWidget(addLabel(QStringLiteral("lblDum(%1)").arg(f.label), tr(f.caption), tip), row, column);
-        m_figureBoxes[i] = addBox(f.box, QString(), true, tip);
-        m_figureBoxes[i]->setAlignment(Qt::AlignRight);
-        // A figure of a usual job shows whole at the window's smallest size; beyond that the
-        // inputs and the figures share the width as their columns say.
-        m_figureBoxes[i]->setSizePolicy(QSizePolicy::Ignored, m_figureBoxes[i]->sizePolicy().verticalPolicy());
-        m_figureBoxes[i]->setMinimumWidth(m_figureBoxes[i]->fontMetrics().horizontalAdvance(QStringLiteral("000.0000")) + 12);
+        m_figureCaptions[i] = placeKeeping(addLabel(QStringLiteral("lblDum(%1)").arg(f.label), tr(f.caption), tip));
+        results->addWidget(m_figureCaptions[i], row, column);
+        m_figureBoxes[i] = figureBox(f.box, tip);
         results->addWidget(m_figureBoxes[i], row, column + 1);
     }
+    // A metric job's volumes take the places of the cubic feet; the cubic yards' places stay empty.
+    m_metricBoxes[0] = figureBox("txtPCM", tr("Preliminary Cubic Metres"));
+    results->addWidget(m_metricBoxes[0], PreliminaryCubicFeet, 1);
+    m_metricBoxes[1] = figureBox("txtTCM", tr("Total Cubic Metres"));
+    results->addWidget(m_metricBoxes[1], TotalCubicFeet, 1);
+    for (QLineEdit *box : m_metricBoxes)
+        box->hide();
     results->setColumnStretch(1, 1);
     results->setColumnStretch(3, 1);
     results->setRowStretch(4, 1);
@@ -227,10 +247,12 @@ void SectionEntryPanel::connectBoxes()
         if (read->unit == InputUnit::Steps)
             markUnlessNumber(input.box);
         else
-            markUnlessLength(input.box);
+            markUnlessLength(input.box, [this] { return !m_units.isMetric(); });
     }
     for (int i = 0; i < 4; ++i)
         platform::selectAllOnFocus(m_figureBoxes[i]);
+    for (QLineEdit *box : m_metricBoxes)
+        platform::selectAllOnFocus(box);
     connect(m_shapes, &QTabBar::currentChanged, this, &SectionEntryPanel::applyShapeLayout);
 
     // A description shows at once what a job file can keep of it (a double quote cannot be stored).
@@ -319,13 +341,75 @@ void SectionEntryPanel::recalculateSection()
 
     m_add->setEnabled(true);
     const SectionInputs section{shape().code, sizeOption(), whole, shapeInputs(), m_waste->text()};
-    m_figures = calculateSection(section, nl);
-    m_note->setCaption(problemNote(inputProblem(section, nl)));
-    const SectionFigureTexts texts = figureTexts(m_figures, nl);
-    for (int i = 0; i < 8; ++i)
-        m_figureBoxes[i]->setText(texts[i]);
-    if (m_figureBoxes[PreliminaryCubicYards]->text() == numtext::fixed(0, 4, nl))
+    m_note->setCaption(problemNote(inputProblem(section, nl, m_units.system)));
+    if (m_units.isMetric()) {
+        m_metricFigures = calculateMetricSection(section, m_units.metricBags, nl);
+        const MetricSectionFigureTexts texts = figureTexts(m_metricFigures, nl);
+        m_metricBoxes[0]->setText(texts[PreliminaryCubicMetres]);
+        m_metricBoxes[1]->setText(texts[TotalCubicMetres]);
+        for (int i = 0; i < 4; ++i) {
+            m_figureBoxes[i]->clear();
+            m_figureBoxes[Bags40 + i]->setText(texts[FirstMetricBags + i]);
+        }
+    } else {
+        m_figures = calculateSection(section, nl);
+        const SectionFigureTexts texts = figureTexts(m_figures, nl);
+        for (int i = 0; i < 8; ++i)
+            m_figureBoxes[i]->setText(texts[i]);
+        for (QLineEdit *box : m_metricBoxes)
+            box->clear();
+    }
+    if (preliminaryBox()->text() == numtext::fixed(0, 4, nl))
         m_add->setEnabled(false);
+}
+
+void SectionEntryPanel::setUnits(const JobUnits &units)
+{
+    if (units == m_units)
+        return;
+    m_units = units;
+    showUnits();
+}
+
+void SectionEntryPanel::showUnits()
+{
+    const bool metric = m_units.isMetric();
+    for (int figure : {PreliminaryCubicFeet, PreliminaryCubicYards, TotalCubicFeet, TotalCubicYards})
+        m_figureBoxes[figure]->setVisible(!metric);
+    for (int figure : {PreliminaryCubicYards, TotalCubicYards})
+        m_figureCaptions[figure]->setVisible(!metric);
+    for (QLineEdit *box : m_metricBoxes)
+        box->setVisible(metric);
+    const auto caption = [this](int figure, const char *us, const char *usTip, const char *metricCaption,
+                                const char *metricTip, bool metric) {
+        m_figureCaptions[figure]->setText(tr(metric ? metricCaption : us));
+        m_figureCaptions[figure]->setToolTip(tr(metric ? metricTip : usTip));
+    };
+    caption(PreliminaryCubicFeet, "Preliminary CF", "Preliminary Cubic Feet", QT_TR_NOOP("Preliminary m³"),
+            QT_TR_NOOP("Preliminary Cubic Metres"), metric);
+    caption(TotalCubicFeet, "Total CF", "Total Cubic Feet", QT_TR_NOOP("Total m³"), QT_TR_NOOP("Total Cubic Metres"),
+            metric);
+    for (int bag = 0; bag < 4; ++bag)
+        m_figureCaptions[Bags40 + bag]->setText(bagHeading(m_units, bag));
+    for (int option = 0; option < 2; ++option)
+        fitOptionToItsCaptions(option);
+    // Feet and inches are no length in a metric job: a box holding them says so.
+    for (const InputBox &input : std::as_const(m_inputs))
+        platform::recheckNoNumberMark(input.box);
+    applyShapeLayout();
+}
+
+QList<QLineEdit *> SectionEntryPanel::shownFigureBoxes() const
+{
+    if (!m_units.isMetric())
+        return {m_figureBoxes.cbegin(), m_figureBoxes.cend()};
+    return {m_metricBoxes[0], m_metricBoxes[1], m_figureBoxes[Bags40], m_figureBoxes[Bags60], m_figureBoxes[Bags80],
+            m_figureBoxes[Bags90]};
+}
+
+QLineEdit *SectionEntryPanel::preliminaryBox() const
+{
+    return m_units.isMetric() ? m_metricBoxes[0] : m_figureBoxes[PreliminaryCubicYards];
 }
 
 void SectionEntryPanel::applyShapeLayout()
@@ -336,7 +420,7 @@ void SectionEntryPanel::applyShapeLayout()
         const ShapeInput *read = inputOf(current, input.name);
         if (read) {
             const int index = int(read - current.inputs.data());
-            input.caption->setCaption(current.caption(index));
+            input.caption->setCaption(current.caption(index, m_units.system));
             input.caption->setDetail(current.toolTip(index));
         }
         const bool visible = std::any_of(input.readers.cbegin(), input.readers.cend(),
@@ -352,7 +436,7 @@ void SectionEntryPanel::applyShapeLayout()
     // nothing beside it moves.
     for (int i = 0; i < 2; ++i) {
         if (current.hasSizeOption())
-            m_options[i]->setText(current.sizeOptionCaption(i));
+            m_options[i]->setText(current.sizeOptionCaption(i, m_units.system));
         m_options[i]->setVisible(current.hasSizeOption());
     }
     recalculateSection();
@@ -385,6 +469,8 @@ void SectionEntryPanel::clearFigures()
 {
     for (QLineEdit *figure : m_figureBoxes)
         figure->clear();
+    for (QLineEdit *figure : m_metricBoxes)
+        figure->clear();
 }
 
 QString SectionEntryPanel::note() const
@@ -394,11 +480,10 @@ QString SectionEntryPanel::note() const
 
 bool SectionEntryPanel::hasSection() const
 {
-    for (const QLineEdit *figure : m_figureBoxes) {
-        if (figure->text().isEmpty())
-            return false;
-    }
-    return m_figureBoxes[PreliminaryCubicYards]->text() != numtext::fixed(0, 4, numtext::NumberLocale::current());
+    const QList<QLineEdit *> shown = shownFigureBoxes();
+    if (std::any_of(shown.cbegin(), shown.cend(), [](const QLineEdit *figure) { return figure->text().isEmpty(); }))
+        return false;
+    return preliminaryBox()->text() != numtext::fixed(0, 4, numtext::NumberLocale::current());
 }
 
 PanelSection SectionEntryPanel::section() const
@@ -407,6 +492,8 @@ PanelSection SectionEntryPanel::section() const
     s.description = m_description->text();
     s.section = {shape().code, sizeOption(), m_quantity->text(), shapeInputs(), m_waste->text()};
     s.figures = m_figures;
+    s.units = m_units.system;
+    s.metricFigures = m_metricFigures;
     return s;
 }
 

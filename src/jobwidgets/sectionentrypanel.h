@@ -4,6 +4,7 @@
 #pragma once
 
 #include "estimator/jobsectionedits.h"
+#include "estimator/jobunits.h"
 #include "estimator/numbertext.h"
 
 #include <QList>
@@ -24,7 +25,7 @@ namespace jobwidgets {
 
 class ShapeTabBar;
 
-// The upper half of the main window: one section's shape, inputs and eight figures. A tab and
+// The upper half of the main window: one section's shape, inputs and figures, in the job's units. A tab and
 // an input box for what the table of shapes holds; every change of an input recomputes the
 // section at once and decides whether it may be added, and inputs that make no section say why.
 //
@@ -41,6 +42,9 @@ public:
     SectionEntryPanel(QAction *addAction, platform::Prompts &prompts, QWidget *parent = nullptr);
 
     void recalculateSection();
+    // The job's units: the captions, what the boxes read, the figures shown and the rows Add makes.
+    void setUnits(const estimator::JobUnits &units);
+    const estimator::JobUnits &units() const { return m_units; }
     void applyShapeLayout();
     void selectNextShapeTab();
 
@@ -52,7 +56,7 @@ public:
     estimator::PanelSection section() const;
     void loadSection(const estimator::PanelSection &section);
 
-    // Empties the eight figure boxes (a new job).
+    // Empties the figure boxes (a new job).
     void clearFigures();
     // Whether the panel shows a section that can be added: figures computed, and not zero.
     bool hasSection() const;
@@ -78,10 +82,15 @@ private:
     // The constructor's parts: the boxes the user types in, the figures worked out, their signals.
     void buildInputs(QGridLayout *inputs, QWidget *frame);
     void buildFigures(QGridLayout *results);
+    void fitOptionToItsCaptions(int option);
     void connectBoxes();
     QLineEdit *addBox(const char *name, const QString &text, bool readOnly, const QString &toolTip = {});
     QLabel *addLabel(const QString &name, const QString &caption, const QString &toolTip = {});
     QLineEdit *inputBox(const char *name) const;
+    // The figure boxes the job's units show, and the one whose zero means there is no section.
+    QList<QLineEdit *> shownFigureBoxes() const;
+    QLineEdit *preliminaryBox() const;
+    void showUnits();
     estimator::ShapeTexts shapeInputs() const;
     // The shapes whose boxes show beside `shape`'s: those that share a box with it, directly or
     // through another.
@@ -95,7 +104,12 @@ private:
     QList<InputBox> m_inputs;
     QLineEdit *m_waste = nullptr;
     std::array<QLineEdit *, 8> m_figureBoxes{};
-    estimator::SectionFigures m_figures; // what the figure boxes show
+    std::array<QLabel *, 8> m_figureCaptions{};
+    // A metric job's preliminary and total cubic metres, in the places of the cubic feet.
+    std::array<QLineEdit *, 2> m_metricBoxes{};
+    estimator::JobUnits m_units;
+    estimator::SectionFigures m_figures; // what the figure boxes show in a US job
+    estimator::MetricSectionFigures m_metricFigures; // in a metric one
     std::array<QRadioButton *, 2> m_options{};
     platform::FittedLabel *m_note = nullptr;
 };

@@ -58,6 +58,19 @@ void FittingHeaderView::setProportions(const QList<int> &widths)
         headingsMayNeedOtherLines();
 }
 
+void FittingHeaderView::setColumnShown(int logicalIndex, bool shown)
+{
+    if (isSectionHidden(logicalIndex) == !shown)
+        return;
+    m_fitting = true; // a shown column's width is the fitting's to give
+    setSectionHidden(logicalIndex, !shown);
+    m_fitting = false;
+    if (isVisible())
+        fitSections();
+    else
+        headingsMayNeedOtherLines();
+}
+
 QString FittingHeaderView::heading(int logicalIndex) const
 {
     return model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
@@ -113,9 +126,15 @@ void FittingHeaderView::resizeEvent(QResizeEvent *event)
 
 void FittingHeaderView::takeUsersWidths()
 {
+    const QList<double> previous = m_proportions;
     m_proportions.clear();
-    for (int i = 0; i < count(); ++i)
-        m_proportions.append(std::max(1, sectionSize(i)));
+    for (int i = 0; i < count(); ++i) {
+        // A hidden column has no width of the user's: it keeps the share it had.
+        if (isSectionHidden(i) && i < previous.size())
+            m_proportions.append(previous[i]);
+        else
+            m_proportions.append(std::max(1, sectionSize(i)));
+    }
 }
 
 // Each column its share of the width; a column whose share is below its narrowest keeps that,
@@ -145,6 +164,8 @@ void FittingHeaderView::fitSectionsOnce()
         return;
     QList<int> sizes(columns, 0);
     QList<bool> held(columns, false);
+    for (int i = 0; i < columns; ++i)
+        held[i] = isSectionHidden(i); // no width of the list's
     int left = width();
     for (bool again = true; again;) {
         again = false;
@@ -175,8 +196,10 @@ void FittingHeaderView::fitSectionsOnce()
         *widest += width() - used;
     }
     m_fitting = true;
-    for (int i = 0; i < columns; ++i)
-        resizeSection(i, sizes[i]);
+    for (int i = 0; i < columns; ++i) {
+        if (!isSectionHidden(i))
+            resizeSection(i, sizes[i]);
+    }
     headingsMayNeedOtherLines();
     m_fitting = false;
 }

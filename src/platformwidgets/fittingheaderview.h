@@ -24,6 +24,8 @@ public:
     // The columns' widths in proportion to these, at the list's width once it is shown; these
     // widths until then. Call once the model is set.
     void setProportions(const QList<int> &widths);
+    // Hides or shows a column; the columns shown share the width, a hidden one keeps its proportion.
+    void setColumnShown(int logicalIndex, bool shown);
 
     QSize sizeHint() const override;
 

@@ -43,7 +43,6 @@ public:
         return false;
     }
 
-private:
     void update()
     {
         const QString text = m_box->text();
@@ -68,6 +67,7 @@ private:
         }
     }
 
+private:
     QString markedToolTip() const
     {
         const QString hint = m_hint();
@@ -99,6 +99,14 @@ private:
 void markTextThatIsNoNumber(QLineEdit *box, std::function<bool(const QString &)> isNumber, std::function<QString()> hint)
 {
     new NoNumberMark(box, std::move(isNumber), std::move(hint));
+}
+
+void recheckNoNumberMark(QLineEdit *box)
+{
+    for (QObject *child : box->children()) {
+        if (auto *mark = dynamic_cast<NoNumberMark *>(child))
+            mark->update();
+    }
 }
 
 bool isMarkedAsNoNumber(const QLineEdit *box)

@@ -18,6 +18,9 @@ namespace platform {
 void markTextThatIsNoNumber(QLineEdit *box, std::function<bool(const QString &)> isNumber,
                             std::function<QString()> hint);
 
+// Checks the box's text again, after what `isNumber` accepts has changed.
+void recheckNoNumberMark(QLineEdit *box);
+
 // Whether the box is marked now.
 bool isMarkedAsNoNumber(const QLineEdit *box);
 

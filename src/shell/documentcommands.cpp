@@ -15,13 +15,16 @@ namespace shell::documentcommands {
 
 using platform::Prompts;
 
-QString windowTitle(const QString &jobFileName)
+QString windowTitle(const QString &jobFileName, bool metric)
 {
-    if (jobFileName.isEmpty())
-        return ProgramTitle + ChangedMark;
-    // A "[*]" of the name's own is doubled, so it shows as it is and not as the mark.
-    const QString name = platform::paths::fileNamePart(jobFileName).replace(ChangedMark, ChangedMark + ChangedMark);
-    return name + ChangedMark + u" - " + ProgramTitle;
+    QString title = ProgramTitle + ChangedMark;
+    if (!jobFileName.isEmpty()) {
+        // A "[*]" of the name's own is doubled, so it shows as it is and not as the mark.
+        const QString name = platform::paths::fileNamePart(jobFileName).replace(ChangedMark, ChangedMark + ChangedMark);
+        title = name + ChangedMark + u" - " + ProgramTitle;
+    }
+    //: The window title of a job in metric units: %1 is "Garage.cej - Slabrook"
+    return metric ? QCoreApplication::translate("shell::documentcommands", "%1 (metric)").arg(title) : title;
 }
 
 Prompts::FileDialog openDialog(const QString &jobsFolder)

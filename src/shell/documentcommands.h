@@ -52,8 +52,9 @@ inline QString changedOnDiskQuestion(const QString &shownPath)
 
 // "Slabrook" without a job file, else "Garage.cej - Slabrook", with the place where the window
 // shows that the job holds unsaved changes (QWidget::setWindowModified): "Garage.cej[*] - Slabrook".
+// A metric job says so after it: "Garage.cej[*] - Slabrook (metric)".
 inline const QString ChangedMark = QStringLiteral("[*]");
-QString windowTitle(const QString &jobFileName);
+QString windowTitle(const QString &jobFileName, bool metric = false);
 // File > Save and the toolbar's Save are enabled only while the job has a file.
 inline bool canSave(const QString &jobFileName) { return !jobFileName.isEmpty(); }
 

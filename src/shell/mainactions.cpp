@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -110,6 +111,16 @@ void createActions(MainActions &a, QMainWindow &window)
                             QKeySequence(QStringLiteral("Ctrl+D")), themed("go-down", QStyle::SP_ArrowDown));
 
     a.settings = makeAction(window, QStringLiteral("mnuSettings"), Texts::tr("&Settings..."));
+    // The job's units: its check follows the job, so a refused switch shows no other units.
+    auto *units = new QActionGroup(&window);
+    units->setExclusive(true);
+    a.unitsUS = makeAction(window, QStringLiteral("mnuUnitsUS"), Texts::tr("&US (feet, cubic yards)"));
+    a.unitsMetric = makeAction(window, QStringLiteral("mnuUnitsMetric"), Texts::tr("&Metric (metres, cubic metres)"));
+    for (QAction *choice : {a.unitsUS, a.unitsMetric}) {
+        choice->setCheckable(true);
+        units->addAction(choice);
+    }
+    a.unitsUS->setChecked(true);
     a.calculator = makeAction(window, QStringLiteral("mnuT1"), Texts::tr("&Calculator..."), {},
                               themed("accessories-calculator", QStyle::SP_DesktopIcon));
     a.mixYourOwn = makeAction(window, QStringLiteral("mnuMixYourOwn"), Texts::tr("Mix Your Own..."));
@@ -153,6 +164,9 @@ void buildMenus(MainActions &a, QMainWindow &window)
     QMenu *options = bar->addMenu(Texts::tr("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
     options->addAction(a.settings);
+    QMenu *units = options->addMenu(Texts::tr("&Units"));
+    units->setObjectName(QStringLiteral("mnuUnits"));
+    units->addActions({a.unitsUS, a.unitsMetric});
 
     QMenu *tools = bar->addMenu(Texts::tr("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));

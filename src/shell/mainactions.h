@@ -44,6 +44,8 @@ struct MainActions
     QAction *moveDown = nullptr;
     // Options, Tools, Help.
     QAction *settings = nullptr;
+    QAction *unitsUS = nullptr; // Options > Units: checkable, one of the two checked
+    QAction *unitsMetric = nullptr;
     QAction *calculator = nullptr;
     QAction *mixYourOwn = nullptr;
     QAction *contents = nullptr;

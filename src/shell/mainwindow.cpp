@@ -10,6 +10,7 @@
 #include "jobdocument/jobexport.h"
 #include "jobdocument/recoverycopy.h"
 #include "jobdocument/storedinputs.h"
+#include "estimator/metricunits.h"
 #include "jobwidgets/jobtotalspanel.h"
 #include "jobwidgets/sectionentrypanel.h"
 #include "formplacement.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(settings::SettingsStore &settings, platform::Prompts &pro
     m_totals = new jobwidgets::JobTotalsPanel(*m_document, central);
     layout->addWidget(m_totals);
     m_panel->onShapeLayoutApplied = [this] { m_document->recalculateTotals(); };
+    connect(m_document, &jobdocument::JobDocument::unitsChanged, this, &MainWindow::showJobUnits);
     setCentralWidget(central);
     resize(940, 700);
 
@@ -148,8 +150,9 @@ void MainWindow::connectCommands()
     connectUndoHistory();
     connect(m_document, &jobdocument::JobDocument::fileNameChanged, this, &MainWindow::showJobFileName);
 
-    connect(a.settings, &QAction::triggered, this,
-            [this] { m_splashFlag = tools::showSettingsWindow(this, m_settings, m_prompts, m_splashFlag); });
+    connect(a.settings, &QAction::triggered, this, &MainWindow::showSettingsWindow);
+    connect(a.unitsUS, &QAction::triggered, this, [this] { chooseUnits(estimator::UnitSystem::US); });
+    connect(a.unitsMetric, &QAction::triggered, this, [this] { chooseUnits(estimator::UnitSystem::Metric); });
     // With no calculator the command offers this window's own Settings command, which keeps its splash flag.
     connect(a.calculator, &QAction::triggered, this, [this] {
         tools::runCalculator(this, m_settings, m_prompts, {}, [this] { m_actions.settings->trigger(); });
@@ -190,6 +193,31 @@ void MainWindow::connectUndoHistory()
             [this, caption](const QString &step) { caption(m_actions.redo, tr("R&edo"), step); });
     connect(m_actions.undo, &QAction::triggered, m_document, &jobdocument::JobDocument::undo);
     connect(m_actions.redo, &QAction::triggered, m_document, &jobdocument::JobDocument::redo);
+}
+
+void MainWindow::showSettingsWindow()
+{
+    m_splashFlag = tools::showSettingsWindow(this, m_settings, m_prompts, m_splashFlag, [this] {
+        m_document->setMetricBags(jobdocument::storedMetricBags(m_settings));
+    });
+    // The units chosen there are those of the next new job (and of this one while it is untouched).
+    m_document->setNewJobUnits(estimator::newJobUnits(m_settings.read(settings::MeasurementUnits)));
+}
+
+// A job with sections keeps its units, and the menu its check: the document says why.
+void MainWindow::chooseUnits(estimator::UnitSystem units)
+{
+    if (const QString refusal = m_document->setUnits(units); !refusal.isEmpty())
+        m_prompts.tell(this, tr("Units"), refusal, platform::Prompts::Icon::Information);
+    showJobUnits();
+}
+
+void MainWindow::showJobUnits()
+{
+    const estimator::JobUnits &units = m_document->units();
+    m_panel->setUnits(units);
+    (units.isMetric() ? m_actions.unitsMetric : m_actions.unitsUS)->setChecked(true);
+    showJobFileName(m_document->fileName());
 }
 
 void MainWindow::dispatchToolbarKey(const QString &key)
@@ -356,7 +384,7 @@ void MainWindow::endSession(bool mayAsk)
 void MainWindow::showJobFileName(const QString &path)
 {
     m_actions.save->setEnabled(documentcommands::canSave(path));
-    setWindowTitle(documentcommands::windowTitle(path));
+    setWindowTitle(documentcommands::windowTitle(path, m_document->units().isMetric()));
 }
 
 // Written at once, so that another program's list and a crash keep the entry.
@@ -579,6 +607,7 @@ void MainWindow::showMixYourOwn()
 {
     mixyourown::MixYourOwnWindow window(m_settings, m_prompts, this,
                                         mixyourown::programPrinting(m_reports, m_printOptions, m_settings));
+    window.setJobUnits(m_document->units().system);
     window.exec();
 }
 

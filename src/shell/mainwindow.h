@@ -19,7 +19,10 @@ class QTimer;
 
 namespace platform { class Prompts; }
 
-namespace estimator { class JobSectionModel; }
+namespace estimator {
+class JobSectionModel;
+enum class UnitSystem;
+}
 namespace jobwidgets {
 class JobSectionList;
 class JobTotalsPanel;
@@ -105,6 +108,9 @@ private:
     void connectCommands();
     void connectUndoHistory();
     void showJobFileName(const QString &path);
+    void showJobUnits();
+    void chooseUnits(estimator::UnitSystem units);
+    void showSettingsWindow();
     void refreshRecentFilesMenu();
     void keepRecentFiles();
     void saveWhileIdle();

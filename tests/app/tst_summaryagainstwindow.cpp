@@ -4,14 +4,18 @@
 #include "app/jobcommands.h"
 
 #include "scriptedprompts.h"
+#include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "shell/mainwindow.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -96,6 +100,52 @@ private Q_SLOTS:
             const bool toolTip = box.endsWith(u".ToolTipText");
             auto *shown = window.findChild<QLineEdit *>(toolTip ? box.section(u'.', 0, 0) : box);
             QVERIFY2(shown, qPrintable(box));
+            QCOMPARE(toolTip ? shown->toolTip() : shown->text(), text);
+        }
+    }
+
+    // A metric job's lines name its bags 1 to 4; the window shows them in the same boxes as the
+    // pound bags.
+    void metricJobSameFiguresAsTheWindow()
+    {
+        QTemporaryDir dir;
+        settings::SettingsStore store(dir.path(), dir.filePath(QStringLiteral("slabrook.ini")));
+        store.write(settings::TaxPercent, QStringLiteral("8"));
+        store.write(settings::MetricTruckCubicMetre, QStringLiteral("150"));
+        for (int bag = 0; bag < settings::MetricBags; ++bag)
+            store.write(settings::metricBagPrice(bag), QString::number(2.5 + bag));
+        store.write(settings::metricBagMass(3), QStringLiteral("42.5"));
+        const QString job = dir.filePath(QStringLiteral("patio.cej"));
+        QFile file(job);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"J\",\"\",\"\",\"\",\"\",\"\",\"\",,,,,\"M\",,,,,,,,,,,,,,,,,,,\r\n"
+                   "\"1\",\"Patio\",1,\"5x4x10\",2.1,,224,180,149,112,5,\"M\",,,,,,,,,,,,,,,,,,,0\r\n"
+                   "\"3\",\"Column\",2,\"3x30\",0.4241,,46,37,31,23,0,\"M\",,,,,,,,,,,,,,,,,,,0\r\n");
+        file.close();
+
+        QString printed;
+        QString said;
+        QTextStream out(&printed);
+        QTextStream err(&said);
+        QCOMPARE(app::printJobSummary(job, store, out, err), 0);
+        out.flush();
+        ScriptedPrompts prompts;
+        shell::MainWindow window(store, prompts);
+        window.openJobFile(job, false);
+        const QStringList lines = printed.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 15);
+        QVERIFY(lines.contains(u"txtB4.ToolTipText\t5,738 kg"_s)); // 135 bags of 42.5 kg
+        const char *const pounds[] = {"40", "60", "80", "90"};
+        for (const QString &line : lines) {
+            QString box = line.section(u'\t', 0, 0);
+            const QString text = line.section(u'\t', 1);
+            const bool toolTip = box.endsWith(u".ToolTipText");
+            box = box.section(u'.', 0, 0);
+            static const QRegularExpression metricBag(u"^(txtB|txtTP)([1-4])$"_s);
+            if (const QRegularExpressionMatch bag = metricBag.match(box); bag.hasMatch())
+                box = bag.captured(1) + QString::fromLatin1(pounds[bag.captured(2).toInt() - 1]);
+            auto *shown = window.findChild<QLineEdit *>(box);
+            QVERIFY2(shown && shown->isVisibleTo(&window), qPrintable(box));
             QCOMPARE(toolTip ? shown->toolTip() : shown->text(), text);
         }
     }

@@ -196,6 +196,22 @@ private Q_SLOTS:
         QCOMPARE(cell(edited, Bags90Column).trimmed(), QStringLiteral("156.0"));
         QCOMPARE(editQuantity(edited, QStringLiteral("2.9")), QuantityEdit::Changed);
         QCOMPARE(cell(edited, QuantityColumn), QStringLiteral("2"));
+
+        // A metric row is recomputed in metres with the job's bags, and keeps no second volume.
+        PanelSection patio;
+        patio.units = UnitSystem::Metric;
+        patio.section = {FootSlab, 0, QStringLiteral("1"), {QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("10")},
+                         QStringLiteral("5")};
+        patio.metricFigures = calculateMetricSection(patio.section);
+        JobSectionRow metric = rowFromPanel(patio);
+        MetricBagSizes bags;
+        bags.yields[0] = 0.01;
+        QCOMPARE(editQuantity(metric, QStringLiteral("2"), numtext::NumberLocale::current(), bags), QuantityEdit::Changed);
+        QCOMPARE(metric.units(), UnitSystem::Metric);
+        QCOMPARE(cell(metric, TotalCubicFeetColumn), QStringLiteral("4.2000"));
+        QCOMPARE(cell(metric, TotalCubicYardsColumn), QString());
+        QCOMPARE(cell(metric, Bags40Column).trimmed(), QStringLiteral("420.0"));  // 4.2 / 0.01
+        QCOMPARE(cell(metric, Bags60Column).trimmed(), QStringLiteral("359.0"));  // 4.2 / 0.0117 = 358.97
         for (const char *ignored : {"0", "0.4", "-1"}) {
             JobSectionRow same = slab;
             QCOMPARE(editQuantity(same, QString::fromLatin1(ignored)), QuantityEdit::Ignored);

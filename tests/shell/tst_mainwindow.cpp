@@ -3,6 +3,8 @@
 
 #include "jobwidgets/jobsectionlist.h"
 #include "jobwidgets/sectionentrypanel.h"
+#include "estimator/jobsectionedits.h"
+#include "jobdocument/jobdocument.h"
 #include "estimator/jobsectionmodel.h"
 #include "filesizelimit.h"
 #include "scriptedprompts.h"
@@ -15,6 +17,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QTimer>
 #include <QDialog>
 #include <QDir>
@@ -94,6 +98,33 @@ class MainWindowTest : public QObject
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(model().index(row, 0)).center());
     }
     QString jobPath(const char *name) const { return m_dir->filePath(QString::fromLatin1(name)); }
+    // Each row as the list shows it (figures without their padding), with its units.
+    QStringList shownRows() const
+    {
+        QStringList rows;
+        for (int row = 0; row < model().rowCount(); ++row) {
+            QStringList cells{model().row(row).units() == estimator::UnitSystem::Metric ? u"metric"_s : u"US"_s};
+            for (int column = 0; column < model().columnCount(); ++column)
+                cells << cell(row, column).trimmed();
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+    void switchToMetric() const
+    {
+        action("mnuUnitsMetric")->trigger();
+        QVERIFY(m_window->document().units().isMetric());
+    }
+    int tabOf(int shapeCode) const { return int(estimator::shapeByCode(shapeCode) - estimator::shapes().data()); }
+    // Where the tests' pictures are kept for people to look at.
+    static QString outputFolder()
+    {
+        QString folder = qEnvironmentVariable("SLABROOK_TEST_OUTPUT");
+        if (folder.isEmpty())
+            folder = QDir::current().filePath(QStringLiteral("test-output"));
+        QDir().mkpath(folder);
+        return folder;
+    }
     // The title as the desktop shows it, with the changed mark where the job has unsaved changes.
     QString shownTitle() const
     {
@@ -302,8 +333,17 @@ private Q_SLOTS:
 
     // At its smallest size the window still shows every control whole: each box at its full
     // height, each caption at its full width, and at least three rows of the job list.
+    void looksFinishedAtItsMinimumSize_data()
+    {
+        QTest::addColumn<bool>("metric");
+        QTest::newRow("US") << false;
+        QTest::newRow("metric") << true;
+    }
     void looksFinishedAtItsMinimumSize()
     {
+        QFETCH(bool, metric);
+        if (metric)
+            switchToMetric();
         QCOMPARE(m_window->minimumSize(), QSize(699, 489));
         for (const char *name : {"first", "second", "third", "fourth"}) {
             enterSlab(name);
@@ -314,18 +354,14 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QCOMPARE(m_window->size(), QSize(699, 489));
 
-        QString outputFolder = qEnvironmentVariable("SLABROOK_TEST_OUTPUT");
-        if (outputFolder.isEmpty())
-            outputFolder = QDir::current().filePath(QStringLiteral("test-output"));
-        QVERIFY(QDir().mkpath(outputFolder));
-
         QStringList shapes;
         for (const estimator::Shape &shape : estimator::shapes())
             shapes << QLatin1StringView(shape.word);
         for (int shape = 0; shape < shapes.size(); ++shape) {
             child<QTabBar>("tbsType")->setCurrentIndex(shape); // the captions change with the shape
             QCoreApplication::processEvents();
-            const QString png = QDir(outputFolder).filePath(u"main-window-minimum-" + shapes[shape] + u".png");
+            const QString png = QDir(outputFolder()).filePath(u"main-window-minimum-" + (metric ? u"metric-"_s : QString())
+                                                              + shapes[shape] + u".png");
             QVERIFY(m_window->grab().save(png));
 
             const QRect window = m_window->rect();
@@ -510,8 +546,17 @@ private Q_SLOTS:
 
     // Switching tabs moves no box: each keeps its place (a box the shape does not read stays
     // there, disabled or hidden), and description, quantity and waste are there on every tab.
+    void entryBoxesHoldStillAcrossTheTabs_data()
+    {
+        QTest::addColumn<bool>("metric");
+        QTest::newRow("US") << false;
+        QTest::newRow("metric") << true;
+    }
     void entryBoxesHoldStillAcrossTheTabs()
     {
+        QFETCH(bool, metric);
+        if (metric)
+            switchToMetric();
         for (const QSize size : {QSize(940, 700), QSize(699, 489)}) {
             m_window->resize(size);
             m_window->show();
@@ -531,14 +576,11 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             const QMap<QString, QRect> first = places();
             QVERIFY(first.contains(u"txtStairsSteps"_s) && first.contains(u"txtPostholeGravel"_s));
-            QString outputFolder = qEnvironmentVariable("SLABROOK_TEST_OUTPUT");
-            if (outputFolder.isEmpty())
-                outputFolder = QDir::current().filePath(QStringLiteral("test-output"));
-            QVERIFY(QDir().mkpath(outputFolder));
             for (int tab = 0; tab < tabs->count(); ++tab) {
                 tabs->setCurrentIndex(tab);
                 QCoreApplication::processEvents();
-                const QString png = QDir(outputFolder).filePath(u"entry-panel-%1x%2-%3.png"_s.arg(size.width()).arg(size.height())
+                const QString png = QDir(outputFolder()).filePath(u"entry-panel-%1%2x%3-%4.png"_s.arg(metric ? u"metric-"_s : QString())
+                                                                 .arg(size.width()).arg(size.height())
                                                                  .arg(QLatin1StringView(estimator::shapes()[tab].word)));
                 QVERIFY(panel->grab().save(png));
                 const QMap<QString, QRect> now = places();
@@ -557,7 +599,9 @@ private Q_SLOTS:
                 for (const estimator::ShapeInput &input : estimator::shapes()[tab].inputs) {
                     QLineEdit *box = child(input.box);
                     QVERIFY2(box->isVisible() && box->isEnabled(), input.box);
-                    QVERIFY2(box->width() >= box->fontMetrics().horizontalAdvance(u"10' 6 1/2\""_s), input.box);
+                    // Wide enough for a long length: feet and inches, or metres with centimetres.
+                    const QString longLength = metric ? u"100.25"_s : u"10' 6 1/2\""_s;
+                    QVERIFY2(box->width() >= box->fontMetrics().horizontalAdvance(longLength), input.box);
                 }
             }
         }
@@ -715,6 +759,7 @@ private Q_SLOTS:
     void aMarkedWasteCountsAsNone()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        m_settings->write(settings::MeasurementUnits, u"US"_s);
         openWindow();
         enterSlab();
         type("txtWaste", u"2.5"_s);
@@ -945,18 +990,33 @@ private Q_SLOTS:
         QVERIFY(!m_window->isJobChanged());
     }
 
+    // It stays in US units, and says so over a metric job.
+    void mixYourOwnOpensModalOverTheWindow_data()
+    {
+        QTest::addColumn<bool>("metric");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("US") << false << u"Mix Your Own"_s;
+        QTest::newRow("metric") << true << u"Mix Your Own (US units)"_s;
+    }
     void mixYourOwnOpensModalOverTheWindow()
     {
+        QFETCH(bool, metric);
+        QFETCH(QString, title);
+        if (metric)
+            switchToMetric();
         QString seen;
-        QTimer::singleShot(0, this, [&seen] {
+        QString seenTitle;
+        QTimer::singleShot(0, this, [&seen, &seenTitle] {
             if (QWidget *modal = QApplication::activeModalWidget()) {
                 seen = modal->objectName();
+                seenTitle = modal->windowTitle().remove(u"[*]"_s);
                 modal->close();
             }
         });
         m_window->show();
         action("mnuMixYourOwn")->trigger();
         QCOMPARE(seen, QStringLiteral("frmMYO"));
+        QCOMPARE(seenTitle, title);
         QVERIFY(QFileInfo::exists(m_settings->mixesFolder()));
     }
 
@@ -1455,6 +1515,211 @@ private Q_SLOTS:
         QCOMPARE(text("txtTJCF"), QString());
         QVERIFY(!action("mnuEdits(2)")->isEnabled());
         QCOMPARE(shownTitle(), QStringLiteral("Slabrook"));
+    }
+
+    // Options > Units switches an empty job, as one step of the history; a job with sections
+    // keeps its units and the menu its check, and the user is told why.
+    void unitsMenuSwitchesOnlyAnEmptyJob()
+    {
+        QVERIFY(action("mnuUnitsUS")->isChecked());
+        switchToMetric();
+        QVERIFY(action("mnuUnitsMetric")->isChecked() && !action("mnuUnitsUS")->isChecked());
+        QCOMPARE(shownTitle(), u"Slabrook* (metric)"_s);
+        QCOMPARE(text("txtMin"), u"2"_s); // a metric job's own truck limits
+        QCOMPARE(action("mnuUndo")->text(), u"U&ndo Metric Units"_s);
+        action("mnuUndo")->trigger();
+        QVERIFY(!m_window->document().units().isMetric());
+        QVERIFY(action("mnuUnitsUS")->isChecked());
+        QCOMPARE(shownTitle(), u"Slabrook"_s);
+        QCOMPARE(text("txtMin"), u"3"_s);
+        action("mnuRedo")->trigger();
+        QVERIFY(action("mnuUnitsMetric")->isChecked());
+
+        enterSlab();
+        action("mnuEdits(0)")->trigger();
+        const qsizetype told = m_prompts.asked.size();
+        action("mnuUnitsUS")->trigger();
+        QCOMPARE(m_prompts.asked.size(), told + 1);
+        QCOMPARE(m_prompts.asked.last().title, u"Units"_s);
+        QVERIFY2(m_prompts.asked.last().text.startsWith(u"This job is in metric units and has sections."_s),
+                 qPrintable(m_prompts.asked.last().text));
+        QVERIFY(m_window->document().units().isMetric());
+        QVERIFY(action("mnuUnitsMetric")->isChecked() && !action("mnuUnitsUS")->isChecked());
+        QCOMPARE(model().rowCount(), 1);
+    }
+
+    // The worked examples typed into a metric job's panel, added, totalled, saved and reopened.
+    void aMetricJobThroughTheWindow()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        switchToMetric();
+        child<QTabBar>("tbsType")->setCurrentIndex(0);
+        QCOMPARE(child<QLabel>("lblDum(0)")->text(), u"Length in m"_s);
+        QCOMPARE(child<QLabel>("lblDum(1)")->text(), u"Width in m"_s);
+        QCOMPARE(child<QRadioButton>("optIOF(0)")->text(), u"cm"_s);
+        QCOMPARE(child<QRadioButton>("optIOF(1)")->text(), u"m"_s);
+        for (const char *us : {"txtPCF", "txtPCY", "txtTCF", "txtTCY", "lblDum(4)", "lblDum(7)", "txtTJCF", "txtTJCY"})
+            QVERIFY2(!child<QWidget>(us)->isVisible(), us);
+        for (const char *metric : {"txtPCM", "txtTCM", "txtTJCM"})
+            QVERIFY2(child<QWidget>(metric)->isVisible(), metric);
+        QCOMPARE(child<QLabel>("lblDum(16)")->text(), u"20 kg"_s);
+        QCOMPARE(child<QLabel>("lblDum(17)")->text(), u"40 kg"_s);
+        QCOMPARE(child<QLabel>("lblDum(11)")->text(), u"20 kg"_s);
+        QCOMPARE(child<QLabel>("lblDum(21)")->text(), u"Truck Cost Per m³"_s);
+
+        // Feet and inches are no metric length: the box says so.
+        type("txtLength", u"10' 6\""_s);
+        QVERIFY(platform::isMarkedAsNoNumber(child("txtLength")));
+
+        const auto figures = [this] {
+            QStringList shown{text("txtPCM"), text("txtTCM")};
+            for (const char *bag : {"txt40", "txt60", "txt80", "txt90"})
+                shown << text(bag).trimmed();
+            return shown.join(u' ');
+        };
+        type("txtDesp", u"Patio"_s);
+        type("txtLength", u"5"_s);
+        QVERIFY(!platform::isMarkedAsNoNumber(child("txtLength")));
+        type("txtWidth", u"4"_s);
+        type("txtHeight", u"10"_s);
+        child<QRadioButton>("optIOF(0)")->click();
+        type("txtWaste", u"5"_s);
+        QCOMPARE(figures(), u"2.0000 2.1000 224.0 180.0 149.0 112.0"_s);
+        action("mnuEdits(0)")->trigger();
+        QCOMPARE(cell(0, estimator::DimensionsColumn), u"5 m x 4 m x 10 cm"_s);
+        QCOMPARE(text("txtTJCM"), u"2.1000"_s);
+        QCOMPARE(child("txtB40")->toolTip(), u"4,480 kg"_s);
+
+        child<QTabBar>("tbsType")->setCurrentIndex(tabOf(estimator::Stairs));
+        QCOMPARE(child<QLabel>("lblStairsRise")->text(), u"Rise in cm"_s);
+        QCOMPARE(child<QLabel>("lblStairsWidth")->text(), u"Width in m"_s);
+        type("txtDesp", u"Steps"_s);
+        type("txtStairsSteps", u"4"_s);
+        type("txtStairsRise", u"18"_s);
+        type("txtStairsTread", u"28"_s);
+        type("txtStairsWidth", u"1.2"_s);
+        type("txtStairsLanding", u"100"_s);
+        type("txtWaste", u"10"_s);
+        QCOMPARE(figures(), u"1.6848 1.8533 198.0 159.0 132.0 99.0"_s);
+        action("mnuEdits(0)")->trigger();
+
+        // Eight columns: the metric job has no cubic yards.
+        QStringList headings;
+        for (int column = 0; column < model().columnCount(); ++column) {
+            if (!list()->header()->isSectionHidden(column))
+                headings << model().headerData(column, Qt::Horizontal).toString();
+        }
+        QCOMPARE(headings, (QStringList{u"Description"_s, u"Quantity"_s, u"Dimensions"_s, u"Total Cubic Metres"_s,
+                                        u"20 kg"_s, u"25 kg"_s, u"30 kg"_s, u"40 kg"_s}));
+        QVERIFY(list()->header()->isSectionHidden(estimator::TotalCubicYardsColumn));
+        // The columns shown share the whole width: none is left to the hidden one.
+        QCOMPARE(list()->header()->length(), list()->viewport()->width());
+        QCOMPARE(text("txtTJCM"), u"3.9533"_s);
+        QCOMPARE(text("txtB40").trimmed(), u"422.0"_s);
+        QCOMPARE(child("txtB40")->toolTip(), u"8,440 kg"_s);
+
+        // A row loads back into its tab, and its quantity is recomputed in metric.
+        selectRow(0);
+        child<jobwidgets::JobSectionList>("JobSectionList")->loadSectionIntoPanel();
+        QCOMPARE(child<QTabBar>("tbsType")->currentIndex(), 0);
+        QCOMPARE(text("txtLength"), u"5"_s);
+        QCOMPARE(text("txtTCM"), u"2.1000"_s);
+        m_prompts.inputs = {u"2"_s};
+        action("mnuQuantitys")->trigger();
+        QCOMPARE(cell(0, estimator::TotalCubicFeetColumn).trimmed(), u"4.2000"_s);
+        QCOMPARE(cell(0, estimator::Bags40Column).trimmed(), u"447.0"_s);
+
+        const QString patio = jobPath("Patio.cej");
+        m_prompts.fileNames = {patio};
+        QVERIFY(m_window->saveJobFileAs());
+        QCOMPARE(shownTitle(), u"Patio.cej - Slabrook (metric)"_s);
+        QString screenshots = outputFolder();
+        for (const QSize size : {QSize(940, 700), QSize(699, 489)}) {
+            m_window->resize(size);
+            QCoreApplication::processEvents();
+            QVERIFY(m_window->grab().save(QDir(screenshots).filePath(
+                u"main-window-metric-%1x%2.png"_s.arg(size.width()).arg(size.height()))));
+        }
+        const QStringList saved = shownRows();
+
+        // Reopened in a new window of a US desktop, the job is metric again, exactly.
+        m_window.reset();
+        openWindow();
+        QVERIFY(action("mnuUnitsUS")->isChecked());
+        QVERIFY(m_window->openJobFile(patio, false));
+        QVERIFY(action("mnuUnitsMetric")->isChecked());
+        QCOMPARE(shownRows(), saved);
+        QCOMPARE(text("txtTJCM"), u"6.0533"_s);
+        QVERIFY(list()->header()->isSectionHidden(estimator::TotalCubicYardsColumn));
+        QCOMPARE(shownTitle(), u"Patio.cej - Slabrook (metric)"_s);
+
+        // A US job cannot be combined into it: the message names both units; nothing changes.
+        const QString garage = jobPath("Garage.cej");
+        estimator::PanelSection slab;
+        slab.description = u"Garage"_s;
+        slab.section = {estimator::FootSlab, 0, u"1"_s, {u"10"_s, u"10"_s, u"4"_s}, u"5"_s};
+        slab.figures = estimator::calculateSection(slab.section);
+        QVERIFY(jobfiles::writeJobFile(garage, {estimator::rowFromPanel(slab)}));
+        m_prompts.fileNames = {garage};
+        action("mnuFiles(9)")->trigger();
+        const QString refusal = m_prompts.asked.last().text;
+        QVERIFY2(refusal.contains(u"US units"_s) && refusal.contains(u"metric units"_s), qPrintable(refusal));
+        QCOMPARE(shownRows(), saved);
+        QVERIFY(!m_window->isJobChanged());
+    }
+
+    // A metric job's bags follow the Settings window's yields; new jobs take its units.
+    void theSettingsWindowChangesTheBagsAndTheUnitsOfNewJobs()
+    {
+        switchToMetric();
+        type("txtLength", u"5"_s);
+        type("txtWidth", u"4"_s);
+        type("txtHeight", u"10"_s);
+        type("txtWaste", u"5"_s);
+        QCOMPARE(text("txt40").trimmed(), u"224.0"_s);
+        QTimer::singleShot(0, this, [] {
+            QWidget *settingsWindow = QApplication::activeModalWidget();
+            QVERIFY(settingsWindow);
+            settingsWindow->findChild<QLineEdit *>(u"txtMetricYield1"_s)->setText(u"0.021"_s);
+            auto *units = settingsWindow->findChild<QComboBox *>(u"cboUnits"_s);
+            units->setCurrentIndex(units->findText(u"US (feet, cubic yards, lb bags)"_s));
+            settingsWindow->findChild<QPushButton *>(u"cmdOK"_s)->click();
+        });
+        m_window->show();
+        action("mnuSettings")->trigger();
+        QCOMPARE(text("txt40").trimmed(), u"100.0"_s); // 2.1 / 0.021
+        QVERIFY(m_window->document().units().isMetric()); // this job keeps its units
+        m_prompts.answers = {Answer::No};
+        action("mnuFiles(0)")->trigger();
+        QVERIFY(!m_window->document().units().isMetric());
+        QVERIFY(action("mnuUnitsUS")->isChecked());
+        QVERIFY(child("txtPCY")->isVisible());
+    }
+
+    // With no units set, a new window's job takes the desktop's: metric in Mexico, US in the US.
+    void aNewWindowTakesTheDesktopsUnits_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("metric");
+        QTest::newRow("es_MX") << QLocale(QLocale::Spanish, QLocale::Mexico) << QString() << true;
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QString() << false;
+        QTest::newRow("es_MX, set to US") << QLocale(QLocale::Spanish, QLocale::Mexico) << u"US"_s << false;
+    }
+    void aNewWindowTakesTheDesktopsUnits()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, setting);
+        QFETCH(bool, metric);
+        m_window.reset();
+        QLocale::setDefault(locale);
+        m_settings->write(settings::MeasurementUnits, setting);
+        openWindow();
+        QCOMPARE(m_window->document().units().isMetric(), metric);
+        QCOMPARE(action("mnuUnitsMetric")->isChecked(), metric);
+        QCOMPARE(child<QLabel>("lblDum(16)")->text(), metric ? u"20 kg"_s : u"#40 lbs"_s);
+        QVERIFY(!m_window->isJobChanged());
     }
 };
 

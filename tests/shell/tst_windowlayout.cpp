@@ -49,6 +49,8 @@ QStringList cutHeadings(const QTreeView &view)
                    .arg(view.viewport()->width());
     const QFontMetrics metrics = header->fontMetrics();
     for (int c = 0; c < model->columnCount(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
         const QString text = model->headerData(c, Qt::Horizontal).toString();
         const int room = header->sectionSize(c) - margin;
         for (const QString &word : text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts)) {
@@ -149,14 +151,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("default size 940x700") << QSize(940, 700) << u"main-window"_s;
-        QTest::newRow("smallest size 699x489") << QSize(699, 489) << u"main-window-smallest"_s;
+        QTest::addColumn<QString>("units");
+        QTest::newRow("default size 940x700") << QSize(940, 700) << u"main-window"_s << u"US"_s;
+        QTest::newRow("smallest size 699x489") << QSize(699, 489) << u"main-window-smallest"_s << u"US"_s;
+        QTest::newRow("metric, default size") << QSize(940, 700) << u"main-window-metric"_s << u"Metric"_s;
+        QTest::newRow("metric, smallest size") << QSize(699, 489) << u"main-window-metric-smallest"_s << u"Metric"_s;
     }
 
     void mainWindow()
     {
         QFETCH(QSize, size);
         QFETCH(QString, picture);
+        QFETCH(QString, units);
+        m_settings->write(settings::MeasurementUnits, units);
         const auto window = mainWindowWithRows();
         showAt(*window, size);
         keepPicture(*window, picture);
