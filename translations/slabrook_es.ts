@@ -138,9 +138,11 @@ With no option the program&apos;s window opens, showing JOBFILE (.cej) when one 
         file could not be read whole.
   --export-pdf OUT.pdf JOBFILE
         write the estimate report of JOBFILE to OUT.pdf, as File &gt; Export PDF
-        does, with the stored print options, printer paper and prices.
+        does, with the stored print options, printer paper and prices; it ends
+        with the costs and the inputs they come from.
   --export-csv OUT.csv JOBFILE
-        write the job&apos;s rows and summary figures to OUT.csv (UTF-8, plain numbers).
+        write the job&apos;s rows, summary figures and the four lines of --costs to
+        OUT.csv (UTF-8, plain numbers).
   Every job command speaks the job file&apos;s units: a metric job&apos;s report, CSV and
   summary give cubic metres and the stored metric bags, prices and truck limits.
   --print [--printer NAME] JOBFILE
@@ -217,10 +219,10 @@ Sin opción se abre la ventana del programa, con JOBFILE (.cej) si se da uno.
   --export-pdf OUT.pdf JOBFILE
         escribe el informe de estimado de JOBFILE en OUT.pdf, como lo hace
         Archivo &gt; Exportar PDF, con las opciones de impresión, el papel y los
-        precios guardados.
+        precios guardados; termina con los costos y los datos de los que salen.
   --export-csv OUT.csv JOBFILE
-        escribe las filas del trabajo y las cifras del resumen en OUT.csv
-        (UTF-8, números simples).
+        escribe las filas del trabajo, las cifras del resumen y las cuatro líneas
+        de --costs en OUT.csv (UTF-8, números simples).
   Cada orden de trabajo habla en las unidades del archivo: el informe, el CSV y
   el resumen de un trabajo métrico dan metros cúbicos y las bolsas, los precios
   y los límites del camión métricos guardados.

@@ -4,7 +4,6 @@
 #include "estimatereport.h"
 
 #include "estimator/jobsectionmodel.h"
-#include "jobdocument/jobdocument.h"
 #include "platform/pathhelper.h"
 #include "printing/listreportprinter.h"
 #include "printing/printsurface.h"
@@ -352,15 +351,16 @@ QList<bool> printedJobColumns(const JobSectionModel &lsvJS, const QString &progr
     return printed;
 }
 
-EstimateReportSetup estimateReportSetup(const jobdocument::JobDocument &job, const QString &programIniFile)
+EstimateReportSetup estimateReportSetup(const JobTotals &totals, const JobTotalsInputs &inputs, const JobCosts &costs,
+                                        const QString &jobFileName, const QString &programIniFile)
 {
     EstimateReportSetup setup;
-    setup.summary = estimateSummary(job.totals(), job.inputs());
-    setup.jobFileName = job.fileName();
+    setup.summary = estimateSummary(totals, inputs);
+    setup.jobFileName = jobFileName;
     setup.programIniFile = programIniFile;
     setup.columnWidths = QList<int>(DefaultJobColumnWidths.begin(), DefaultJobColumnWidths.end());
     setup.pixelsPerInch = DefaultPixelsPerInch;
-    setup.costs = EstimateCosts{job.inputs(), job.costs()};
+    setup.costs = EstimateCosts{inputs, costs};
     return setup;
 }
 

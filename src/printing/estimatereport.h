@@ -19,7 +19,6 @@
 #include <optional>
 
 namespace estimator { class JobSectionModel; }
-namespace jobdocument { class JobDocument; }
 
 namespace printing {
 
@@ -119,9 +118,12 @@ struct EstimateReportSetup
     std::optional<EstimateCosts> costs; // the costs and inputs blocks, and the bag the working lines use
 };
 
-// The setup of a job's report with its costs, as every output of it starts: the list's column
-// widths are the defaults, which a window replaces with its own.
-EstimateReportSetup estimateReportSetup(const jobdocument::JobDocument &job, const QString &programIniFile);
+// The setup of a job's report with its costs, as every output of it starts (a job document gives
+// its totals, inputs, costs and file name): the list's column widths are the defaults, which a
+// window replaces with its own.
+EstimateReportSetup estimateReportSetup(const estimator::JobTotals &totals, const estimator::JobTotalsInputs &inputs,
+                                        const estimator::JobCosts &costs, const QString &jobFileName,
+                                        const QString &programIniFile);
 
 // Draws the whole report, the job list followed by its summary lines, then the costs and inputs
 // blocks when the setup has costs, on `surface` in the surface's orientation: the one render
