@@ -85,6 +85,33 @@ QList<double> fitWidths(const QList<double> &minimum, QList<double> weights, dou
     }
 }
 
+// When even the smallest font leaves the columns wider than the page, the widest text columns
+// (`narrowable`, left-aligned: descriptions and dimensions) give up width, the widest first and
+// none below its floor, so that every figure column still fits; their long texts are cut short.
+void narrowTextColumns(QList<double> &widths, const QList<double> &floors, const QList<bool> &narrowable,
+                       double available)
+{
+    double excess = std::accumulate(widths.cbegin(), widths.cend(), 0.0) - available;
+    while (excess > 0) {
+        qsizetype widest = -1;
+        for (qsizetype i = 0; i < widths.size(); ++i) {
+            if (narrowable.at(i) && widths.at(i) > floors.at(i) && (widest < 0 || widths.at(i) > widths.at(widest)))
+                widest = i;
+        }
+        if (widest < 0)
+            return;
+        double next = floors.at(widest); // down to the next widest, or to the floor
+        for (qsizetype i = 0; i < widths.size(); ++i) {
+            if (i != widest && narrowable.at(i) && widths.at(i) < widths.at(widest))
+                next = std::max(next, widths.at(i));
+        }
+        const double cut = std::min(excess, std::max(widths.at(widest) - next, 1.0));
+        const double taken = std::min(cut, widths.at(widest) - floors.at(widest));
+        widths[widest] -= taken;
+        excess -= taken;
+    }
+}
+
 } // namespace
 
 int ListReportPrinter::columnCount() const
@@ -249,7 +276,23 @@ void ListReportPrinter::computeColumnStops()
     for (int c = 1; c <= columnCount(); ++c)
         if (isColumnPrinted(c))
             weights << std::max(0, c - 1 < m_list.columnWidths.size() ? m_list.columnWidths.at(c - 1) : 0);
-    const QList<double> widths = fitWidths(minimumWidths(), weights, tableWidth());
+    QList<double> minimum = minimumWidths();
+    if (std::accumulate(minimum.cbegin(), minimum.cend(), 0.0) > tableWidth()) {
+        QList<double> floors;
+        QList<bool> narrowable;
+        for (int c = 1; c <= columnCount(); ++c) {
+            if (!isColumnPrinted(c))
+                continue;
+            const Qt::Alignment alignment = m_columnAlignments.at(c - 1);
+            narrowable << !(alignment & (Qt::AlignRight | Qt::AlignHCenter));
+            // Never narrower than its heading, nor than a few characters.
+            floors << std::max(widthOf(printedText(headingText(c), alignment), c),
+                               widthOf(QStringLiteral("0000000000"), c))
+                          + leftPadding(c) + rightPadding();
+        }
+        narrowTextColumns(minimum, floors, narrowable, tableWidth());
+    }
+    const QList<double> widths = fitWidths(minimum, weights, tableWidth());
     double stop = LeftMargin;
     qsizetype i = 0;
     for (int c = 1; c <= columnCount(); ++c) {
@@ -261,13 +304,34 @@ void ListReportPrinter::computeColumnStops()
     }
 }
 
+// The text's start and "..." within `room`: the longest start that fits, found by halving.
+QString ListReportPrinter::cutToWidth(const QString &text, double room, int column)
+{
+    const QString mark = QStringLiteral("...");
+    qsizetype fits = 0;
+    qsizetype tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        if (widthOf(text.left(middle) + mark, column) <= room)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    if (fits > 0 && text.at(fits - 1).isHighSurrogate())
+        --fits; // never between the halves of a pair
+    return text.left(fits).trimmed() + mark;
+}
+
 // Prints the text at the current y within the column, between the gaps beside its two rules.
 void ListReportPrinter::printInColumn(int column, const QString &text, Qt::Alignment alignment)
 {
     PrintSurface &s = *m_surface;
-    const QString printed = printedText(text, alignment);
+    QString printed = printedText(text, alignment);
     const double left = m_columnStarts.at(column - 1) + leftPadding(column);
     const double right = m_columnStops.at(column - 1) - rightPadding();
+    // A column at its minimum holds its widest text exactly: only a text beyond that is cut.
+    if (widthOf(printed, column) > right - left + 0.01)
+        printed = cutToWidth(printed, right - left, column);
     double x = left;
     if (alignment & Qt::AlignRight)
         x = right - widthOf(printed, column);

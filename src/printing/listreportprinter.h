@@ -85,6 +85,7 @@ private:
     void printColumnHeadings();
     void drawColumnRules(double bottom);
     void printInColumn(int column, const QString &text, Qt::Alignment alignment);
+    QString cutToWidth(const QString &text, double room, int column);
     double leftPadding(int column) const; // from the column's start to its text
     double rightPadding() const;          // from its text to the column's end
     void setFontSize(double points);    // the report's, on the surface

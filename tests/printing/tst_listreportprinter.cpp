@@ -276,7 +276,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<bool>>("printed");
         QTest::addColumn<QString>("firstDescription");
         QTest::addColumn<double>("printedSize");
-        QTest::addColumn<bool>("offThePage");
+        QTest::addColumn<bool>("cutShort"); // the first description, too wide for any font, ends "..."
         const QSizeF letter(8.0, 10.5);
         const QSizeF a4(7.77, 11.19);
         const QList<bool> all;
@@ -297,7 +297,7 @@ private Q_SLOTS:
             << letter << 1 << 9 << QList<bool>{true, true, true, true, true, true, true, true, false} << garage
             << 7.5 << false;
         const QString driveway = QStringLiteral("Driveway ").repeated(17).trimmed();
-        QTest::newRow("too wide even at 6 pt: 6 pt, running off the page")
+        QTest::newRow("too wide even at 6 pt: 6 pt, the description cut short, every figure on the page")
             << letter << 1 << 9 << all << driveway << 6.0 << true;
         QTest::newRow("5 pt is never enlarged") << letter << 1 << 5 << all << driveway << 5.0 << true;
     }
@@ -309,7 +309,7 @@ private Q_SLOTS:
         QFETCH(QList<bool>, printed);
         QFETCH(QString, firstDescription);
         QFETCH(double, printedSize);
-        QFETCH(bool, offThePage);
+        QFETCH(bool, cutShort);
         constexpr double Tolerance = 1e-9;
 
         const auto model = makeEstimateList(firstDescription);
@@ -344,7 +344,12 @@ private Q_SLOTS:
             const int row = int((i - 1) / k) - 1; // -1 for the headings
             const bool right = c >= FirstFigureColumn;
             const QString text = row < 0 ? EstimateCaptions.at(c) : model->item(row, c)->text();
-            QCOMPARE(t.text, right ? text.trimmed() : text);
+            if (cutShort && row == 0 && c == 0) {
+                QVERIFY2(t.text.endsWith(u"...") && t.text.size() < text.size()
+                             && text.startsWith(t.text.chopped(3)), qPrintable(t.text));
+            } else {
+                QCOMPARE(t.text, right ? text.trimmed() : text);
+            }
 
             const QString where = QStringLiteral("\"%1\" from %2 to %3").arg(t.text).arg(t.x).arg(t.x + t.width);
             const double left = j == 0 ? 0.25 : rules.at(j - 1) + clearance;
@@ -352,8 +357,8 @@ private Q_SLOTS:
             if (j < rules.size()) {
                 QVERIFY2(t.x + t.width <= rules.at(j) - clearance + Tolerance,
                          qPrintable(where + QStringLiteral(", rule at %1").arg(rules.at(j))));
-            } else if (!offThePage) {
-                QVERIFY2(t.x + t.width <= surface.printableWidth(), qPrintable(where));
+            } else {
+                QVERIFY2(t.x + t.width <= surface.printableWidth() + Tolerance, qPrintable(where));
             }
 
             const double edge = right ? t.x + t.width : t.x;
@@ -361,8 +366,6 @@ private Q_SLOTS:
                 alignedX[j] = edge;
             QVERIFY2(std::abs(edge - alignedX.at(j)) < Tolerance, qPrintable(where));
         }
-        if (offThePage)
-            QVERIFY(texts.last().x + texts.last().width > surface.printableWidth());
     }
 
     void shouldDrawHeavyRulesUnderHeadingsAndAboveBlankRowsAndColumnRulesToTheBottom()
