@@ -426,7 +426,11 @@ bool ListReportPrinter::print(PrintSurface &surface, double rowSpacing, int item
                 drawColumnRules(lineY);
             s.setCurrentY(r * m_lineHeight + m_tableTop + r * rowSpacing);
             s.setCurrentX(LeftMargin);
-            s.printText(spanningText(i));
+            // Index 0 of the measured texts belongs to no column: the spanning lines' own.
+            QString text = spanningText(i);
+            if (widthOf(text, 0) > tableWidth() + 0.01)
+                text = cutToWidth(text, tableWidth(), 0);
+            s.printText(text);
         } else {
             if (showGrid) {
                 const bool heavy = i == 1 || cellText(i, 1).isEmpty();
