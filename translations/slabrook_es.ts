@@ -138,9 +138,11 @@ With no option the program&apos;s window opens, showing JOBFILE (.cej) when one 
         file could not be read whole.
   --export-pdf OUT.pdf JOBFILE
         write the estimate report of JOBFILE to OUT.pdf, as File &gt; Export PDF
-        does, with the stored print options, printer paper and prices.
+        does, with the stored print options, printer paper and prices; it ends
+        with the costs and the inputs they come from.
   --export-csv OUT.csv JOBFILE
-        write the job&apos;s rows and summary figures to OUT.csv (UTF-8, plain numbers).
+        write the job&apos;s rows, summary figures and the four lines of --costs to
+        OUT.csv (UTF-8, plain numbers).
   Every job command speaks the job file&apos;s units: a metric job&apos;s report, CSV and
   summary give cubic metres and the stored metric bags, prices and truck limits.
   --print [--printer NAME] JOBFILE
@@ -217,10 +219,10 @@ Sin opción se abre la ventana del programa, con JOBFILE (.cej) si se da uno.
   --export-pdf OUT.pdf JOBFILE
         escribe el informe de estimado de JOBFILE en OUT.pdf, como lo hace
         Archivo &gt; Exportar PDF, con las opciones de impresión, el papel y los
-        precios guardados.
+        precios guardados; termina con los costos y los datos de los que salen.
   --export-csv OUT.csv JOBFILE
-        escribe las filas del trabajo y las cifras del resumen en OUT.csv
-        (UTF-8, números simples).
+        escribe las filas del trabajo, las cifras del resumen y las cuatro líneas
+        de --costs en OUT.csv (UTF-8, números simples).
   Cada orden de trabajo habla en las unidades del archivo: el informe, el CSV y
   el resumen de un trabajo métrico dan metros cúbicos y las bolsas, los precios
   y los límites del camión métricos guardados.
@@ -247,6 +249,45 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
         <source>overflow</source>
         <extracomment>Shown in place of a figure too large to hold</extracomment>
         <translation>desbordamiento</translation>
+    </message>
+</context>
+<context>
+    <name>estimator::JobCosts</name>
+    <message>
+        <source>No bag price</source>
+        <translation>Sin precio de bolsa</translation>
+    </message>
+    <message>
+        <source>No ready-mix price</source>
+        <translation>Sin precio de concreto premezclado</translation>
+    </message>
+    <message>
+        <source>The order increment must be above 0</source>
+        <translation>El incremento de pedido debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Mixing your own is worked out in US jobs only</source>
+        <translation>La mezcla propia solo se calcula en trabajos de EE. UU.</translation>
+    </message>
+    <message>
+        <source>The mixture %1 is not in the Mix Your Own table</source>
+        <translation>La mezcla %1 no está en la tabla de Haga su propia mezcla</translation>
+    </message>
+    <message>
+        <source>No cement price</source>
+        <translation>Sin precio de cemento</translation>
+    </message>
+    <message>
+        <source>No sand price</source>
+        <translation>Sin precio de arena</translation>
+    </message>
+    <message>
+        <source>No stone price</source>
+        <translation>Sin precio de grava</translation>
+    </message>
+    <message>
+        <source>The cost is beyond what can be shown</source>
+        <translation>El costo supera lo que se puede mostrar</translation>
     </message>
 </context>
 <context>
@@ -1516,6 +1557,112 @@ Una bolsa de cemento (94lb) = 1 pie cúbico de cemento</translation>
         <source>Ready-mix cost</source>
         <translation>Costo del concreto premezclado</translation>
     </message>
+    <message>
+        <source>%1 lb</source>
+        <extracomment>A premixed bag&apos;s weight in a report&apos;s working line</extracomment>
+        <translation>%1 lb</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %9; + %3% = %4 %9; %4 / %5 = %6 → %7 bags of %8</source>
+        <extracomment>A report&apos;s working line: %1 the inputs, %2 the volume, %3 the waste percent, %4 the volume with waste, %5 the bag&apos;s yield, %6 the bags to one decimal, %7 the whole bags, %8 the bag&apos;s size, %9 the volume&apos;s unit (ft³ or m³)</extracomment>
+        <translation>%1 = %2 %9; + %3% = %4 %9; %4 / %5 = %6 → %7 bolsas de %8</translation>
+    </message>
+    <message>
+        <source>Cheapest</source>
+        <translation>Más barato</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Costos</translation>
+    </message>
+    <message>
+        <source>%1, %2 bags, cost with tax %3</source>
+        <translation>%1, %2 bolsas, costo con impuesto %3</translation>
+    </message>
+    <message>
+        <source>Premixed bags</source>
+        <translation>Bolsas premezcladas</translation>
+    </message>
+    <message>
+        <source>1 load</source>
+        <translation>1 carga</translation>
+    </message>
+    <message>
+        <source>%1 loads</source>
+        <translation>%1 cargas</translation>
+    </message>
+    <message>
+        <source>%1 %2 ordered, %3, delivery fees %4</source>
+        <translation>%1 %2 pedidos, %3, cargos de entrega %4</translation>
+    </message>
+    <message>
+        <source>, short-load fee %1</source>
+        <translation>, cargo por carga corta %1</translation>
+    </message>
+    <message>
+        <source>, cost with tax %1</source>
+        <translation>, costo con impuesto %1</translation>
+    </message>
+    <message>
+        <source>Ready-mix</source>
+        <translation>Concreto premezclado</translation>
+    </message>
+    <message>
+        <source>%1, %2 cement bags, %3 yd³ sand, %4 yd³ stone, cost with tax %5</source>
+        <translation>%1, %2 sacos de cemento, %3 yd³ de arena, %4 yd³ de grava, costo con impuesto %5</translation>
+    </message>
+    <message>
+        <source>Mix your own</source>
+        <translation>Mezcla propia</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Units: %1</source>
+        <translation>Unidades: %1</translation>
+    </message>
+    <message>
+        <source>%1 m³ per %2 bag</source>
+        <translation>%1 m³ por bolsa de %2</translation>
+    </message>
+    <message>
+        <source>%1 ft³ per %2 lb bag</source>
+        <translation>%1 ft³ por bolsa de %2 lb</translation>
+    </message>
+    <message>
+        <source>Bag prices: %1</source>
+        <translation>Precios de las bolsas: %1</translation>
+    </message>
+    <message>
+        <source>Ready-mix: %1 per %2; delivery fee %3 per load; short-load fee %4 below %5 %2</source>
+        <translation>Concreto premezclado: %1 por %2; cargo de entrega %3 por carga; cargo por carga corta %4 por debajo de %5 %2</translation>
+    </message>
+    <message>
+        <source>Mixing your own: cement %1 per 94 lb bag; sand %2 per yd³; stone %3 per yd³; mixture %4</source>
+        <translation>Mezcla propia: cemento %1 por saco de 94 lb; arena %2 por yd³; grava %3 por yd³; mezcla %4</translation>
+    </message>
+    <message>
+        <source>Tax: %1%</source>
+        <translation>Impuesto: %1%</translation>
+    </message>
+    <message>
+        <source>Truck limits: minimum %1 %3, maximum %2 %3</source>
+        <translation>Límites del camión: mínimo %1 %3, máximo %2 %3</translation>
+    </message>
+    <message>
+        <source>Order increment: %1 %2</source>
+        <translation>Incremento de pedido: %1 %2</translation>
+    </message>
+    <message>
+        <source>Bag yields: %1</source>
+        <translation>Rendimiento de las bolsas: %1</translation>
+    </message>
+    <message>
+        <source>Row %1, %2: waste %3%</source>
+        <translation>Fila %1, %2: desperdicio %3%</translation>
+    </message>
 </context>
 <context>
     <name>printing::ChoiceNotes</name>
@@ -1612,6 +1759,14 @@ Una bolsa de cemento (94lb) = 1 pie cúbico de cemento</translation>
     <message>
         <source>Print Columns</source>
         <translation>Columnas a imprimir</translation>
+    </message>
+    <message>
+        <source>Show how each figure was found</source>
+        <translation>Mostrar cómo se obtuvo cada cifra</translation>
+    </message>
+    <message>
+        <source>Prints under each row of the estimate its inputs, volume, waste and bag count</source>
+        <translation>Imprime bajo cada fila del estimado sus medidas, volumen, desperdicio y número de bolsas</translation>
     </message>
 </context>
 <context>

@@ -27,16 +27,10 @@
 namespace app {
 namespace {
 
-// The report's layout as the window gives it at its default size.
 printing::EstimateReportSetup reportSetup(const jobdocument::JobDocument &job, const settings::SettingsStore &store)
 {
-    printing::EstimateReportSetup setup;
-    setup.summary = printing::estimateSummary(job.totals(), job.inputs());
-    setup.jobFileName = job.fileName();
-    setup.programIniFile = store.programIniFile();
-    setup.columnWidths = QList<int>(estimator::DefaultJobColumnWidths.begin(), estimator::DefaultJobColumnWidths.end());
-    setup.pixelsPerInch = estimator::DefaultPixelsPerInch;
-    return setup;
+    return printing::estimateReportSetup(job.totals(), job.inputs(), job.costs(), job.fileName(),
+                                         store.programIniFile());
 }
 
 // The stored printer choice; without `askService` as far as it is known without the print service.

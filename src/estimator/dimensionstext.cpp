@@ -51,8 +51,10 @@ QString filled(const QString &pattern, const QStringList &values)
     return text;
 }
 
-QString withUnit(const Shape &shape, int input, const QString &typed, int sizeOption, TextLanguage language,
-                 const numtext::NumberLocale &nl, UnitSystem units)
+} // namespace
+
+QString inputWithUnit(const Shape &shape, int input, const QString &typed, int sizeOption, TextLanguage language,
+                      const numtext::NumberLocale &nl, UnitSystem units)
 {
     const InputUnit unit = shape.unit(input, sizeOption, units);
     const auto number = numtext::parse(typed, nl);
@@ -80,8 +82,6 @@ QString withUnit(const Shape &shape, int input, const QString &typed, int sizeOp
         return text + u'"';
     }
 }
-
-} // namespace
 
 QString dimensionsText(const Shape &shape, const ShapeTexts &inputs)
 {
@@ -114,20 +114,20 @@ QString readableDimensions(const Shape &shape, const ShapeTexts &inputs, int siz
         // Without its units a metric "5x4x10" would read as feet and inches.
         QStringList values;
         for (int i = 0; i < count; ++i)
-            values << withUnit(shape, i, inputs[i], sizeOption, language, nl, units);
+            values << inputWithUnit(shape, i, inputs[i], sizeOption, language, nl, units);
         return values.join(QStringLiteral(" x "));
     }
     const int inPattern = shape.lastInputPattern ? count - 1 : count;
     QStringList values;
     for (int i = 0; i < inPattern; ++i)
-        values << withUnit(shape, i, inputs[i], sizeOption, language, nl, units);
+        values << inputWithUnit(shape, i, inputs[i], sizeOption, language, nl, units);
     QString text = filled(translatedOr(language, shape.dimensionsPattern), values);
     if (shape.lastInputPattern) {
         // Left out when it is nothing: stairs without a landing, a post hole without gravel.
         const QString &last = inputs[count - 1];
         if (!last.trimmed().isEmpty() && inputValue(shape, count - 1, last, sizeOption, nl, units) != 0.0)
             text += filled(translatedOr(language, shape.lastInputPattern),
-                           {withUnit(shape, count - 1, last, sizeOption, language, nl, units)});
+                           {inputWithUnit(shape, count - 1, last, sizeOption, language, nl, units)});
     }
     return text;
 }

@@ -36,6 +36,11 @@ QString readableDimensions(const Shape &shape, const ShapeTexts &inputs, int siz
                            const numtext::NumberLocale &nl = numtext::NumberLocale::current(),
                            UnitSystem units = UnitSystem::US);
 
+// One input as typed with its unit's mark: "10'", "4\"", "3 steps", "1.2 m"; feet and inches and a
+// text that is no number stay as typed.
+QString inputWithUnit(const Shape &shape, int input, const QString &typed, int sizeOption, TextLanguage language,
+                      const numtext::NumberLocale &nl, UnitSystem units);
+
 // The Dimensions cell of a row: readableDimensions() for a shape whose rows keep their inputs
 // apart or a metric row, else the Dimensions text (with '.' numbers in English).
 QString rowDimensions(const JobSectionRow &row, TextLanguage language = TextLanguage::Translated,

@@ -5,6 +5,8 @@
 
 #include "sectioncalculation.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace estimator {
@@ -162,34 +164,71 @@ JobCosts jobCosts(const JobTotals &totals, const JobTotalsInputs &inputs, const 
     return out;
 }
 
+QString missingCostText(MissingCost missing, const QString &mixture)
+{
+    const auto translated = [](const char *text) { return QCoreApplication::translate("estimator::JobCosts", text); };
+    switch (missing) {
+    case MissingCost::None:
+        return {};
+    case MissingCost::BagPrice:
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "No bag price"));
+    case MissingCost::TruckPrice:
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "No ready-mix price"));
+    case MissingCost::OrderIncrement:
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "The order increment must be above 0"));
+    case MissingCost::MetricJob:
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "Mixing your own is worked out in US jobs only"));
+    case MissingCost::Mixture:
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "The mixture %1 is not in the Mix Your Own table"))
+            .arg(mixture.trimmed());
+    case MissingCost::CementPrice:
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "No cement price"));
+    case MissingCost::SandPrice:
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "No sand price"));
+    case MissingCost::StonePrice:
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "No stone price"));
+    case MissingCost::Overflow:
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "The cost is beyond what can be shown"));
+    }
+    return {};
+}
+
+QList<QStringList> costRecords(const JobCosts &costs, const JobUnits &units, CostAmounts amounts,
+                               const numtext::NumberLocale &nl)
+{
+    const auto amount = [&](double value) {
+        return amounts == CostAmounts::Currency ? numtext::currency(value, nl) : numtext::fixed(value, 2, nl);
+    };
+    const auto unpriced = [](const char *name, int fields) {
+        QStringList record{QString::fromLatin1(name)};
+        for (int i = 0; i < fields; ++i)
+            record << QStringLiteral("-");
+        return record;
+    };
+    QList<QStringList> records;
+    const BagsCost &bags = costs.bags;
+    records << (bags.priced() ? QStringList{QStringLiteral("bags"), bagHeading(units, bags.bag, nl),
+                                            numtext::fixed(bags.count, 1, nl), amount(bags.cost)}
+                              : unpriced("bags", 3));
+    const ReadyMixCost &readyMix = costs.readyMix;
+    records << (readyMix.priced() ? QStringList{QStringLiteral("readymix"), numtext::fixed(readyMix.ordered, 2, nl),
+                                                numtext::fixed(readyMix.loads, 0, nl), amount(readyMix.cost)}
+                                  : unpriced("readymix", 3));
+    const MixYourOwnCost &mix = costs.mixYourOwn;
+    records << (mix.priced() ? QStringList{QStringLiteral("mixyourown"), mix.label, numtext::fixed(mix.cementBags, 0, nl),
+                                           numtext::fixed(mix.sand, 2, nl), numtext::fixed(mix.stone, 2, nl),
+                                           amount(mix.cost)}
+                             : unpriced("mixyourown", 5));
+    static const char *const names[] = {"none", "bags", "readymix", "mixyourown"};
+    records << QStringList{QStringLiteral("cheapest"), QString::fromLatin1(names[int(costs.cheapest)])};
+    return records;
+}
+
 QStringList costLines(const JobCosts &costs, const JobUnits &units, const numtext::NumberLocale &nl)
 {
-    const QChar tab = u'\t';
-    const auto unpriced = [&](const char *name, int fields) {
-        QString line = QString::fromLatin1(name);
-        for (int i = 0; i < fields; ++i)
-            line += tab + u'-';
-        return line;
-    };
     QStringList lines;
-    const BagsCost &bags = costs.bags;
-    lines << (bags.priced() ? QStringList{QStringLiteral("bags"), bagHeading(units, bags.bag, nl),
-                                          numtext::fixed(bags.count, 1, nl), numtext::currency(bags.cost, nl)}
-                                  .join(tab)
-                            : unpriced("bags", 3));
-    const ReadyMixCost &readyMix = costs.readyMix;
-    lines << (readyMix.priced() ? QStringList{QStringLiteral("readymix"), numtext::fixed(readyMix.ordered, 2, nl),
-                                              numtext::fixed(readyMix.loads, 0, nl), numtext::currency(readyMix.cost, nl)}
-                                      .join(tab)
-                                : unpriced("readymix", 3));
-    const MixYourOwnCost &mix = costs.mixYourOwn;
-    lines << (mix.priced() ? QStringList{QStringLiteral("mixyourown"), mix.label, numtext::fixed(mix.cementBags, 0, nl),
-                                         numtext::fixed(mix.sand, 2, nl), numtext::fixed(mix.stone, 2, nl),
-                                         numtext::currency(mix.cost, nl)}
-                                 .join(tab)
-                           : unpriced("mixyourown", 5));
-    static const char *const names[] = {"none", "bags", "readymix", "mixyourown"};
-    lines << QStringLiteral("cheapest") + tab + QString::fromLatin1(names[int(costs.cheapest)]);
+    for (const QStringList &record : costRecords(costs, units, CostAmounts::Currency, nl))
+        lines << record.join(u'\t');
     return lines;
 }
 

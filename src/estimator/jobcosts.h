@@ -45,6 +45,10 @@ enum class MissingCost {
     Overflow,        // the job's volume or the cost is beyond what can be shown
 };
 
+// Why an option has no cost, as the costs panel and the report say it; `mixture` is the chosen
+// mixture's label. Empty for None.
+QString missingCostText(MissingCost missing, const QString &mixture);
+
 struct BagsCost
 {
     MissingCost missing = MissingCost::None;
@@ -92,8 +96,18 @@ struct JobCosts
 JobCosts jobCosts(const JobTotals &totals, const JobTotalsInputs &inputs, const std::optional<CostMixture> &mixture,
                   const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 
-// The four lines `--costs` prints, fields separated by tabs; an option without a cost prints its
-// name and "-" in each of its other fields.
+// How the cost figures are written: in the currency pattern, or as plain decimals with '.' for
+// files that spreadsheets read.
+enum class CostAmounts { Currency, Plain };
+
+// The four records of the costs: `bags`, the best size's heading, its count ("0.0") and cost;
+// `readymix`, the volume ordered ("0.00"), the loads and cost; `mixyourown`, the mixture, the
+// cement bags, sand and stone ("0.00") and cost; `cheapest` and the cheapest option's name or
+// `none`. An option without a cost has its name and "-" in each of its other fields.
+QList<QStringList> costRecords(const JobCosts &costs, const JobUnits &units, CostAmounts amounts,
+                               const numtext::NumberLocale &nl = numtext::NumberLocale::current());
+
+// The four lines `--costs` prints: the records in currency, fields separated by tabs.
 QStringList costLines(const JobCosts &costs, const JobUnits &units,
                       const numtext::NumberLocale &nl = numtext::NumberLocale::current());
 

@@ -156,6 +156,28 @@ QByteArray jobAsCsv(const QList<JobSectionRow> &rows, const JobTotals &totals, c
     return out;
 }
 
+QByteArray costsAsCsv(const JobCosts &costs, const JobUnits &units)
+{
+    QByteArray out;
+    for (QStringList record : costRecords(costs, units, CostAmounts::Plain, NumberLocale::inFiles())) {
+        // "-" marks no cost: the one field that must stay as it is, and no formula either.
+        for (QString &field : record)
+            if (field != u"-")
+                field = spreadsheetText(field);
+        QStringList quoted;
+        for (const QString &field : std::as_const(record))
+            quoted << csvField(field);
+        out += quoted.join(u',').toUtf8();
+        out += "\r\n";
+    }
+    return out;
+}
+
+QByteArray jobAsCsv(const JobDocument &job, const NumberLocale &nl)
+{
+    return jobAsCsv(job.rows(), job.totals(), job.inputs(), nl) + costsAsCsv(job.costs(), job.units());
+}
+
 QString rowsAsTabSeparated(const QList<JobSectionRow> &rows, const JobUnits &units, const NumberLocale &nl)
 {
     // A tab or line break inside a cell would split it; a space keeps the cells in place.
@@ -192,7 +214,7 @@ QString exportCsv(const JobDocument &job, const QString &path)
 {
     if (const QString refusal = exportOverJobRefusal(path, job.fileName()); !refusal.isEmpty())
         return refusal;
-    const platform::WriteResult written = platform::writeFileAtomically(path, jobAsCsv(job.rows(), job.totals(), job.inputs()));
+    const platform::WriteResult written = platform::writeFileAtomically(path, jobAsCsv(job));
     if (written)
         return {};
     return QCoreApplication::translate("jobdocument", "The job could not be exported to %1: %2")

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "estimator/jobcosts.h"
 #include "estimator/jobsectionrow.h"
 #include "estimator/jobtotals.h"
 #include "estimator/numbertext.h"
@@ -36,6 +37,14 @@ QString rowsAsTabSeparated(const QList<estimator::JobSectionRow> &rows, const es
                            const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 
 class JobDocument;
+
+// The four cost records of `--costs` as CSV lines: plain amounts with '.', a text field guarded
+// as the rows' are, and "-" for each field of an option without a cost.
+QByteArray costsAsCsv(const estimator::JobCosts &costs, const estimator::JobUnits &units);
+
+// The whole job as CSV: jobAsCsv() of its rows, totals and inputs, then its costs.
+QByteArray jobAsCsv(const JobDocument &job,
+                    const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 
 // Why an export of the job may not go to `target`: it is the job's own file, which it would
 // replace. Empty when it may.

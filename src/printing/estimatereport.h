@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "estimator/jobcosts.h"
 #include "estimator/jobsectionrow.h"
 #include "estimator/jobtotals.h"
 #include "estimator/numbertext.h"
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace estimator { class JobSectionModel; }
 
@@ -50,12 +52,42 @@ using SummaryLine = std::array<QString, estimator::JobColumnCount>;
 QList<SummaryLine> estimateSummaryRows(const EstimateSummary &summary,
                                        const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
 
-// The job list followed by the summary lines, read-only, as the report prints them. The job
-// list itself is never touched: the window recomputes the job totals whenever rows come and go.
+// What the job costs and what it was priced with, for the blocks after the summary lines.
+struct EstimateCosts
+{
+    estimator::JobTotalsInputs inputs;
+    estimator::JobCosts costs;
+};
+
+// The costs block: a heading, then bags, ready-mix and mixing your own one under the other, each
+// with its figures and cost, or the price it lacks; the cheapest is marked.
+QStringList costsBlockLines(const EstimateCosts &costs,
+                            const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
+
+// The inputs block: the units, every price and fee, the tax, the truck limits, the order
+// increment, the bag yields and the mixture; each row's waste follows in rowWasteLine().
+QStringList inputsBlockLines(const EstimateCosts &costs,
+                             const estimator::numtext::NumberLocale &nl = estimator::numtext::NumberLocale::current());
+// The inputs block's line of the row at `index` (from 0): its number, description and waste.
+QString rowWasteLine(int index, const estimator::JobSectionRow &row);
+
+// What the report prints after the summary lines, across the table.
+struct ClosingLines
+{
+    QStringList lines;          // the costs block and the inputs block's first lines
+    bool rowWasteLines = false; // then each job row's waste line
+};
+
+// The job list followed by the summary lines, read-only, as the report prints them: with a
+// working bag, each job row is followed by its working line, and the closing lines come last.
+// The lines of each row are made only when the printer asks for them, so a long job is never held
+// twice. The job list itself is never touched: the window recomputes the job totals whenever
+// rows come and go.
 class JobListWithSummary final : public QAbstractTableModel
 {
 public:
-    JobListWithSummary(const estimator::JobSectionModel &list, QList<SummaryLine> summary);
+    JobListWithSummary(const estimator::JobSectionModel &list, QList<SummaryLine> summary,
+                       std::optional<int> workingBag = std::nullopt, ClosingLines closing = {});
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -63,8 +95,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    int jobLineCount() const;
+
     const estimator::JobSectionModel &m_list;
     QList<SummaryLine> m_summary;
+    std::optional<int> m_workingBag;
+    ClosingLines m_closing;
 };
 
 // "<file name> - Concrete Estimate Report"; the file name is the text after the path's last
@@ -79,11 +115,21 @@ struct EstimateReportSetup
     QString programIniFile;            // holds the column switches, section "Print"
     QList<int> columnWidths;           // lsvJS's column widths in pixels
     double pixelsPerInch = 96;
+    std::optional<EstimateCosts> costs; // the costs and inputs blocks, and the bag the working lines use
 };
 
-// Draws the whole report, the job list followed by its summary lines, on `surface` in the
-// surface's orientation: the one render behind printing, the preview and PDF export. Only the
-// switched-on columns the job's units show are printed. True when the document was delivered.
+// The setup of a job's report with its costs, as every output of it starts (a job document gives
+// its totals, inputs, costs and file name): the list's column widths are the defaults, which a
+// window replaces with its own.
+EstimateReportSetup estimateReportSetup(const estimator::JobTotals &totals, const estimator::JobTotalsInputs &inputs,
+                                        const estimator::JobCosts &costs, const QString &jobFileName,
+                                        const QString &programIniFile);
+
+// Draws the whole report, the job list followed by its summary lines, then the costs and inputs
+// blocks when the setup has costs, on `surface` in the surface's orientation: the one render
+// behind printing, the preview and PDF export. Only the switched-on columns the job's units show
+// are printed; the options' working switch adds each row's working line. True when the document
+// was delivered.
 bool renderEstimate(const estimator::JobSectionModel &lsvJS, const EstimateReportSetup &setup,
                     const PrintOptions &options, PrintSurface &surface);
 

@@ -124,6 +124,18 @@ QString ListReportPrinter::cellText(int row, int column) const
     return m_list.model->data(m_list.model->index(row - 1, column - 1), Qt::DisplayRole).toString();
 }
 
+bool ListReportPrinter::isSpanning(int row) const
+{
+    const QModelIndex first = m_list.model->index(row - 1, 0);
+    return m_list.model->data(first, IsSpanningRole).toBool() || m_list.model->data(first, SpanningTextRole).isValid();
+}
+
+QString ListReportPrinter::spanningText(int row) const
+{
+    const QVariant text = m_list.model->data(m_list.model->index(row - 1, 0), SpanningTextRole);
+    return text.isValid() ? text.toString() : QString();
+}
+
 Qt::Alignment ListReportPrinter::cellAlignment(int row, int column) const
 {
     const QVariant own = m_list.model->data(m_list.model->index(row - 1, column - 1), Qt::TextAlignmentRole);
@@ -218,6 +230,8 @@ bool ListReportPrinter::measureColumns()
     for (int i = 1; i <= rows; ++i) {
         if (!tellProgress(i, rows, false))
             return false;
+        if (isSpanning(i))
+            continue;
         for (int c = 1; c <= columns; ++c) {
             if (isColumnPrinted(c))
                 consider(c, printedText(cellText(i, c), cellAlignment(i, c)));
@@ -343,16 +357,20 @@ void ListReportPrinter::printColumnHeadings()
     m_tableTop = s.currentY() + HeadingsToTable;
 }
 
-// From the rule under the headings down: the headings stand clear above them.
-void ListReportPrinter::drawColumnRules()
+// Down the current run of rows of cells to `bottom`: the headings stand clear above them, and
+// a line across the table below.
+void ListReportPrinter::drawColumnRules(double bottom)
 {
+    const bool open = m_rulesOpen;
+    m_rulesOpen = false;
+    if (!open || bottom <= m_rulesTop)
+        return;
     PrintSurface &s = *m_surface;
-    const double top = m_tableTop + m_lineHeight + m_rowSpacing / 2;
     for (int c = 1; c <= columnCount() - 1; ++c) {
         if (!isColumnPrinted(c))
             continue;
         const double x = m_columnStops.at(c - 1) - RuleOffset;
-        s.drawLine(x, top, x, s.printableHeight());
+        s.drawLine(x, m_rulesTop, x, bottom);
     }
 }
 
@@ -393,21 +411,42 @@ bool ListReportPrinter::print(PrintSurface &surface, double rowSpacing, int item
 
     const int rowCount = m_list.model->rowCount();
     int r = 1;
+    // Every page's rules start at the rule under the headings, as long as rows of cells follow.
+    const auto openRules = [this] {
+        m_rulesTop = m_tableTop + m_lineHeight + m_rowSpacing / 2;
+        m_rulesOpen = true;
+    };
+    openRules();
     for (int i = 1; i <= rowCount; ++i) {
         if (!tellProgress(i, rowCount, true))
             return fail();
-        if (showGrid) {
-            const double y = r * m_lineHeight + m_tableTop + r * rowSpacing - rowSpacing / 2;
-            const bool heavy = i == 1 || cellText(i, 1).isEmpty();
-            s.setLineWeight(heavy ? PrintSurface::HeavyLine : PrintSurface::LightLine);
-            s.drawLine(0, y, s.printableWidth(), y);
-        }
-
-        for (int c = 1; c <= columnCount(); ++c) {
-            if (!isColumnPrinted(c))
-                continue;
+        const double lineY = r * m_lineHeight + m_tableTop + r * rowSpacing - rowSpacing / 2;
+        if (isSpanning(i)) {
+            if (showGrid)
+                drawColumnRules(lineY);
             s.setCurrentY(r * m_lineHeight + m_tableTop + r * rowSpacing);
-            printInColumn(c, cellText(i, c), cellAlignment(i, c));
+            s.setCurrentX(LeftMargin);
+            // Index 0 of the measured texts belongs to no column: the spanning lines' own.
+            QString text = spanningText(i);
+            if (widthOf(text, 0) > tableWidth() + 0.01)
+                text = cutToWidth(text, tableWidth(), 0);
+            s.printText(text);
+        } else {
+            if (showGrid) {
+                const bool heavy = i == 1 || cellText(i, 1).isEmpty();
+                s.setLineWeight(heavy ? PrintSurface::HeavyLine : PrintSurface::LightLine);
+                s.drawLine(0, lineY, s.printableWidth(), lineY);
+                if (!m_rulesOpen) {
+                    m_rulesTop = lineY;
+                    m_rulesOpen = true;
+                }
+            }
+            for (int c = 1; c <= columnCount(); ++c) {
+                if (!isColumnPrinted(c))
+                    continue;
+                s.setCurrentY(r * m_lineHeight + m_tableTop + r * rowSpacing);
+                printInColumn(c, cellText(i, c), cellAlignment(i, c));
+            }
         }
 
         if (s.currentY() + s.textHeight(QStringLiteral("W")) + BottomReserve <= s.printableHeight()) {
@@ -415,16 +454,17 @@ bool ListReportPrinter::print(PrintSurface &surface, double rowSpacing, int item
         } else if (i < rowCount) {
             // A page that would hold only headings after the last row is never started.
             if (showGrid)
-                drawColumnRules();
+                drawColumnRules(s.printableHeight());
             if (!s.newPage())
                 return fail();
             printColumnHeadings();
+            openRules();
             r = 1;
         }
     }
 
     if (showGrid)
-        drawColumnRules();
+        drawColumnRules(s.printableHeight());
     m_widths.clear();
     m_lastMeasured.clear();
     if (!s.endDocument())

@@ -16,6 +16,14 @@ namespace printing {
 
 class PrintSurface;
 
+// A row whose first cell gives a text in this role is printed as that one line across the
+// table, from the left margin, instead of its cells: notes under a row, blocks after the list.
+// Its text is not measured for the columns, and the column rules stop above it.
+inline constexpr int SpanningTextRole = Qt::UserRole + 0x5350;
+// True in the first cell of such a row, for a model whose line costs work to make: the printer
+// then asks for the text only when it prints it.
+inline constexpr int IsSpanningRole = SpanningTextRole + 1;
+
 // A list as its view shows it: the model's rows, each column's width on screen and which
 // columns the user chose to print (the caller reads those from the print options).
 struct ListToPrint
@@ -75,7 +83,7 @@ private:
     double tableWidth() const;
     void computeColumnStops();
     void printColumnHeadings();
-    void drawColumnRules();
+    void drawColumnRules(double bottom);
     void printInColumn(int column, const QString &text, Qt::Alignment alignment);
     QString cutToWidth(const QString &text, double room, int column);
     double leftPadding(int column) const; // from the column's start to its text
@@ -84,6 +92,8 @@ private:
     double widthOf(const QString &text, int column); // at the report's font size
     int columnCount() const;
     QString cellText(int row, int column) const; // both from 1
+    bool isSpanning(int row) const;              // from 1
+    QString spanningText(int row) const;         // null for a row of cells
     Qt::Alignment cellAlignment(int row, int column) const;
     QString headingText(int column) const;
 
@@ -95,6 +105,8 @@ private:
     double m_rowSpacing = 0;
     double m_cellGap = 0; // from a rule's centre line to the text beside it
     double m_tableTop = 0;
+    double m_rulesTop = 0;     // where the column rules of the current run of rows begin
+    bool m_rulesOpen = false;  // whether rows of cells stand since m_rulesTop
     int m_firstPrinted = 0;                  // column from 1; 0 when none prints
     QList<Qt::Alignment> m_columnAlignments; // index c - 1, from the headings
     QList<QString> m_widestTexts;           // index c - 1, as printed

@@ -13,6 +13,8 @@ void PrintOptions::load(const settings::SettingsStore &store)
 {
     if (const std::optional<int> value = platform::settingInt16(store.read(settings::PrintGrid)))
         grid = *value;
+    if (const std::optional<int> value = platform::settingInt16(store.read(settings::PrintWorking)))
+        working = *value;
     size = DefaultSize;
     if (const std::optional<int> value = platform::settingInt16(store.read(settings::PrintSize)))
         size = *value;
@@ -24,7 +26,8 @@ bool PrintOptions::save(const settings::SettingsStore &store) const
 {
     const bool sizeWritten = store.write(settings::PrintSize, QString::number(size));
     const bool gridWritten = store.write(settings::PrintGrid, QString::number(grid));
-    return sizeWritten && gridWritten;
+    const bool workingWritten = store.write(settings::PrintWorking, working != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    return sizeWritten && gridWritten && workingWritten;
 }
 
 bool isColumnSwitchedOn(const settings::SettingsStore &store, const QString &listName, int column)

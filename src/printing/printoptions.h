@@ -20,13 +20,15 @@ struct PrintOptions
 
     int size = DefaultSize; // points
     int grid = 0;           // any non-zero value draws the rules
+    int working = 0;        // any non-zero value prints the estimate's working lines
 
     bool showGrid() const { return grid != 0; }
+    bool showWorking() const { return working != 0; }
 
-    // Reads Grid (default 1) and Size (default 6; outside 5 to 10 gives 6). A value that is not a
-    // number leaves what stood before.
+    // Reads Grid (default 1), Working (default 0) and Size (default 6; outside 5 to 10 gives 6). A
+    // value that is not a number leaves what stood before.
     void load(const settings::SettingsStore &store);
-    // Writes Size, then Grid; false when either write failed.
+    // Writes Size, then Grid, then Working; false when any write failed.
     bool save(const settings::SettingsStore &store) const;
 };
 

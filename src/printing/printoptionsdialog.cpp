@@ -53,6 +53,10 @@ PrintOptionsDialog::PrintOptionsDialog(PrintOptions &options, const settings::Se
 
     m_grid = new QCheckBox(tr("Print grid Lines"), this);
     m_grid->setObjectName(QStringLiteral("chkGrid"));
+    m_working = new QCheckBox(tr("Show how each figure was found"), this);
+    m_working->setObjectName(QStringLiteral("chkWorking"));
+    m_working->setToolTip(tr("Prints under each row of the estimate its inputs, volume, waste and bag count"));
+    m_working->setVisible(false); // only the estimate report has working lines
 
     auto *sizes = new QVBoxLayout;
     for (int size = PrintOptions::MinimumSize; size <= PrintOptions::MaximumSize; ++size) {
@@ -84,7 +88,10 @@ PrintOptionsDialog::PrintOptionsDialog(PrintOptions &options, const settings::Se
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(label(0, tr("Grid lines"), this), 0, 0);
-    layout->addWidget(m_grid, 1, 0);
+    auto *switches = new QVBoxLayout;
+    switches->addWidget(m_grid);
+    switches->addWidget(m_working);
+    layout->addLayout(switches, 1, 0);
     layout->addWidget(label(1, tr("Font Size"), this), 2, 0);
     layout->addLayout(sizes, 3, 0);
     layout->addWidget(label(2, tr("Print Columns"), this), 0, 1);
@@ -101,11 +108,13 @@ PrintOptionsDialog::PrintOptionsDialog(PrintOptions &options, const settings::Se
         m_options.size = PrintOptions::DefaultSize;
     m_sizes.at(m_options.size - PrintOptions::MinimumSize)->setChecked(true);
     m_grid->setChecked(m_options.grid != 0);
+    m_working->setChecked(m_options.showWorking());
 }
 
 void PrintOptionsDialog::addColumnNames(const QAbstractItemModel &list, const QString &listName)
 {
     m_listName = listName;
+    m_working->setVisible(listName == u"lsvJS");
     const QSignalBlocker blocker(m_columns);
     m_columnCount = list.columnCount();
     for (int c = 1; c <= m_columnCount; ++c) {
@@ -142,6 +151,8 @@ void PrintOptionsDialog::confirm()
         if (m_sizes.at(i)->isChecked())
             m_options.size = PrintOptions::MinimumSize + i;
     m_options.grid = m_grid->isChecked() ? 1 : 0;
+    if (m_working->isVisible())
+        m_options.working = m_working->isChecked() ? 1 : 0;
     saveColumnSwitches(m_store, m_listName, ticked);
     m_options.save(m_store);
     accept();

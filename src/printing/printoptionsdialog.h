@@ -21,8 +21,8 @@ namespace printing {
 
 struct PrintOptions;
 
-// The Print Options window: the report font size and rule lines for the whole program, and
-// which columns of one list are printed. OK saves all of them; Cancel changes nothing.
+// The Print Options window: the report font size and rule lines for the whole program, the
+// estimate's working lines, and which columns of one list are printed. OK saves all of them; Cancel changes nothing.
 class PrintOptionsDialog final : public QDialog
 {
     Q_OBJECT
@@ -49,6 +49,7 @@ private:
     QString m_listName;
     int m_columnCount = 0;
     QCheckBox *m_grid;
+    QCheckBox *m_working;
     QList<QRadioButton *> m_sizes; // sizes 5 to 10
     QListWidget *m_columns;
     platform::InputAlert *m_alert;

@@ -7,10 +7,13 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
 
 // The report commands of the real program, run as a user runs them in a terminal with no
 // display: the PDF and CSV exports, and printing on the private print server.
@@ -142,7 +145,11 @@ private Q_SLOTS:
                                            "Quantity,,,2.1000,224.0,180.0,149.0,112.0\r\n"
                                            "Estimated Weights,,,,4480,4500,4470,4480\r\n"
                                            "Estimated cost per bag,,,,2.50,3.00,3.50,4.50\r\n"
-                                           "Total Cost,,,,604.80,583.20,563.22,544.32\r\n"));
+                                           "Total Cost,,,,604.80,583.20,563.22,544.32\r\n"
+                                           "bags,40 kg,112.0,544.32\r\n"
+                                           "readymix,2.25,1,364.50\r\n"
+                                           "mixyourown,-,-,-,-,-\r\n"
+                                           "cheapest,readymix\r\n"));
 
         QCOMPARE(run({QStringLiteral("--export-pdf"), path("Patio.pdf"), path("Patio.cej")}).exitCode, 0);
         const auto isMetricReport = [](const QString &text) -> QByteArray {
@@ -209,6 +216,51 @@ private Q_SLOTS:
                                          "mixyourown\t1 - 2 - 3\t61\t4.24\t5.80\t$1,273.97\n"
                                          "cheapest\treadymix\n"));
         QVERIFY(!damaged.err.isEmpty());
+    }
+
+    // The report ends with the costs and the inputs they come from; with Print/Working=1 each row
+    // is followed by how its figures were found. Without a price an option says which it lacks.
+    void reportShowsCostsInputsAndWorking()
+    {
+        QFile settings(settingsFile());
+        QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        settings.write("[Tax]\r\nPercent=0\r\n[Truck]\r\nMax=9\r\n[Cost]\r\nTruckYard=120\r\nBagEighty=5.10\r\n"
+                       "CementBag=14.25\r\nSandYard=38\r\nStoneYard=42\r\nDeliveryFee=0\r\n[Print]\r\nWorking=1\r\n");
+        settings.close();
+        QFile slab(path("Slab.cej"));
+        QVERIFY(slab.open(QIODevice::WriteOnly));
+        slab.write("\"1\",\"Garage floor\",1,\"10x10x4\",35,1.2963,117,78,59,52,5,,,,,,,,,,,,,,,,,,,,0\r\n");
+        slab.close();
+
+        const Run result = run({QStringLiteral("--export-pdf"), path("Slab.pdf"), path("Slab.cej")});
+        QCOMPARE(result.exitCode, 0);
+        const QString text = cupsfixture::pdfText(path("Slab.pdf"));
+        for (const char *expected :
+             {"10' × 10' × 4\" = 33.3333 ft³; + 5% = 35.0000 ft³; 35.0000 / 0.60 = 58.3 → 59 bags of 80 lb",
+              "Premixed bags: #80 lbs, 59 bags, cost with tax $300.90",
+              "Ready-mix: 1.50 yd³ ordered, 1 load, delivery fees $0.00, cost with tax $180.00",
+              "Mix your own: 1 - 2 - 3, 10 cement bags, 0.64 yd³ sand, 0.87 yd³ stone, cost with tax $203.36",
+              "Units: US", "Bag prices: #40 lbs $0.00, #60 lbs $0.00, #80 lbs $5.10, #90 lbs $0.00",
+              "Ready-mix: $120.00 per yd³; delivery fee $0.00 per load", "cement $14.25 per 94 lb bag",
+              "sand $38.00 per yd³; stone $42.00 per yd³; mixture 1 - 2 - 3", "Tax: 0%", "maximum 9 yd³",
+              "Order increment: 0.25 yd³", "0.60 ft³ per 80 lb bag, 0.675 ft³ per 90 lb bag",
+              "Row 1, Garage floor: waste 5%"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        // Only ready-mix is marked, on its own line.
+        QCOMPARE(text.count(u"Cheapest"_s), 1);
+        QVERIFY(QRegularExpression(u"cost with tax \\$180\\.00 +— Cheapest"_s).match(text).hasMatch());
+
+        // Without the working switch no working line; the metric job says why it cannot mix its own.
+        storeSettings();
+        QCOMPARE(run({QStringLiteral("--export-pdf"), path("Slab.pdf"), path("Slab.cej")}).exitCode, 0);
+        const QString plain = cupsfixture::pdfText(path("Slab.pdf"));
+        QVERIFY(!plain.contains(u"58.3 →"_s));
+        for (const char *expected : {"Ready-mix: No ready-mix price", "Mix your own: No cement price",
+                                     "Premixed bags: #40 lbs, 117 bags, cost with tax $442.26"})
+            QVERIFY2(plain.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(QRegularExpression(u"\\$442\\.26 +— Cheapest"_s).match(plain).hasMatch());
+        QCOMPARE(run({QStringLiteral("--export-pdf"), path("Patio.pdf"), path("Patio.cej")}).exitCode, 0);
+        QVERIFY(cupsfixture::pdfText(path("Patio.pdf")).contains(u"Mix your own: Mixing your own is worked out in US jobs only"_s));
     }
 
     void failuresSayWhyAndExitNonZero_data()

@@ -122,6 +122,36 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
+    // The costs follow the rows as four records with --costs' fields, the amounts plain; an option
+    // without a cost has "-" in each field, never guarded as a formula.
+    void csvEndsWithTheCostRecords()
+    {
+        JobDocument job;
+        job.setCostMixtures({{u"1 - 2 - 3"_s, 7.5, 0.49, 0.67}});
+        for (const auto &[input, text] : std::initializer_list<std::pair<JobInput, QString>>{
+                 {JobInput::TruckMaximum, u"9"_s}, {JobInput::TruckCostPerYard, u"120"_s},
+                 {JobInput::Price80, u"5.10"_s}, {JobInput::CementBag, u"14.25"_s}, {JobInput::SandYard, u"38"_s},
+                 {JobInput::StoneYard, u"42"_s}})
+            job.loadInput(input, text);
+        job.addSection(section(u"Slab"_s, FootSlab, "1", "10", "10", "4"));
+
+        QList<QStringList> records = parseCsv(QString::fromUtf8(jobdocument::jobAsCsv(job)));
+        QCOMPARE(records.size(), 1 + 1 + 4 + 4);
+        QCOMPARE(records.at(6).join(u'|'), u"bags|#80 lbs|59.0|300.90"_s);
+        QCOMPARE(records.at(7).join(u'|'), u"readymix|1.50|1|180.00"_s);
+        QCOMPARE(records.at(8).join(u'|'), u"mixyourown|1 - 2 - 3|10|0.64|0.87|203.36"_s);
+        QCOMPARE(records.at(9).join(u'|'), u"cheapest|readymix"_s);
+
+        job.loadInput(JobInput::TruckCostPerYard, u""_s);
+        job.loadInput(JobInput::CementBag, u""_s);
+        const QByteArray csv = jobdocument::jobAsCsv(job);
+        records = parseCsv(QString::fromUtf8(csv));
+        QCOMPARE(records.at(7).join(u'|'), u"readymix|-|-|-"_s);
+        QCOMPARE(records.at(8).join(u'|'), u"mixyourown|-|-|-|-|-"_s);
+        QCOMPARE(records.at(9).join(u'|'), u"cheapest|bags"_s);
+        QVERIFY(!csv.contains("'-"));
+    }
+
     void aDamagedCellStaysText()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

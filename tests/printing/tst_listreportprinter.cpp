@@ -399,6 +399,63 @@ private Q_SLOTS:
         }
     }
 
+    // A spanning line is printed whole from the margin in place of its row's cells, widens no
+    // column, has no rule above it, and the column rules stop above it and start again below.
+    void shouldPrintASpanningLineAcrossTheTableWithoutRulesThroughIt()
+    {
+        const auto plain = makeList(4);
+        Report plainReport;
+        print(plainReport, *plain, 6, true);
+
+        const auto model = makeList(4);
+        const QString note = u"a working line far wider than any column of the list, "_s.repeated(2);
+        model->item(1, 0)->setData(note, printing::SpanningTextRole);
+        Report report;
+        print(report, *model, 6, true);
+        QVERIFY(report.ok);
+        const RecordingSurface &s = report.surface;
+
+        const auto printed = [&s](const QString &text) {
+            QList<Call> found;
+            for (const Call &call : s.texts())
+                if (call.text == text)
+                    found << call;
+            return found;
+        };
+        QCOMPARE(printed(note).size(), 1);
+        QCOMPARE(printed(note).first().x, 0.25);
+        QVERIFY(printed(u"row 2"_s).isEmpty());
+        QVERIFY(printed(u"r2c3"_s).isEmpty());
+        for (const Call &call : plainReport.surface.texts())
+            if (call.text == u"r3c3")
+                QCOMPARE(printed(u"r3c3"_s).first().x, call.x); // the note widened no column
+
+        QList<double> rowRules, columnTops, columnBottoms;
+        QList<double> plainColumns;
+        for (const Call &line : s.lines()) {
+            if (line.y == line.y2) {
+                rowRules << line.y;
+            } else {
+                columnTops << line.y;
+                columnBottoms << line.y2;
+            }
+        }
+        for (const Call &line : plainReport.surface.lines())
+            if (line.x == line.x2 && !plainColumns.contains(line.x))
+                plainColumns << line.x;
+        QList<double> columns;
+        for (const Call &line : s.lines())
+            if (line.x == line.x2 && !columns.contains(line.x))
+                columns << line.x;
+        QCOMPARE(columns, plainColumns);
+        QCOMPARE(rowRules.size(), 3);    // rows 1, 3 and 4
+        const double noteTop = printed(note).first().y;
+        QCOMPARE(columnTops.size(), 6);  // above and below the note
+        for (qsizetype i = 0; i < columnTops.size(); ++i)
+            QVERIFY(columnBottoms.at(i) <= noteTop || columnTops.at(i) > noteTop);
+        QCOMPARE(*std::max_element(columnBottoms.cbegin(), columnBottoms.cend()), 10.5);
+    }
+
     void shouldDrawColumnRulesOnEveryPageBeforeTurningIt()
     {
         const auto model = makeList(60);

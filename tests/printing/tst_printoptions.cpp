@@ -231,6 +231,35 @@ private Q_SLOTS:
         QCOMPARE(value(QStringLiteral("lvwMx_Column2")), QStringLiteral("<missing>"));
     }
 
+    // The working lines are the estimate's alone: the job list's window offers the switch, reads
+    // Print/Working and saves it on OK; another list's window neither shows nor changes it.
+    void shouldOfferAndSaveTheWorkingSwitchForTheJobListOnly()
+    {
+        store(QStringLiteral("Working"), QStringLiteral("1"));
+        PrintOptions options;
+        options.load(*m_store);
+        QVERIFY(options.showWorking());
+
+        PrintOptionsDialog mixtures(options, *m_store);
+        mixtures.addColumnNames(m_jobList, QStringLiteral("lvwMx"));
+        mixtures.show();
+        QVERIFY(!child<QCheckBox>(mixtures, QStringLiteral("chkWorking"))->isVisible());
+        QTest::mouseClick(child<QPushButton>(mixtures, QStringLiteral("cmdOK")), Qt::LeftButton);
+        QCOMPARE(value(QStringLiteral("Working")), QStringLiteral("1"));
+
+        PrintOptionsDialog dialog(options, *m_store);
+        dialog.addColumnNames(m_jobList, QStringLiteral("lsvJS"));
+        dialog.show();
+        QCheckBox *working = child<QCheckBox>(dialog, QStringLiteral("chkWorking"));
+        QVERIFY(working->isVisible());
+        QCOMPARE(working->text(), QStringLiteral("Show how each figure was found"));
+        QVERIFY(working->isChecked());
+        working->setChecked(false);
+        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
+        QVERIFY(!options.showWorking());
+        QCOMPARE(value(QStringLiteral("Working")), QStringLiteral("0"));
+    }
+
     // A metric job's list offers its eight columns under their metric headings; the switches
     // keep their US numbers, so the first bag is still switch 6 and switch 5, not offered, keeps
     // what it held.

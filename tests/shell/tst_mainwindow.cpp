@@ -1118,7 +1118,7 @@ private Q_SLOTS:
         QCOMPARE(m_prompts.fileDialogs.last().folder, m_settings->jobsFolder());
         QFile csv(jobPath("Garage.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
-        QCOMPARE(csv.readAll().count("\r\n"), 1 + 3 + 4);
+        QCOMPARE(csv.readAll().count("\r\n"), 1 + 3 + 4 + 4); // headings, rows, summary, costs
         QVERIFY(m_window->isJobChanged()); // an export is no save
 
         m_prompts.fileNames = {jobPath("no such folder/Garage.csv")};
