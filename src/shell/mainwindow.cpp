@@ -10,6 +10,7 @@
 #include "jobdocument/jobexport.h"
 #include "jobdocument/recoverycopy.h"
 #include "jobdocument/storedinputs.h"
+#include "mixyourown/costmixture.h"
 #include "estimator/metricunits.h"
 #include "jobwidgets/jobtotalspanel.h"
 #include "jobwidgets/sectionentrypanel.h"
@@ -247,6 +248,7 @@ void MainWindow::startUp()
 
     // The prices, tax and truck limits go into the job as the command line's summary puts them.
     jobdocument::loadStoredInputs(*m_document, m_settings);
+    m_document->setCostMixtures(mixyourown::storedCostMixtures(m_settings));
     m_panel->wasteBox()->setText(jobdocument::storedWastePercent(m_settings));
     m_panel->setSizeOption(m_settings.read(settings::MeasurementInchesFeet).trimmed() == u"0" ? 0 : 1);
     showProgress(50);
@@ -529,10 +531,10 @@ void MainWindow::combineJobFile()
 // The estimate as every output draws it: the job's rows and totals, the list's column widths.
 printing::RenderReport MainWindow::estimateRender() const
 {
-    printing::EstimateReportSetup setup;
-    setup.summary = printing::estimateSummary(m_document->totals(), m_document->inputs());
-    setup.jobFileName = m_document->fileName();
-    setup.programIniFile = m_settings.programIniFile();
+    printing::EstimateReportSetup setup =
+        printing::estimateReportSetup(m_document->totals(), m_document->inputs(), m_document->costs(),
+                                      m_document->fileName(), m_settings.programIniFile());
+    setup.columnWidths.clear(); // the list's own widths, as shown
     for (int c = 0; c < jobModel().columnCount(); ++c)
         setup.columnWidths.append(m_list->view()->header()->sectionSize(c));
     setup.pixelsPerInch = logicalDpiX();
@@ -609,6 +611,8 @@ void MainWindow::showMixYourOwn()
                                         mixyourown::programPrinting(m_reports, m_printOptions, m_settings));
     window.setJobUnits(m_document->units().system);
     window.exec();
+    // The job is costed with the mixtures as the window left them in the user's file.
+    m_document->setCostMixtures(mixyourown::storedCostMixtures(m_settings));
 }
 
 } // namespace shell
