@@ -174,9 +174,26 @@ jobfiles::JobRecord JobDocument::jobRecord() const
     return job;
 }
 
+void JobDocument::setDetails(const JobDetails &details)
+{
+    JobDetails stored;
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        stored[i] = jobfiles::records::storableDetail(details[i]);
+    if (stored != m_details)
+        m_history.push(new DetailsEdit(*this, m_details, stored));
+}
+
+void JobDocument::applyDetails(const JobDetails &details)
+{
+    m_details = details;
+    Q_EMIT detailsChanged();
+    Q_EMIT changed();
+}
+
 void JobDocument::takeJobRecord(const jobfiles::JobRecord &job)
 {
-    m_details = job.details;
+    if (m_details != job.details)
+        applyDetails(job.details);
     applyUnits(job.units);
 }
 
@@ -309,7 +326,8 @@ void JobDocument::recalculateTotals()
 void JobDocument::newJob()
 {
     m_model.clear();
-    m_details = {};
+    if (m_details != JobDetails{})
+        applyDetails({});
     applyUnits(m_newJobUnits);
     // A new job shows empty result boxes until its next change.
     m_totals = {};

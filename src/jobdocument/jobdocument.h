@@ -85,6 +85,12 @@ public:
     void setMetricBags(const estimator::MetricBagSizes &bags);
     // The job's units and details as its file keeps them.
     jobfiles::JobRecord jobRecord() const;
+    // The estimate's details: customer, site, date, number and notes (jobfiles::JobRecord::Detail order).
+    using JobDetails = std::array<QString, jobfiles::JobRecord::DetailCount>;
+    const JobDetails &details() const { return m_details; }
+    // New details as one undo step that marks the job changed, each text as the file keeps it
+    // (cut to its length, `"` as `”`); nothing happens when they are the same.
+    void setDetails(const JobDetails &details);
     // The texts of the result boxes, and the bag boxes' tool tips.
     const estimator::JobTotals &totals() const { return m_totals; }
     // The job's cost three ways, worked out with the totals.
@@ -156,11 +162,13 @@ Q_SIGNALS:
     void modifiedChanged(bool modified);
     void fileNameChanged(const QString &fileName);
     void unitsChanged();
+    void detailsChanged();
 
 private:
     friend class JobEdit;
     void applyInput(JobInput which, const QString &text);
     void applyUnits(estimator::UnitSystem units);
+    void applyDetails(const JobDetails &details);
     void takeJobRecord(const jobfiles::JobRecord &job);
     void setFileName(const QString &path);
     void updateModified();
@@ -175,7 +183,7 @@ private:
     estimator::JobCosts m_costs;
     QList<estimator::CostMixture> m_costMixtures;
     estimator::UnitSystem m_newJobUnits = estimator::UnitSystem::US;
-    std::array<QString, jobfiles::JobRecord::DetailCount> m_details;
+    JobDetails m_details;
     QString m_fileName;
     bool m_modified = false;
     // Set when the job holds changes that no step of the history accounts for (a file read in part).

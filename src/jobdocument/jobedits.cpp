@@ -186,6 +186,11 @@ UnitsEdit::UnitsEdit(JobDocument &document, estimator::UnitSystem before, estima
 {
 }
 
+DetailsEdit::DetailsEdit(JobDocument &document, JobDocument::JobDetails before, JobDocument::JobDetails after)
+    : JobEdit(document, JobDocument::tr("Job Details"), true), m_before(std::move(before)), m_after(std::move(after))
+{
+}
+
 InputEdit::InputEdit(JobDocument &document, JobInput which, QString before, QString after)
     : JobEdit(document, inputStepName(which), false), m_which(which), m_before(std::move(before)),
       m_after(std::move(after))

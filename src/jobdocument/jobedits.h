@@ -22,6 +22,7 @@ protected:
     estimator::JobSectionModel &rows() { return m_document.m_model; }
     void applyInput(JobInput which, const QString &text) { m_document.applyInput(which, text); }
     void applyUnits(estimator::UnitSystem units) { m_document.applyUnits(units); }
+    void applyDetails(const JobDocument::JobDetails &details) { m_document.applyDetails(details); }
 
 private:
     JobDocument &m_document;
@@ -117,6 +118,19 @@ public:
 private:
     estimator::UnitSystem m_before;
     estimator::UnitSystem m_after;
+};
+
+// The estimate's customer, site, date, number and notes.
+class DetailsEdit final : public JobEdit
+{
+public:
+    DetailsEdit(JobDocument &document, JobDocument::JobDetails before, JobDocument::JobDetails after);
+    void redo() override { applyDetails(m_after); }
+    void undo() override { applyDetails(m_before); }
+
+private:
+    JobDocument::JobDetails m_before;
+    JobDocument::JobDetails m_after;
 };
 
 // The keystrokes into one price, tax or truck box, merged into one step until the box is left.

@@ -138,7 +138,7 @@ void appendJobRecord(QString &out, const JobRecord &job)
     appendQuoted(out, kJobRecordCode.toString());
     for (const QString &detail : job.details) {
         out += u',';
-        QString text = storableText(detail.left(DetailLength));
+        QString text = storableDetail(detail);
         text.replace(u'\n', QLatin1StringView("\r\n"));
         out += u'"';
         out += text;
@@ -431,6 +431,14 @@ QString storableText(const QString &text)
         }
     }
     return out;
+}
+
+QString storableDetail(const QString &text)
+{
+    QString detail = storableText(text.left(DetailLength));
+    detail.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
+    detail.replace(u'\r', u'\n');
+    return detail;
 }
 
 QString fileNumber(double value)

@@ -64,6 +64,8 @@ struct Damage
 // single quote would read as feet). Half of a broken surrogate pair becomes U+FFFD.
 // Apply it where text is typed to show the user at once what a save keeps.
 QString storableText(const QString &text);
+// A detail of the "J" record as it reads back: cut to its length, stored text, line breaks as "\n".
+QString storableDetail(const QString &text);
 
 // A number as the file writes it: '.', no grouping, no exponent, at most 15 significant
 // digits, no trailing zeros, no point for whole values; below 1 with the leading zero (0.5).

@@ -72,6 +72,15 @@ inline const Key CostStoneYard{QStringLiteral("Cost"), QStringLiteral("StoneYard
 inline const Key CostMixtureLabel{QStringLiteral("MYO"), QStringLiteral("CostMixture"), QStringLiteral("1 - 2 - 3")};
 // "1" prints under each row of the estimate how its figures were found.
 inline const Key PrintWorking{QStringLiteral("Print"), QStringLiteral("Working"), QStringLiteral("0")};
+// The contractor's letterhead on the estimate; Logo is the path of a PNG, JPEG or SVG image.
+inline const QString LetterheadSection = QStringLiteral("Letterhead");
+inline const Key LetterheadCompany{LetterheadSection, QStringLiteral("Company"), QString()};
+inline const Key LetterheadAddress1{LetterheadSection, QStringLiteral("Address1"), QString()};
+inline const Key LetterheadAddress2{LetterheadSection, QStringLiteral("Address2"), QString()};
+inline const Key LetterheadAddress3{LetterheadSection, QStringLiteral("Address3"), QString()};
+inline const Key LetterheadPhone{LetterheadSection, QStringLiteral("Phone"), QString()};
+inline const Key LetterheadEmail{LetterheadSection, QStringLiteral("Email"), QString()};
+inline const Key LetterheadLogo{LetterheadSection, QStringLiteral("Logo"), QString()};
 
 // The section under which the window placement and the printer choice are kept.
 inline const QString ProgramSection = QStringLiteral("Slabrook");

@@ -82,6 +82,11 @@ class JobDocumentTest : public QObject
     QTemporaryDir m_dir;
 
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    static QByteArray readAll(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     // The job the window starts with for the worked examples: tax 8, trucks 3 to 9 at 120, four bag prices.
     static void priceTheJob(JobDocument &job)
@@ -847,6 +852,57 @@ private Q_SLOTS:
         job.undo();
         QCOMPARE(job.units().system, UnitSystem::Metric);
         QCOMPARE(job.input(JobInput::TruckMaximum), QStringLiteral("7"));
+    }
+
+    // The estimate's details are one undo step that marks the job changed; they reopen as saved
+    // (a quote as ”), a combine keeps the open job's, and a new job has none.
+    void detailsThroughTheJobsLife()
+    {
+        JobDocument job;
+        job.addSection(slab(QStringLiteral("walk"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("3"),
+                            QStringLiteral("4")));
+        const QString plainFile = path("no-details.cej");
+        QVERIFY(job.saveAs(plainFile).isEmpty());
+        const QByteArray plainBytes = readAll(plainFile);
+        QVERIFY(!plainBytes.startsWith("\"J\""));
+
+        JobDocument::JobDetails details;
+        details[jobfiles::JobRecord::CustomerName] = u"Ana \"Nena\" Peña, Jr."_s;
+        details[jobfiles::JobRecord::CustomerAddress] = u"12 Elm St\r\nSpringfield"_s;
+        details[jobfiles::JobRecord::Date] = u"2026-12-16"_s;
+        details[jobfiles::JobRecord::Notes] = u"Net 30.\nPrices hold for 30 days."_s;
+        QSignalSpy detailsChanged(&job, &JobDocument::detailsChanged);
+        job.setDetails(details);
+        QCOMPARE(detailsChanged.size(), 1);
+        QVERIFY(job.isModified());
+        QCOMPARE(job.undoStack().undoText(), u"Job Details"_s);
+        QCOMPARE(job.details()[jobfiles::JobRecord::CustomerName], u"Ana \u201DNena\u201D Peña, Jr."_s);
+        QCOMPARE(job.details()[jobfiles::JobRecord::CustomerAddress], u"12 Elm St\nSpringfield"_s);
+        job.setDetails(job.details());
+        QCOMPARE(job.undoStack().count(), 2); // the same details are no step
+
+        const QString detailsFile = path("details.cej");
+        QVERIFY(job.saveAs(detailsFile).isEmpty());
+        JobDocument reopened;
+        QVERIFY(reopened.open(detailsFile).ok());
+        QCOMPARE(reopened.details(), job.details());
+        QVERIFY(!reopened.isModified());
+
+        JobDocument other;
+        JobDocument::JobDetails otherDetails;
+        otherDetails[jobfiles::JobRecord::CustomerName] = u"Bo"_s;
+        other.setDetails(otherDetails);
+        QVERIFY(other.combine(detailsFile).ok());
+        QCOMPARE(other.details(), otherDetails);
+
+        job.undo();
+        QCOMPARE(job.details(), JobDocument::JobDetails{});
+        QVERIFY(job.saveAs(plainFile).isEmpty());
+        QCOMPARE(readAll(plainFile), plainBytes); // no details: written as before there were any
+        job.redo();
+        QCOMPARE(job.details(), reopened.details());
+        job.newJob();
+        QCOMPARE(job.details(), JobDocument::JobDetails{});
     }
 
     // The costs follow the rows and every cost box, each box's edit one undo step; the shared
