@@ -4,6 +4,7 @@
 #include "jobcommands.h"
 
 #include "printing/estimatereport.h"
+#include "printing/jobreportsetup.h"
 #include "jobdocument/jobdocument.h"
 #include "jobdocument/jobexport.h"
 #include "jobdocument/jobsummary.h"
@@ -26,12 +27,6 @@
 
 namespace app {
 namespace {
-
-printing::EstimateReportSetup reportSetup(const jobdocument::JobDocument &job, const settings::SettingsStore &store)
-{
-    return printing::estimateReportSetup(job.totals(), job.inputs(), job.costs(), job.fileName(),
-                                         store.programIniFile());
-}
 
 // The stored printer choice; without `askService` as far as it is known without the print service.
 printing::RecalledChoice storedChoice(const settings::SettingsStore &store, bool askService)
@@ -110,7 +105,7 @@ int exportJobPdf(const QString &jobFile, const QString &pdfFile, const settings:
         options.load(store);
         return printing::exportPdf(pdfFile, printing::estimateReportTitle(job.fileName()),
                                    printing::pageSetupOf(storedChoice(store, false).printer),
-                                   printing::estimateRenderer(job.model(), reportSetup(job, store), options));
+                                   printing::estimateRenderer(job.model(), printing::jobReportSetup(job, store), options));
     });
 }
 
@@ -151,7 +146,7 @@ int printJob(const QString &jobFile, const QString &printerName, const settings:
             printing::PrintOptions options;
             options.load(store);
             printing::CupsPrintSurface surface(check.printer, printing::estimateReportTitle(job.fileName()), server);
-            if (!printing::estimateRenderer(job.model(), reportSetup(job, store), options)(surface))
+            if (!printing::estimateRenderer(job.model(), printing::jobReportSetup(job, store), options)(surface))
                 return surface.lastError().isEmpty()
                     ? QCoreApplication::translate("app", "The report could not be printed.")
                     : surface.lastError();

@@ -96,16 +96,17 @@ qreal paintLetterhead(QPainter &painter, const QRectF &area, const Letterhead &l
     return std::min(layout.height * dpi, area.height() > 0 ? area.height() : layout.height * dpi);
 }
 
-void drawLetterhead(PrintSurface &surface, double top, const LetterheadLayout &layout, const LetterheadLogo &logo)
+void drawLetterhead(PrintSurface &surface, const QPointF &origin, const LetterheadLayout &layout,
+                    const LetterheadLogo &logo)
 {
     if (!layout.logo.isEmpty() && logo.ok())
-        surface.drawImage(layout.logo.translated(0, top), logo.image);
+        surface.drawImage(layout.logo.translated(origin), logo.image);
     surface.setFontName(LetterheadFamily);
     for (const LetterheadText &line : layout.texts) {
         surface.setFontSize(line.points);
         surface.setBold(line.bold);
-        surface.setCurrentY(top + line.at.y());
-        surface.setCurrentX(line.at.x());
+        surface.setCurrentY(origin.y() + line.at.y());
+        surface.setCurrentX(origin.x() + line.at.x());
         surface.printText(line.text);
     }
 }

@@ -45,8 +45,9 @@ LetterheadLayout layoutLetterhead(const Letterhead &letterhead, const Letterhead
 // used. Every text is drawn as plain text. Nothing is drawn outside `area`.
 qreal paintLetterhead(QPainter &painter, const QRectF &area, const Letterhead &letterhead, const LetterheadLogo &logo);
 
-// Draws a laid-out letterhead and its logo on a report's surface with its top at `top` inches;
-// the surface's font is left changed.
-void drawLetterhead(PrintSurface &surface, double top, const LetterheadLayout &layout, const LetterheadLogo &logo);
+// Draws a laid-out letterhead and its logo on a report's surface with its top-left corner at
+// `origin` (inches); the surface's font is left changed.
+void drawLetterhead(PrintSurface &surface, const QPointF &origin, const LetterheadLayout &layout,
+                    const LetterheadLogo &logo);
 
 } // namespace printing
