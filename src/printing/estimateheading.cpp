@@ -52,7 +52,7 @@ double drawFirstPage(PrintSurface &s, const EstimateHeading &heading)
 {
     const double right = s.printableWidth() - Margin;
     double y = 0;
-    const LetterheadLayout letterhead = layoutLetterhead(heading.letterhead, heading.logo, right - Margin);
+    const LetterheadLayout letterhead = layoutLetterhead(heading.letterhead, heading.logo, right - Margin, surfaceMeasure(s));
     if (letterhead.height > 0) {
         drawLetterhead(s, QPointF(Margin, 0), letterhead, heading.logo);
         y = letterhead.height + LetterheadToRule;
