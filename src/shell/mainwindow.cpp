@@ -12,6 +12,7 @@
 #include "jobdocument/storedinputs.h"
 #include "mixyourown/costmixture.h"
 #include "estimator/metricunits.h"
+#include "jobwidgets/jobcostspanel.h"
 #include "jobwidgets/jobtotalspanel.h"
 #include "jobwidgets/sectionentrypanel.h"
 #include "formplacement.h"
@@ -41,6 +42,7 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -72,8 +74,21 @@ MainWindow::MainWindow(settings::SettingsStore &settings, platform::Prompts &pro
     listActions.likePrint = {m_actions.printPreview, m_actions.exportPdf, m_actions.exportCsv, m_actions.copy};
     m_list = new jobwidgets::JobSectionList(*m_document, *m_panel, listActions, m_prompts, central);
     layout->addWidget(m_list, 1);
-    m_totals = new jobwidgets::JobTotalsPanel(*m_document, central);
-    layout->addWidget(m_totals);
+    // The costs share the totals' place, so the job list keeps its room in a small window.
+    m_figures = new QTabWidget(central);
+    m_figures->setObjectName(QStringLiteral("tabFigures"));
+    m_figures->setDocumentMode(true);
+    m_figures->setTabBarAutoHide(true);
+    m_figures->setTabPosition(QTabWidget::West);
+    m_totals = new jobwidgets::JobTotalsPanel(*m_document, m_figures);
+    m_figures->addTab(m_totals, tr("&Totals"));
+    m_costs = new jobwidgets::JobCostsPanel(*m_document, m_figures);
+    m_figures->addTab(m_costs, tr("Co&sts"));
+    // The tab tells the cheapest way while the totals are in front.
+    const auto tellCheapest = [this](const QString &text) { m_figures->setTabToolTip(m_figures->indexOf(m_costs), text); };
+    tellCheapest(m_costs->cheapestText());
+    connect(m_costs, &jobwidgets::JobCostsPanel::cheapestChanged, this, tellCheapest);
+    layout->addWidget(m_figures);
     m_panel->onShapeLayoutApplied = [this] { m_document->recalculateTotals(); };
     connect(m_document, &jobdocument::JobDocument::unitsChanged, this, &MainWindow::showJobUnits);
     setCentralWidget(central);
@@ -141,6 +156,7 @@ void MainWindow::connectCommands()
     connect(a.printOptions, &QAction::triggered, this, &MainWindow::showPrintOptions);
     connect(a.printerSetup, &QAction::triggered, this, &MainWindow::showPrinterSetup);
     connect(a.mixYourOwn, &QAction::triggered, this, &MainWindow::showMixYourOwn);
+    connect(a.viewCosts, &QAction::toggled, this, &MainWindow::showCostsPanel);
 
     connect(a.add, &QAction::triggered, m_list, &jobwidgets::JobSectionList::addSection);
     connect(a.remove, &QAction::triggered, m_list, &jobwidgets::JobSectionList::removeSection);
@@ -194,6 +210,14 @@ void MainWindow::connectUndoHistory()
             [this, caption](const QString &step) { caption(m_actions.redo, tr("R&edo"), step); });
     connect(m_actions.undo, &QAction::triggered, m_document, &jobdocument::JobDocument::undo);
     connect(m_actions.redo, &QAction::triggered, m_document, &jobdocument::JobDocument::redo);
+}
+
+// Asked for, the costs come into sight; put away, the totals take their place again.
+void MainWindow::showCostsPanel(bool shown)
+{
+    m_figures->setTabVisible(m_figures->indexOf(m_costs), shown);
+    if (shown)
+        m_figures->setCurrentWidget(m_costs);
 }
 
 void MainWindow::showSettingsWindow()

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QHeaderView>
 #include <QTimer>
 #include <QDialog>
@@ -117,6 +118,28 @@ class MainWindowTest : public QObject
     }
     int tabOf(int shapeCode) const { return int(estimator::shapeByCode(shapeCode) - estimator::shapes().data()); }
     // Where the tests' pictures are kept for people to look at.
+    // Every control in sight inside the window and at least as large as it needs to be, the tab
+    // bars showing each tab whole, not behind scroll arrows.
+    bool looksWhole()
+    {
+        const QRect window = m_window->rect();
+        for (QWidget *control : m_window->findChildren<QWidget *>()) {
+            const bool named = qobject_cast<QLineEdit *>(control) || qobject_cast<QLabel *>(control)
+                               || qobject_cast<QPushButton *>(control) || qobject_cast<QRadioButton *>(control)
+                               || qobject_cast<QComboBox *>(control) || qobject_cast<QTabBar *>(control)
+                               || control == list();
+            if (!named || !control->isVisible())
+                continue;
+            const QRect at(control->mapTo(m_window.get(), QPoint()), control->size());
+            const QSize needed = qobject_cast<QTabBar *>(control) ? control->sizeHint() : control->minimumSizeHint();
+            if (!window.contains(at) || at.height() < needed.height() || at.width() < needed.width()) {
+                qWarning() << control->objectName() << at << "needs" << needed;
+                return false;
+            }
+        }
+        return true;
+    }
+
     static QString outputFolder()
     {
         QString folder = qEnvironmentVariable("SLABROOK_TEST_OUTPUT");
@@ -357,33 +380,22 @@ private Q_SLOTS:
         QStringList shapes;
         for (const estimator::Shape &shape : estimator::shapes())
             shapes << QLatin1StringView(shape.word);
+        auto *figures = child<QTabWidget>("tabFigures");
         for (int shape = 0; shape < shapes.size(); ++shape) {
             child<QTabBar>("tbsType")->setCurrentIndex(shape); // the captions change with the shape
-            QCoreApplication::processEvents();
-            const QString png = QDir(outputFolder()).filePath(u"main-window-minimum-" + (metric ? u"metric-"_s : QString())
-                                                              + shapes[shape] + u".png");
-            QVERIFY(m_window->grab().save(png));
-
-            const QRect window = m_window->rect();
-            for (QWidget *control : m_window->findChildren<QWidget *>()) {
-                const bool named = qobject_cast<QLineEdit *>(control) || qobject_cast<QLabel *>(control)
-                                   || qobject_cast<QPushButton *>(control) || qobject_cast<QRadioButton *>(control)
-                                   || qobject_cast<QTabBar *>(control) || control == list();
-                if (!named || !control->isVisible())
-                    continue;
-                const QRect at(control->mapTo(m_window.get(), QPoint()), control->size());
-                // The tab bar shows every tab whole, not behind scroll arrows.
-                const QSize needed = qobject_cast<QTabBar *>(control) ? control->sizeHint() : control->minimumSizeHint();
-                const QByteArray what = shapes[shape].toUtf8() + ": " + control->objectName().toUtf8() + " at "
-                                        + QByteArray::number(at.x()) + ',' + QByteArray::number(at.y()) + ' '
-                                        + QByteArray::number(at.width()) + 'x' + QByteArray::number(at.height());
-                QVERIFY2(window.contains(at), what.constData());
-                QVERIFY2(at.height() >= needed.height(), what.constData());
-                QVERIFY2(at.width() >= needed.width(), what.constData());
+            for (int tab = 0; tab < figures->count(); ++tab) {
+                figures->setCurrentIndex(tab);
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+                const QString png = QDir(outputFolder()).filePath(u"main-window-minimum-" + (metric ? u"metric-"_s : QString())
+                                                                  + shapes[shape] + (tab ? u"-costs"_s : QString()) + u".png");
+                QVERIFY(m_window->grab().save(png));
+                const QByteArray where = shapes[shape].toUtf8() + ", tab " + QByteArray::number(tab);
+                QVERIFY2(looksWhole(), where.constData());
             }
             const QRect thirdRow = list()->visualRect(model().index(2, 0));
             QVERIFY(thirdRow.isValid());
-            QVERIFY(list()->viewport()->rect().contains(thirdRow));
+            QVERIFY2(list()->viewport()->rect().contains(thirdRow), qPrintable(shapes[shape]));
         }
     }
 
