@@ -84,10 +84,8 @@ MainWindow::MainWindow(settings::SettingsStore &settings, platform::Prompts &pro
     m_figures->addTab(m_totals, tr("&Totals"));
     m_costs = new jobwidgets::JobCostsPanel(*m_document, m_figures);
     m_figures->addTab(m_costs, tr("Co&sts"));
-    // The tab tells the cheapest way while the totals are in front.
-    const auto tellCheapest = [this](const QString &text) { m_figures->setTabToolTip(m_figures->indexOf(m_costs), text); };
     tellCheapest(m_costs->cheapestText());
-    connect(m_costs, &jobwidgets::JobCostsPanel::cheapestChanged, this, tellCheapest);
+    connect(m_costs, &jobwidgets::JobCostsPanel::cheapestChanged, this, &MainWindow::tellCheapest);
     layout->addWidget(m_figures);
     m_panel->onShapeLayoutApplied = [this] { m_document->recalculateTotals(); };
     connect(m_document, &jobdocument::JobDocument::unitsChanged, this, &MainWindow::showJobUnits);
@@ -212,12 +210,28 @@ void MainWindow::connectUndoHistory()
     connect(m_actions.redo, &QAction::triggered, m_document, &jobdocument::JobDocument::redo);
 }
 
+// The costs tab tells the cheapest way while the totals are in front.
+void MainWindow::tellCheapest(const QString &text)
+{
+    const int at = m_figures->indexOf(m_costs);
+    if (at >= 0)
+        m_figures->setTabToolTip(at, text);
+}
+
 // Asked for, the costs come into sight; put away, the totals take their place again.
 void MainWindow::showCostsPanel(bool shown)
 {
-    m_figures->setTabVisible(m_figures->indexOf(m_costs), shown);
-    if (shown)
+    // Taken out rather than hidden, so the tab bar goes with it.
+    const int at = m_figures->indexOf(m_costs);
+    if (!shown && at >= 0) {
+        m_figures->removeTab(at);
+        m_costs->hide();
+    } else if (shown) {
+        if (at < 0)
+            m_figures->addTab(m_costs, tr("Co&sts"));
         m_figures->setCurrentWidget(m_costs);
+    }
+    tellCheapest(m_costs->cheapestText());
 }
 
 void MainWindow::showSettingsWindow()
@@ -280,6 +294,7 @@ void MainWindow::startUp()
 
     tellIfSettingsFileUnusable();
     formplacement::restore(*this, m_settings);
+    m_actions.viewCosts->setChecked(m_settings.read(settings::ShowCosts).trimmed() != u"0");
     showJobFileName(m_document->fileName());
     showProgress(100);
     m_splash = nullptr; // it closes itself when its time is up
@@ -337,6 +352,7 @@ void MainWindow::shutDown()
         // Another program may have changed what this one only shows: that change stands.
         const settings::SettingsStore::ChangesOnly changesOnly(m_settings);
         formplacement::save(*this, m_settings);
+        m_settings.write(settings::ShowCosts, m_actions.viewCosts->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         m_recentFiles.save(m_settings);
         saveSessionSettings();
         m_settings.write(settings::SplashOnOff, QString::number(m_splashFlag));

@@ -112,6 +112,7 @@ private:
     void showJobFileName(const QString &path);
     void showJobUnits();
     void showCostsPanel(bool shown);
+    void tellCheapest(const QString &text);
     void chooseUnits(estimator::UnitSystem units);
     void showSettingsWindow();
     void refreshRecentFilesMenu();
