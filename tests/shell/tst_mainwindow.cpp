@@ -202,18 +202,33 @@ private Q_SLOTS:
         m_settings->write(settings::TaxPercent, QStringLiteral("  7.5  "));
         m_settings->write(settings::MeasurementInchesFeet, QStringLiteral("x"));
         m_settings->write(settings::CostBagForty, QStringLiteral("3.50"));
+        m_settings->write(settings::CostSandYard, QStringLiteral("38"));
+        m_settings->write(settings::CostMixtureLabel, QStringLiteral("1 - 3 - 3"));
         openWindow();
         QCOMPARE(text("txtTax"), QStringLiteral("7.5"));
         QVERIFY(child<QRadioButton>("optIOF(1)")->isChecked());
         QCOMPARE(text("txtP40"), QStringLiteral("3.50"));
+        QCOMPARE(text("txtSandYard"), QStringLiteral("38"));
+        QCOMPARE(text("txtOrderIncrement"), QStringLiteral("0.25"));
+        QCOMPARE(child<QComboBox>("cboCostMixture")->currentText(), QStringLiteral("1 - 3 - 3"));
 
         type("txtTax", QStringLiteral("8"));
         type("txtWaste", QStringLiteral("9"));
+        type("txtDeliveryFee", QStringLiteral("125"));
+        type("txtOrderIncrement", QStringLiteral("0.5"));
         child<QRadioButton>("optIOF(0)")->click();
+        action("mnuViewCosts")->trigger();
         QVERIFY(m_window->close());
         QCOMPARE(m_settings->read(settings::TaxPercent), QStringLiteral("8"));
         QCOMPARE(m_settings->read(settings::MeasurementInchesFeet), QStringLiteral("0"));
         QCOMPARE(m_settings->read(settings::WastePercent), QStringLiteral("5")); // only the Settings window writes it
+        QCOMPARE(m_settings->read(settings::CostDeliveryFee), QStringLiteral("125"));
+        QCOMPARE(m_settings->read(settings::CostOrderIncrement), QStringLiteral("0.5"));
+        QCOMPARE(m_settings->read(settings::ShowCosts), QStringLiteral("0"));
+        openWindow();
+        QVERIFY(!action("mnuViewCosts")->isChecked());
+        QCOMPARE(child<QTabWidget>("tabFigures")->count(), 1);
+        QCOMPARE(text("txtDeliveryFee"), QStringLiteral("125"));
     }
 
     void quantityIsAlwaysAWholeNumber_data()
