@@ -2410,7 +2410,7 @@ Restore them? (No discards them.)</source>
         <translation>Unidades</translation>
     </message>
     <message>
-        <source>&amp;Totals</source>
+        <source>Tot&amp;als</source>
         <translation>&amp;Totales</translation>
     </message>
     <message>

@@ -81,7 +81,7 @@ MainWindow::MainWindow(settings::SettingsStore &settings, platform::Prompts &pro
     m_figures->setTabBarAutoHide(true);
     m_figures->setTabPosition(QTabWidget::West);
     m_totals = new jobwidgets::JobTotalsPanel(*m_document, m_figures);
-    m_figures->addTab(m_totals, tr("&Totals"));
+    m_figures->addTab(m_totals, tr("Tot&als"));
     m_costs = new jobwidgets::JobCostsPanel(*m_document, m_figures);
     m_figures->addTab(m_costs, tr("Co&sts"));
     tellCheapest(m_costs->cheapestText());
