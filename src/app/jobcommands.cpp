@@ -4,7 +4,6 @@
 #include "jobcommands.h"
 
 #include "printing/estimatereport.h"
-#include "printing/jobreportsetup.h"
 #include "jobdocument/jobdocument.h"
 #include "jobdocument/jobexport.h"
 #include "jobdocument/jobsummary.h"
@@ -27,6 +26,13 @@
 
 namespace app {
 namespace {
+
+// The estimate as the window prints it: the job's figures and details, the stored letterhead.
+printing::EstimateReportSetup reportSetup(const jobdocument::JobDocument &job, const settings::SettingsStore &store)
+{
+    return printing::estimateReportSetup(job.totals(), job.inputs(), job.costs(), job.fileName(), store,
+                                         printing::estimateDetails(job.details()));
+}
 
 // A letterhead logo that could not be read is left out of the report, which is still made.
 void tellLogoLeftOut(const printing::EstimateReportSetup &setup, QTextStream &err)
@@ -111,7 +117,7 @@ int exportJobPdf(const QString &jobFile, const QString &pdfFile, const settings:
             return refusal;
         printing::PrintOptions options;
         options.load(store);
-        const printing::EstimateReportSetup setup = printing::jobReportSetup(job, store);
+        const printing::EstimateReportSetup setup = reportSetup(job, store);
         const QString error = printing::exportPdf(pdfFile, printing::estimateReportTitle(job.fileName()),
                                                   printing::pageSetupOf(storedChoice(store, false).printer),
                                                   printing::estimateRenderer(job.model(), setup, options));
@@ -158,7 +164,7 @@ int printJob(const QString &jobFile, const QString &printerName, const settings:
             printing::PrintOptions options;
             options.load(store);
             printing::CupsPrintSurface surface(check.printer, printing::estimateReportTitle(job.fileName()), server);
-            const printing::EstimateReportSetup setup = printing::jobReportSetup(job, store);
+            const printing::EstimateReportSetup setup = reportSetup(job, store);
             if (!printing::estimateRenderer(job.model(), setup, options)(surface))
                 return surface.lastError().isEmpty()
                     ? QCoreApplication::translate("app", "The report could not be printed.")

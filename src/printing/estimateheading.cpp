@@ -123,6 +123,11 @@ bool EstimateDetails::isEmpty() const
     return true;
 }
 
+EstimateDetails estimateDetails(const std::array<QString, 6> &d)
+{
+    return {d[0], d[1], d[2], d[3], d[4], d[5]};
+}
+
 EstimateHeading estimateHeading(const Letterhead &letterhead, const EstimateDetails &details)
 {
     return {letterhead, loadLetterheadLogo(letterhead.logo), details};

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace printing {
 
 // The estimate's details as the job keeps them; line breaks as "\n".
@@ -25,6 +27,10 @@ struct EstimateDetails
 
     bool isEmpty() const;
 };
+
+// The details from the job's own six texts, in the order its file keeps them: customer name,
+// customer address, site, date, estimate number, notes.
+EstimateDetails estimateDetails(const std::array<QString, 6> &jobDetails);
 
 // Who the estimate is from and for. Empty, the report keeps its plain title.
 struct EstimateHeading

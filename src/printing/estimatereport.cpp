@@ -378,6 +378,15 @@ EstimateReportSetup estimateReportSetup(const JobTotals &totals, const JobTotals
     return setup;
 }
 
+EstimateReportSetup estimateReportSetup(const JobTotals &totals, const JobTotalsInputs &inputs, const JobCosts &costs,
+                                        const QString &jobFileName, const settings::SettingsStore &store,
+                                        const EstimateDetails &details)
+{
+    EstimateReportSetup setup = estimateReportSetup(totals, inputs, costs, jobFileName, store.programIniFile());
+    setup.heading = estimateHeading(readLetterhead(store), details);
+    return setup;
+}
+
 RenderReport estimateRenderer(const JobSectionModel &lsvJS, EstimateReportSetup setup, PrintOptions options)
 {
     return [&lsvJS, setup = std::move(setup), options](PrintSurface &surface) {

@@ -20,6 +20,7 @@
 #include <optional>
 
 namespace estimator { class JobSectionModel; }
+namespace settings { class SettingsStore; }
 
 namespace printing {
 
@@ -127,6 +128,11 @@ struct EstimateReportSetup
 EstimateReportSetup estimateReportSetup(const estimator::JobTotals &totals, const estimator::JobTotalsInputs &inputs,
                                         const estimator::JobCosts &costs, const QString &jobFileName,
                                         const QString &programIniFile);
+// The same for the estimate a customer is handed, as the window and the command line print it:
+// with the job's details and the letterhead kept in `store`, its logo loaded.
+EstimateReportSetup estimateReportSetup(const estimator::JobTotals &totals, const estimator::JobTotalsInputs &inputs,
+                                        const estimator::JobCosts &costs, const QString &jobFileName,
+                                        const settings::SettingsStore &store, const EstimateDetails &details);
 
 // Draws the whole report, the job list followed by its summary lines, then the costs and inputs
 // blocks when the setup has costs, on `surface` in the surface's orientation. With a heading,

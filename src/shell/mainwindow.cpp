@@ -3,7 +3,7 @@
 
 #include "mainwindow.h"
 
-#include "printing/jobreportsetup.h"
+#include "printing/estimatereport.h"
 #include "jobwidgets/jobsectionlist.h"
 #include "estimator/jobsectionmodel.h"
 #include "jobdocument/jobdocument.h"
@@ -571,7 +571,10 @@ void MainWindow::combineJobFile()
 // The estimate as every output draws it: the job's rows and totals, the list's column widths.
 printing::RenderReport MainWindow::estimateRender() const
 {
-    printing::EstimateReportSetup setup = printing::jobReportSetup(*m_document, m_settings);
+    printing::EstimateReportSetup setup =
+        printing::estimateReportSetup(m_document->totals(), m_document->inputs(), m_document->costs(),
+                                      m_document->fileName(), m_settings,
+                                      printing::estimateDetails(m_document->details()));
     setup.columnWidths.clear(); // the list's own widths, as shown
     for (int c = 0; c < jobModel().columnCount(); ++c)
         setup.columnWidths.append(m_list->view()->header()->sectionSize(c));
