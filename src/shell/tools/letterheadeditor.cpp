@@ -125,11 +125,6 @@ printing::Letterhead LetterheadEditor::letterhead() const
     return letterhead;
 }
 
-QString LetterheadEditor::logoError() const
-{
-    return m_logoError->isVisibleTo(this) ? m_logoError->text() : QString();
-}
-
 void LetterheadEditor::browseLogo()
 {
     platform::Prompts::FileDialog dialog;
@@ -173,8 +168,7 @@ void LetterheadEditor::loadLogo()
 
 void LetterheadEditor::showLetterhead()
 {
-    printing::Letterhead shown = letterhead();
-    m_preview->setLetterhead(shown);
+    m_preview->setLetterhead(letterhead());
 }
 
 } // namespace shell::tools

@@ -30,8 +30,6 @@ public:
 
     void setLetterhead(const printing::Letterhead &letterhead);
     printing::Letterhead letterhead() const;
-    // Why the logo cannot be printed; empty when there is none or it can be.
-    QString logoError() const;
 
 private:
     QLineEdit *textBox(const char *name);
