@@ -990,8 +990,14 @@ private Q_SLOTS:
         QCOMPARE(jobDetails->text(), u"Job &Details..."_s);
         QVERIFY(m_window->actions().fileMenu->actions().contains(jobDetails));
 
-        // Runs `edit` on the dialog once it shows, then clicks `button`.
-        const auto inDialog = [this, jobDetails](const std::function<void(QDialog &)> &edit, const char *button) {
+        // Runs `edit` on the dialog once it shows, then clicks `button`; opened from the menu, or
+        // by its shortcut typed in a box of the window.
+        const auto inDialog = [this, jobDetails](const std::function<void(QDialog &)> &edit, const char *button,
+                                                 bool byShortcut = false) {
+            if (byShortcut) {
+                m_window->activateWindow(); // no window manager gives it back after a dialog
+                QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+            }
             bool seen = false;
             QTimer::singleShot(0, this, [&] {
                 auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -1001,7 +1007,13 @@ private Q_SLOTS:
                 edit(*dialog);
                 dialog->findChild<QPushButton *>(QLatin1StringView(button))->click();
             });
-            jobDetails->trigger();
+            if (byShortcut) {
+                QLineEdit *box = child("txtLength");
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+            } else {
+                jobDetails->trigger();
+            }
             QVERIFY(seen);
         };
         const auto typeInto = [](QDialog &dialog, const Details &details) {
@@ -1020,6 +1032,7 @@ private Q_SLOTS:
         };
 
         m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         const int steps = m_window->document().undoStack().count();
         inDialog([&](QDialog &dialog) {
             typeInto(dialog, typed);
@@ -1051,7 +1064,7 @@ private Q_SLOTS:
         QVERIFY(!m_window->isJobChanged());
 
         // Cancel leaves the job as it was, whatever was typed.
-        inDialog([&](QDialog &dialog) { typeInto(dialog, Details{u"Someone else"_s}); }, "cmdCancel");
+        inDialog([&](QDialog &dialog) { typeInto(dialog, Details{u"Someone else"_s}); }, "cmdCancel", true);
         QCOMPARE(m_window->document().details(), expected);
         QVERIFY(!m_window->isJobChanged());
 
