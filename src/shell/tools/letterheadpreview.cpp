@@ -47,7 +47,7 @@ void LetterheadPreview::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF page = QRectF(rect()).adjusted(4, 4, -4, 0);
-    painter.fillRect(page.translated(2, 2), palette().color(QPalette::Shadow));
+    painter.fillRect(page.translated(2, 2), QColor(0, 0, 0, 40));
     painter.fillRect(page, Qt::white);
     painter.setPen(QColor(0xb0, 0xb0, 0xb0));
     painter.drawRect(page.adjusted(0, 0, -0.5, 0));
