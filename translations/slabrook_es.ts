@@ -252,6 +252,35 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
     </message>
 </context>
 <context>
+    <name>estimator::CostsSummary</name>
+    <message>
+        <source>%1 bags of %2</source>
+        <extracomment>The count of bags of the best priced size: &quot;59.0 bags of #80 lbs&quot;</extracomment>
+        <translation>%1 bolsas de %2</translation>
+    </message>
+    <message>
+        <source>%1 in 1 load</source>
+        <translation>%1 en 1 carga</translation>
+    </message>
+    <message>
+        <source>%1 in %2 loads</source>
+        <translation>%1 en %2 cargas</translation>
+    </message>
+    <message>
+        <source>Delivery %1, short load %2</source>
+        <translation>Entrega %1, carga corta %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 bags of cement</source>
+        <extracomment>The mixture&apos;s ratio and its 94 lb bags of cement: &quot;1 - 2 - 3: 10 bags of cement&quot;</extracomment>
+        <translation>%1: %2 bolsas de cemento</translation>
+    </message>
+    <message>
+        <source>%1 yd³ sand, %2 yd³ stone</source>
+        <translation>%1 yd³ de arena, %2 yd³ de piedra</translation>
+    </message>
+</context>
+<context>
     <name>estimator::JobCosts</name>
     <message>
         <source>No bag price</source>
@@ -264,10 +293,6 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
     <message>
         <source>The order increment must be above 0</source>
         <translation>El incremento de pedido debe ser mayor que 0</translation>
-    </message>
-    <message>
-        <source>Mixing your own is worked out in US jobs only</source>
-        <translation>La mezcla propia solo se calcula en trabajos de EE. UU.</translation>
     </message>
     <message>
         <source>The mixture %1 is not in the Mix Your Own table</source>
@@ -288,6 +313,10 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
     <message>
         <source>The cost is beyond what can be shown</source>
         <translation>El costo supera lo que se puede mostrar</translation>
+    </message>
+    <message>
+        <source>Mixing your own is offered in US jobs only</source>
+        <translation>Hacer su propia mezcla solo se ofrece en trabajos en unidades de EE. UU.</translation>
     </message>
 </context>
 <context>
@@ -764,7 +793,7 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
     </message>
     <message>
         <source>Job Details</source>
-        <translation>Detalles del trabajo</translation>
+        <translation>Datos del trabajo</translation>
     </message>
 </context>
 <context>
@@ -917,10 +946,123 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
     </message>
 </context>
 <context>
+    <name>jobwidgets::JobCostsPanel</name>
+    <message>
+        <source>Premixed Bags</source>
+        <translation>En bolsas</translation>
+    </message>
+    <message>
+        <source>Bag prices are set
+with the totals.</source>
+        <translation>Los precios de bolsa
+están en los totales.</translation>
+    </message>
+    <message>
+        <source>Ready-Mix</source>
+        <translation>Premezclado</translation>
+    </message>
+    <message>
+        <source>Fee/Load</source>
+        <translation>Por carga</translation>
+    </message>
+    <message>
+        <source>Delivery fee for each truck load</source>
+        <translation>Tarifa de entrega por cada carga de camión</translation>
+    </message>
+    <message>
+        <source>Short Fee</source>
+        <translation>Recargo</translation>
+    </message>
+    <message>
+        <source>Fee for an order below the short-load size</source>
+        <translation>Tarifa de un pedido menor que la carga corta</translation>
+    </message>
+    <message>
+        <source>Mix Your Own</source>
+        <translation>Haga su propia mezcla</translation>
+    </message>
+    <message>
+        <source>The Mix Your Own mixture, by its ratio of cement, sand and stone</source>
+        <translation>La mezcla de Haga su propia mezcla, por su proporción de cemento, arena y piedra</translation>
+    </message>
+    <message>
+        <source>Cement</source>
+        <translation>Cemento</translation>
+    </message>
+    <message>
+        <source>Price of a 94 lb bag of cement</source>
+        <translation>Precio de una bolsa de cemento de 94 lb</translation>
+    </message>
+    <message>
+        <source>Sand yd³</source>
+        <translation>Arena yd³</translation>
+    </message>
+    <message>
+        <source>Price of sand per cubic yard</source>
+        <translation>Precio de la arena por yarda cúbica</translation>
+    </message>
+    <message>
+        <source>Stone yd³</source>
+        <translation>Piedra yd³</translation>
+    </message>
+    <message>
+        <source>Price of stone per cubic yard</source>
+        <translation>Precio de la piedra por yarda cúbica</translation>
+    </message>
+    <message>
+        <source>Mixture</source>
+        <translation>Mezcla</translation>
+    </message>
+    <message>
+        <source>Step m³</source>
+        <translation>Paso m³</translation>
+    </message>
+    <message>
+        <source>Step yd³</source>
+        <translation>Paso yd³</translation>
+    </message>
+    <message>
+        <source>Ready-mix is ordered in steps of this many cubic metres</source>
+        <translation>El premezclado se pide en pasos de estos metros cúbicos</translation>
+    </message>
+    <message>
+        <source>Ready-mix is ordered in steps of this many cubic yards</source>
+        <translation>El premezclado se pide en pasos de estas yardas cúbicas</translation>
+    </message>
+    <message>
+        <source>Short m³</source>
+        <translation>Corta m³</translation>
+    </message>
+    <message>
+        <source>Short yd³</source>
+        <translation>Corta yd³</translation>
+    </message>
+    <message>
+        <source>An order below this many cubic metres pays the short-load fee</source>
+        <translation>Un pedido de menos metros cúbicos paga la tarifa de carga corta</translation>
+    </message>
+    <message>
+        <source>An order below this many cubic yards pays the short-load fee</source>
+        <translation>Un pedido de menos yardas cúbicas paga la tarifa de carga corta</translation>
+    </message>
+    <message>
+        <source>No way is priced yet</source>
+        <translation>Todavía no hay ninguna opción con precio</translation>
+    </message>
+    <message>
+        <source>The cheapest way</source>
+        <translation>La opción más barata</translation>
+    </message>
+    <message>
+        <source>Cheapest: %1, %2</source>
+        <translation>Más barato: %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>jobwidgets::JobDetailsDialog</name>
     <message>
         <source>Job Details</source>
-        <translation>Detalles del trabajo</translation>
+        <translation>Datos del trabajo</translation>
     </message>
     <message>
         <source>Customer &amp;name:</source>
@@ -1632,7 +1774,7 @@ Una bolsa de cemento (94lb) = 1 pie cúbico de cemento</translation>
     </message>
     <message>
         <source>Premixed bags</source>
-        <translation>Bolsas premezcladas</translation>
+        <translation>En bolsas</translation>
     </message>
     <message>
         <source>1 load</source>
@@ -2260,8 +2402,16 @@ contiene un carácter NUL en %2. Cada uno de estos valores se lee solo hasta ese
         <translation>&amp;Unidades</translation>
     </message>
     <message>
+        <source>&amp;Costs</source>
+        <translation>&amp;Costos</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
         <source>Job &amp;Details...</source>
-        <translation>&amp;Detalles del trabajo...</translation>
+        <translation>&amp;Datos del trabajo...</translation>
     </message>
 </context>
 <context>
@@ -2329,6 +2479,14 @@ Restore them? (No discards them.)</source>
     <message>
         <source>Units</source>
         <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Tot&amp;als</source>
+        <translation>&amp;Totales</translation>
+    </message>
+    <message>
+        <source>Co&amp;sts</source>
+        <translation>Co&amp;stos</translation>
     </message>
 </context>
 <context>

@@ -177,7 +177,7 @@ QString missingCostText(MissingCost missing, const QString &mixture)
     case MissingCost::OrderIncrement:
         return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "The order increment must be above 0"));
     case MissingCost::MetricJob:
-        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "Mixing your own is worked out in US jobs only"));
+        return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "Mixing your own is offered in US jobs only"));
     case MissingCost::Mixture:
         return translated(QT_TRANSLATE_NOOP("estimator::JobCosts", "The mixture %1 is not in the Mix Your Own table"))
             .arg(mixture.trimmed());

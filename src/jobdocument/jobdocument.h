@@ -97,6 +97,7 @@ public:
     const estimator::JobCosts &costs() const { return m_costs; }
     // The mixtures the job may be costed with (the Mix Your Own table's).
     void setCostMixtures(QList<estimator::CostMixture> mixtures);
+    const QList<estimator::CostMixture> &costMixtures() const { return m_costMixtures; }
 
     const QString &fileName() const { return m_fileName; }
     bool isModified() const { return m_modified; }

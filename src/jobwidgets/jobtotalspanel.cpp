@@ -3,6 +3,7 @@
 
 #include "jobtotalspanel.h"
 
+#include "jobinputbox.h"
 #include "numberboxes.h"
 
 #include "platformwidgets/elidinglabel.h"
@@ -36,6 +37,7 @@ JobTotalsPanel::JobTotalsPanel(jobdocument::JobDocument &document, QWidget *pare
     setObjectName(QStringLiteral("JobTotalsPanel"));
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(4); // the costs share this place, and the list keeps its rows
 
     m_totalFeet = box("txtTJCF", QString(), true, Qt::AlignRight);
     m_totalYards = box("txtTJCY", QString(), true, Qt::AlignRight);
@@ -100,7 +102,7 @@ JobTotalsPanel::JobTotalsPanel(jobdocument::JobDocument &document, QWidget *pare
     grid->setColumnMinimumWidth(3, 16);
 
     for (JobInput which : jobdocument::AllJobInputs)
-        connectInput(which);
+        bindInputBox(inputBox(which), m_document, which);
     for (QLineEdit *input : m_inputs) {
         if (input != tax)
             platform::selectAllOnFocus(input);
@@ -131,20 +133,6 @@ void JobTotalsPanel::showUnits()
 QLineEdit *JobTotalsPanel::inputBox(JobInput which) const
 {
     return m_inputs[int(which)];
-}
-
-// Each keystroke edits the job, which recomputes the totals; leaving the box, or Enter, closes
-// the box's edit as one undo step. An undo puts the job's text back into the box.
-void JobTotalsPanel::connectInput(JobInput which)
-{
-    QLineEdit *input = inputBox(which);
-    input->setText(m_document.input(which));
-    connect(input, &QLineEdit::textChanged, this, [this, which](const QString &text) { m_document.setInput(which, text); });
-    connect(input, &QLineEdit::editingFinished, this, [this, which] { m_document.finishInput(which); });
-    connect(&m_document, &jobdocument::JobDocument::inputChanged, input, [input, which](JobInput changed, const QString &text) {
-        if (changed == which && input->text() != text)
-            input->setText(text);
-    });
 }
 
 QLineEdit *JobTotalsPanel::box(const char *name, const QString &text, bool readOnly, Qt::Alignment alignment)

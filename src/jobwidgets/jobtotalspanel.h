@@ -26,7 +26,6 @@ public:
 private:
     QLineEdit *inputBox(jobdocument::JobInput which) const;
     QLineEdit *box(const char *name, const QString &text, bool readOnly, Qt::Alignment alignment = Qt::AlignLeft);
-    void connectInput(jobdocument::JobInput which);
     void showTotals();
     void showUnits();
 

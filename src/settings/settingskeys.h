@@ -90,6 +90,8 @@ inline const Key WindowLeft{ProgramSection, QStringLiteral("WindowLeft"), QStrin
 inline const Key WindowTop{ProgramSection, QStringLiteral("WindowTop"), QString()};
 inline const Key WindowWidth{ProgramSection, QStringLiteral("WindowWidth"), QString()};
 inline const Key WindowHeight{ProgramSection, QStringLiteral("WindowHeight"), QString()};
+// "0" puts the main window's costs panel away.
+inline const Key ShowCosts{ProgramSection, QStringLiteral("ShowCosts"), QStringLiteral("1")};
 inline const Key WindowMaximized{ProgramSection, QStringLiteral("WindowMaximized"), QStringLiteral("0")};
 
 // The fixed keys, for code that walks all of them.

@@ -126,6 +126,10 @@ void createActions(MainActions &a, QMainWindow &window)
     a.calculator = makeAction(window, QStringLiteral("mnuT1"), Texts::tr("&Calculator..."), {},
                               themed("accessories-calculator", QStyle::SP_DesktopIcon));
     a.mixYourOwn = makeAction(window, QStringLiteral("mnuMixYourOwn"), Texts::tr("Mix Your Own..."));
+    a.viewCosts = makeAction(window, QStringLiteral("mnuViewCosts"), Texts::tr("&Costs"),
+                             QKeySequence(QStringLiteral("Ctrl+Shift+K")));
+    a.viewCosts->setCheckable(true);
+    a.viewCosts->setChecked(true);
     a.contents = makeAction(window, QStringLiteral("mnuContents"), Texts::tr("&Contents"), QKeySequence(Qt::Key_F1),
                             themed("help-contents", QStyle::SP_DialogHelpButton));
     a.checkForUpdate = makeAction(window, QStringLiteral("mnuCheckForUpdate"), Texts::tr("Check For Update..."));
@@ -162,6 +166,10 @@ void buildMenus(MainActions &a, QMainWindow &window)
     edit->addActions({a.add, a.remove, a.removeAll});
     separator(edit, edits(3));
     edit->addActions({a.moveUp, a.moveDown});
+
+    QMenu *view = bar->addMenu(Texts::tr("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    view->addAction(a.viewCosts);
 
     QMenu *options = bar->addMenu(Texts::tr("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));

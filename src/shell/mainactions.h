@@ -43,6 +43,8 @@ struct MainActions
     QAction *removeAll = nullptr;
     QAction *moveUp = nullptr;
     QAction *moveDown = nullptr;
+    // View: the costs panel beside the totals, checkable.
+    QAction *viewCosts = nullptr;
     // Options, Tools, Help.
     QAction *settings = nullptr;
     QAction *unitsUS = nullptr; // Options > Units: checkable, one of the two checked

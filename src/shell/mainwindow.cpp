@@ -13,6 +13,7 @@
 #include "jobdocument/storedinputs.h"
 #include "mixyourown/costmixture.h"
 #include "estimator/metricunits.h"
+#include "jobwidgets/jobcostspanel.h"
 #include "jobwidgets/jobtotalspanel.h"
 #include "jobwidgets/sectionentrypanel.h"
 #include "formplacement.h"
@@ -42,6 +43,7 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -73,8 +75,19 @@ MainWindow::MainWindow(settings::SettingsStore &settings, platform::Prompts &pro
     listActions.likePrint = {m_actions.printPreview, m_actions.exportPdf, m_actions.exportCsv, m_actions.copy};
     m_list = new jobwidgets::JobSectionList(*m_document, *m_panel, listActions, m_prompts, central);
     layout->addWidget(m_list, 1);
-    m_totals = new jobwidgets::JobTotalsPanel(*m_document, central);
-    layout->addWidget(m_totals);
+    // The costs share the totals' place, so the job list keeps its room in a small window.
+    m_figures = new QTabWidget(central);
+    m_figures->setObjectName(QStringLiteral("tabFigures"));
+    m_figures->setDocumentMode(true);
+    m_figures->setTabBarAutoHide(true);
+    m_figures->setTabPosition(QTabWidget::West);
+    m_totals = new jobwidgets::JobTotalsPanel(*m_document, m_figures);
+    m_figures->addTab(m_totals, tr("Tot&als"));
+    m_costs = new jobwidgets::JobCostsPanel(*m_document, m_figures);
+    m_figures->addTab(m_costs, tr("Co&sts"));
+    tellCheapest(m_costs->cheapestText());
+    connect(m_costs, &jobwidgets::JobCostsPanel::cheapestChanged, this, &MainWindow::tellCheapest);
+    layout->addWidget(m_figures);
     m_panel->onShapeLayoutApplied = [this] { m_document->recalculateTotals(); };
     connect(m_document, &jobdocument::JobDocument::unitsChanged, this, &MainWindow::showJobUnits);
     setCentralWidget(central);
@@ -143,6 +156,7 @@ void MainWindow::connectCommands()
     connect(a.printOptions, &QAction::triggered, this, &MainWindow::showPrintOptions);
     connect(a.printerSetup, &QAction::triggered, this, &MainWindow::showPrinterSetup);
     connect(a.mixYourOwn, &QAction::triggered, this, &MainWindow::showMixYourOwn);
+    connect(a.viewCosts, &QAction::toggled, this, &MainWindow::showCostsPanel);
 
     connect(a.add, &QAction::triggered, m_list, &jobwidgets::JobSectionList::addSection);
     connect(a.remove, &QAction::triggered, m_list, &jobwidgets::JobSectionList::removeSection);
@@ -196,6 +210,30 @@ void MainWindow::connectUndoHistory()
             [this, caption](const QString &step) { caption(m_actions.redo, tr("R&edo"), step); });
     connect(m_actions.undo, &QAction::triggered, m_document, &jobdocument::JobDocument::undo);
     connect(m_actions.redo, &QAction::triggered, m_document, &jobdocument::JobDocument::redo);
+}
+
+// The costs tab tells the cheapest way while the totals are in front.
+void MainWindow::tellCheapest(const QString &text)
+{
+    const int at = m_figures->indexOf(m_costs);
+    if (at >= 0)
+        m_figures->setTabToolTip(at, text);
+}
+
+// Asked for, the costs come into sight; put away, the totals take their place again.
+void MainWindow::showCostsPanel(bool shown)
+{
+    // Taken out rather than hidden, so the tab bar goes with it.
+    const int at = m_figures->indexOf(m_costs);
+    if (!shown && at >= 0) {
+        m_figures->removeTab(at);
+        m_costs->hide();
+    } else if (shown) {
+        if (at < 0)
+            m_figures->addTab(m_costs, tr("Co&sts"));
+        m_figures->setCurrentWidget(m_costs);
+    }
+    tellCheapest(m_costs->cheapestText());
 }
 
 void MainWindow::showSettingsWindow()
@@ -258,6 +296,7 @@ void MainWindow::startUp()
 
     tellIfSettingsFileUnusable();
     formplacement::restore(*this, m_settings);
+    m_actions.viewCosts->setChecked(m_settings.read(settings::ShowCosts).trimmed() != u"0");
     showJobFileName(m_document->fileName());
     showProgress(100);
     m_splash = nullptr; // it closes itself when its time is up
@@ -315,6 +354,7 @@ void MainWindow::shutDown()
         // Another program may have changed what this one only shows: that change stands.
         const settings::SettingsStore::ChangesOnly changesOnly(m_settings);
         formplacement::save(*this, m_settings);
+        m_settings.write(settings::ShowCosts, m_actions.viewCosts->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         m_recentFiles.save(m_settings);
         saveSessionSettings();
         m_settings.write(settings::SplashOnOff, QString::number(m_splashFlag));

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class QTabWidget;
 class QTimer;
 
 namespace platform { class Prompts; }
@@ -25,6 +26,7 @@ enum class UnitSystem;
 }
 namespace jobwidgets {
 class JobSectionList;
+class JobCostsPanel;
 class JobTotalsPanel;
 class SectionEntryPanel;
 }
@@ -109,6 +111,8 @@ private:
     void connectUndoHistory();
     void showJobFileName(const QString &path);
     void showJobUnits();
+    void showCostsPanel(bool shown);
+    void tellCheapest(const QString &text);
     void chooseUnits(estimator::UnitSystem units);
     void showSettingsWindow();
     void refreshRecentFilesMenu();
@@ -127,6 +131,8 @@ private:
     jobwidgets::SectionEntryPanel *m_panel = nullptr;
     jobwidgets::JobSectionList *m_list = nullptr;
     jobwidgets::JobTotalsPanel *m_totals = nullptr;
+    jobwidgets::JobCostsPanel *m_costs = nullptr;
+    QTabWidget *m_figures = nullptr; // the totals, and the costs when they are shown
     RecentFiles m_recentFiles;
     int m_splashFlag = 0;
     printing::PrinterBinding m_printerBinding;

@@ -260,7 +260,7 @@ private Q_SLOTS:
             QVERIFY2(plain.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(QRegularExpression(u"\\$442\\.26 +— Cheapest"_s).match(plain).hasMatch());
         QCOMPARE(run({QStringLiteral("--export-pdf"), path("Patio.pdf"), path("Patio.cej")}).exitCode, 0);
-        QVERIFY(cupsfixture::pdfText(path("Patio.pdf")).contains(u"Mix your own: Mixing your own is worked out in US jobs only"_s));
+        QVERIFY(cupsfixture::pdfText(path("Patio.pdf")).contains(u"Mix your own: Mixing your own is offered in US jobs only"_s));
     }
 
     void failuresSayWhyAndExitNonZero_data()

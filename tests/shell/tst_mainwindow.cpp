@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QTabWidget>
 #include <QHeaderView>
 #include <QTimer>
 #include <QDialog>
@@ -121,6 +122,31 @@ class MainWindowTest : public QObject
     }
     int tabOf(int shapeCode) const { return int(estimator::shapeByCode(shapeCode) - estimator::shapes().data()); }
     // Where the tests' pictures are kept for people to look at.
+    // Every control in sight inside the window and at least as large as it needs to be, the tab
+    // bars showing each tab whole, not behind scroll arrows.
+    bool looksWhole()
+    {
+        const QRect window = m_window->rect();
+        for (QWidget *control : m_window->findChildren<QWidget *>()) {
+            const bool named = qobject_cast<QLineEdit *>(control) || qobject_cast<QLabel *>(control)
+                               || qobject_cast<QPushButton *>(control) || qobject_cast<QRadioButton *>(control)
+                               || qobject_cast<QComboBox *>(control) || qobject_cast<QTabBar *>(control)
+                               || control == list();
+            if (!named || !control->isVisible())
+                continue;
+            const QRect at(control->mapTo(m_window.get(), QPoint()), control->size());
+            QSize needed = qobject_cast<QTabBar *>(control) ? control->sizeHint() : control->minimumSizeHint();
+            // A text that wraps needs the lines it wraps into, within its width.
+            if (auto *label = qobject_cast<QLabel *>(control); label && label->wordWrap())
+                needed = QSize(0, label->heightForWidth(at.width()));
+            if (!window.contains(at) || at.height() < needed.height() || at.width() < needed.width()) {
+                qWarning() << control->objectName() << at << "needs" << needed;
+                return false;
+            }
+        }
+        return true;
+    }
+
     static QString outputFolder()
     {
         QString folder = qEnvironmentVariable("SLABROOK_TEST_OUTPUT");
@@ -180,18 +206,33 @@ private Q_SLOTS:
         m_settings->write(settings::TaxPercent, QStringLiteral("  7.5  "));
         m_settings->write(settings::MeasurementInchesFeet, QStringLiteral("x"));
         m_settings->write(settings::CostBagForty, QStringLiteral("3.50"));
+        m_settings->write(settings::CostSandYard, QStringLiteral("38"));
+        m_settings->write(settings::CostMixtureLabel, QStringLiteral("1 - 3 - 3"));
         openWindow();
         QCOMPARE(text("txtTax"), QStringLiteral("7.5"));
         QVERIFY(child<QRadioButton>("optIOF(1)")->isChecked());
         QCOMPARE(text("txtP40"), QStringLiteral("3.50"));
+        QCOMPARE(text("txtSandYard"), QStringLiteral("38"));
+        QCOMPARE(text("txtOrderIncrement"), QStringLiteral("0.25"));
+        QCOMPARE(child<QComboBox>("cboCostMixture")->currentText(), QStringLiteral("1 - 3 - 3"));
 
         type("txtTax", QStringLiteral("8"));
         type("txtWaste", QStringLiteral("9"));
+        type("txtDeliveryFee", QStringLiteral("125"));
+        type("txtOrderIncrement", QStringLiteral("0.5"));
         child<QRadioButton>("optIOF(0)")->click();
+        action("mnuViewCosts")->trigger();
         QVERIFY(m_window->close());
         QCOMPARE(m_settings->read(settings::TaxPercent), QStringLiteral("8"));
         QCOMPARE(m_settings->read(settings::MeasurementInchesFeet), QStringLiteral("0"));
         QCOMPARE(m_settings->read(settings::WastePercent), QStringLiteral("5")); // only the Settings window writes it
+        QCOMPARE(m_settings->read(settings::CostDeliveryFee), QStringLiteral("125"));
+        QCOMPARE(m_settings->read(settings::CostOrderIncrement), QStringLiteral("0.5"));
+        QCOMPARE(m_settings->read(settings::ShowCosts), QStringLiteral("0"));
+        openWindow();
+        QVERIFY(!action("mnuViewCosts")->isChecked());
+        QCOMPARE(child<QTabWidget>("tabFigures")->count(), 1);
+        QCOMPARE(text("txtDeliveryFee"), QStringLiteral("125"));
     }
 
     void quantityIsAlwaysAWholeNumber_data()
@@ -349,6 +390,14 @@ private Q_SLOTS:
         if (metric)
             switchToMetric();
         QCOMPARE(m_window->minimumSize(), QSize(699, 489));
+        // Every way priced, so the costs show their longest lines.
+        const std::pair<const char *, const char *> prices[] = {
+            {"txtTCPY", "1120"},          {"txtP40", "3.50"},           {"txtP80", "15.10"},  {"txtDeliveryFee", "125"},
+            {"txtShortLoadBelow", "50"}, {"txtShortLoadFee", "75.50"}, {"txtCementBag", "14.25"},
+            {"txtSandYard", "38"},       {"txtStoneYard", "42"},
+        };
+        for (const auto &[box, price] : prices)
+            type(box, QString::fromLatin1(price));
         for (const char *name : {"first", "second", "third", "fourth"}) {
             enterSlab(name);
             action("mnuEdits(0)")->trigger();
@@ -361,33 +410,22 @@ private Q_SLOTS:
         QStringList shapes;
         for (const estimator::Shape &shape : estimator::shapes())
             shapes << QLatin1StringView(shape.word);
+        auto *figures = child<QTabWidget>("tabFigures");
         for (int shape = 0; shape < shapes.size(); ++shape) {
             child<QTabBar>("tbsType")->setCurrentIndex(shape); // the captions change with the shape
-            QCoreApplication::processEvents();
-            const QString png = QDir(outputFolder()).filePath(u"main-window-minimum-" + (metric ? u"metric-"_s : QString())
-                                                              + shapes[shape] + u".png");
-            QVERIFY(m_window->grab().save(png));
-
-            const QRect window = m_window->rect();
-            for (QWidget *control : m_window->findChildren<QWidget *>()) {
-                const bool named = qobject_cast<QLineEdit *>(control) || qobject_cast<QLabel *>(control)
-                                   || qobject_cast<QPushButton *>(control) || qobject_cast<QRadioButton *>(control)
-                                   || qobject_cast<QTabBar *>(control) || control == list();
-                if (!named || !control->isVisible())
-                    continue;
-                const QRect at(control->mapTo(m_window.get(), QPoint()), control->size());
-                // The tab bar shows every tab whole, not behind scroll arrows.
-                const QSize needed = qobject_cast<QTabBar *>(control) ? control->sizeHint() : control->minimumSizeHint();
-                const QByteArray what = shapes[shape].toUtf8() + ": " + control->objectName().toUtf8() + " at "
-                                        + QByteArray::number(at.x()) + ',' + QByteArray::number(at.y()) + ' '
-                                        + QByteArray::number(at.width()) + 'x' + QByteArray::number(at.height());
-                QVERIFY2(window.contains(at), what.constData());
-                QVERIFY2(at.height() >= needed.height(), what.constData());
-                QVERIFY2(at.width() >= needed.width(), what.constData());
+            for (int tab = 0; tab < figures->count(); ++tab) {
+                figures->setCurrentIndex(tab);
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+                const QString png = QDir(outputFolder()).filePath(u"main-window-minimum-" + (metric ? u"metric-"_s : QString())
+                                                                  + shapes[shape] + (tab ? u"-costs"_s : QString()) + u".png");
+                QVERIFY(m_window->grab().save(png));
+                const QByteArray where = shapes[shape].toUtf8() + ", tab " + QByteArray::number(tab);
+                QVERIFY2(looksWhole(), where.constData());
             }
             const QRect thirdRow = list()->visualRect(model().index(2, 0));
             QVERIFY(thirdRow.isValid());
-            QVERIFY(list()->viewport()->rect().contains(thirdRow));
+            QVERIFY2(list()->viewport()->rect().contains(thirdRow), qPrintable(shapes[shape]));
         }
     }
 
@@ -1139,6 +1177,95 @@ private Q_SLOTS:
         const QByteArray said = m_prompts.asked.isEmpty() ? QByteArray() : m_prompts.asked.last().text.toUtf8();
         QVERIFY2(help, said.constData());
         help->close();
+    }
+
+    // The costs panel follows the job like the totals: the three ways of the worked example, the
+    // cheapest marked, each box or choice one undo step, a missing price named, the metric
+    // job's ready-mix in its units, and View > Costs putting it away and back.
+    void costsPanelFollowsTheJob()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        auto *figures = child<QTabWidget>("tabFigures");
+        const int costsTab = figures->indexOf(child<QWidget>("JobCostsPanel"));
+        QVERIFY(action("mnuViewCosts")->isChecked());
+        QCOMPARE(costsTab, 1);
+        const auto label = [this](const char *name) { return child<QLabel>(name)->text(); };
+        QCOMPARE(label("lblBagsDetails"), u"No bag price"_s);
+
+        const std::pair<const char *, const char *> prices[] = {
+            {"txtTax", "0"},       {"txtMax", "9"},         {"txtTCPY", "120"},      {"txtP80", "5.10"},
+            {"txtCementBag", "14.25"}, {"txtSandYard", "38"}, {"txtStoneYard", "42"},
+        };
+        for (const auto &[box, price] : prices)
+            type(box, QString::fromLatin1(price));
+        enterSlab();
+        action("mnuEdits(0)")->trigger();
+        QCOMPARE(label("lblBagsCost"), u"$300.90"_s);
+        QCOMPARE(label("lblBagsDetails"), u"59.0 bags of #80 lbs"_s);
+        QCOMPARE(label("lblReadyMixCost"), u"$180.00"_s);
+        QCOMPARE(label("lblReadyMixDetails"), u"1.50 yd³ in 1 load\nDelivery $0.00, short load $0.00"_s);
+        QCOMPARE(label("lblMixCost"), u"$203.36"_s);
+        QCOMPARE(label("lblMixDetails"), u"1 - 2 - 3: 10 bags of cement\n0.64 yd³ sand, 0.87 yd³ stone"_s);
+        QCOMPARE(label("lblReadyMixHeading"), u"✓ Ready-Mix"_s);
+        QCOMPARE(label("lblBagsHeading"), u"Premixed Bags"_s);
+        QCOMPARE(figures->tabToolTip(costsTab), u"Cheapest: Ready-Mix, $180.00"_s);
+
+        // A delivery fee makes mixing your own the cheapest; its box is one step.
+        figures->setCurrentIndex(costsTab);
+        auto *fee = child("txtDeliveryFee");
+        fee->setFocus();
+        fee->selectAll();
+        QTest::keyClicks(fee, u"30"_s);
+        child("txtShortLoadFee")->setFocus();
+        QCOMPARE(action("mnuUndo")->text(), u"U&ndo Change Delivery Fee"_s);
+        QCOMPARE(label("lblReadyMixCost"), u"$210.00"_s);
+        QCOMPARE(label("lblMixHeading"), u"✓ Mix Your Own"_s);
+        QCOMPARE(label("lblReadyMixHeading"), u"Ready-Mix"_s);
+
+        // Another mixture from the list is one step too; without a cement price the option says so.
+        auto *mixture = child<QComboBox>("cboCostMixture");
+        QVERIFY(mixture->count() > 1);
+        mixture->setFocus();
+        QTest::keyClick(mixture, Qt::Key_Down);
+        QCOMPARE(action("mnuUndo")->text(), u"U&ndo Change Mixture"_s);
+        QVERIFY(label("lblMixDetails").startsWith(mixture->currentText() + u": "));
+        type("txtCementBag", QString());
+        QCOMPARE(label("lblMixCost"), QString());
+        QCOMPARE(label("lblMixDetails"), u"No cement price"_s);
+        QCOMPARE(label("lblMixHeading"), u"Mix Your Own"_s);
+        QCOMPARE(label("lblReadyMixHeading"), u"✓ Ready-Mix"_s); // the cheapest of those priced
+        for (int step = 0; step < 3; ++step)
+            action("mnuUndo")->trigger();
+        QCOMPARE(mixture->currentText(), u"1 - 2 - 3"_s);
+        QCOMPARE(text("txtCementBag"), u"14.25"_s);
+        QCOMPARE(text("txtDeliveryFee"), u"0"_s);
+        QCOMPARE(label("lblReadyMixHeading"), u"✓ Ready-Mix"_s);
+        QCOMPARE(label("lblMixCost"), u"$203.36"_s);
+
+        // Put away, the totals stand alone; asked for again, the costs come to the front.
+        action("mnuViewCosts")->trigger();
+        QCOMPARE(figures->count(), 1);
+        QVERIFY(!figures->tabBar()->isVisible());
+        action("mnuViewCosts")->trigger();
+        QCOMPARE(figures->currentIndex(), costsTab);
+        QVERIFY(figures->tabBar()->isVisible());
+        QCOMPARE(figures->tabToolTip(costsTab), u"Cheapest: Ready-Mix, $180.00"_s);
+
+        // A metric job orders ready-mix in cubic metres and mixes nothing.
+        m_prompts.answers = {Answer::Yes};
+        action("mnuEdits(2)")->trigger();
+        switchToMetric();
+        type("txtTCPY", u"150"_s);
+        enterSlab();
+        action("mnuEdits(0)")->trigger();
+        QCOMPARE(label("lblReadyMixDetails"), u"4.25 m³ in 1 load\nDelivery $0.00, short load $0.00"_s);
+        QCOMPARE(label("lblReadyMixCost"), u"$637.50"_s);
+        QCOMPARE(label("lblMixDetails"), u"Mixing your own is offered in US jobs only"_s);
+        QVERIFY(!mixture->isEnabled());
+        QVERIFY(!child("txtCementBag")->isEnabled());
     }
 
     void undoAndRedoTakeBackEveryStep()

@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -174,6 +175,18 @@ private Q_SLOTS:
         QVERIFY2(headings.isEmpty(), qPrintable(headings.join(u'\n')));
         const QStringList labels = cutLabels(*window);
         QVERIFY2(labels.isEmpty(), qPrintable(labels.join(u'\n')));
+
+        // The costs in the totals' place, every way priced so each shows its longest lines.
+        for (const auto &[box, text] : {std::pair{"txtTCPY", "1120"}, {"txtP80", "15.10"}, {"txtDeliveryFee", "125"},
+                                        {"txtShortLoadBelow", "50"}, {"txtShortLoadFee", "75.50"},
+                                        {"txtCementBag", "14.25"}, {"txtSandYard", "38"}, {"txtStoneYard", "42"}})
+            window->findChild<QLineEdit *>(QLatin1StringView(box))->setText(QString::fromUtf8(text));
+        auto *figures = window->findChild<QTabWidget *>(u"tabFigures"_s);
+        figures->setCurrentWidget(window->findChild<QWidget *>(u"JobCostsPanel"_s));
+        QCoreApplication::processEvents();
+        keepPicture(*window, picture + u"-costs"_s);
+        const QStringList costLabels = cutLabels(*window);
+        QVERIFY2(costLabels.isEmpty(), qPrintable(costLabels.join(u'\n')));
     }
 
     void mixYourOwn()
