@@ -194,6 +194,14 @@ void PdfSurface::drawLine(double x1, double y1, double x2, double y2)
     m_painter.drawLine(QPointF(x1 * Dpi, y1 * Dpi), QPointF(x2 * Dpi, y2 * Dpi));
 }
 
+void PdfSurface::drawImage(const QRectF &target, const QImage &image)
+{
+    if (image.isNull() || !ensurePainter())
+        return;
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    m_painter.drawImage(QRectF(target.topLeft() * Dpi, target.size() * Dpi), image);
+}
+
 bool PdfSurface::newPage()
 {
     if (!ensurePainter() || !m_writer->newPage())

@@ -87,6 +87,7 @@ public:
     void setLineWeight(int attribute) override { m_lineWeight = attribute; }
     int lineWeight() const override { return m_lineWeight; }
     void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawImage(const QRectF &target, const QImage &image) override;
     bool newPage() override;
     bool endDocument() override;
     void abortDocument() override;

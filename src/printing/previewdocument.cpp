@@ -112,6 +112,8 @@ void PreviewDocument::finishPage()
                     out << item.text;
                 else
                     out << item.to;
+                if (item.kind == Item::Image)
+                    out << item.image;
             }
             // Flushed now, so that a full disk shows here and the page stays in memory instead.
             if (out.status() == QDataStream::Ok && m_spill->flush()) {
@@ -138,12 +140,14 @@ std::optional<PreviewDocument::Page> PreviewDocument::readPage(qint64 offset) co
         quint8 kind = 0;
         qint32 style = 0;
         in >> kind >> item.from >> style;
-        item.kind = kind == Item::Line ? Item::Line : Item::Text;
+        item.kind = kind == Item::Line ? Item::Line : kind == Item::Image ? Item::Image : Item::Text;
         item.style = style;
         if (item.kind == Item::Text)
             in >> item.text;
         else
             in >> item.to;
+        if (item.kind == Item::Image)
+            in >> item.image;
         page.items.append(std::move(item));
     }
     if (in.status() != QDataStream::Ok)
@@ -210,6 +214,18 @@ void PreviewDocument::drawLine(double x1, double y1, double x2, double y2)
     item.from = QPointF(x1, y1);
     item.to = QPointF(x2, y2);
     item.style = m_lineWeight;
+    currentPage().items.append(std::move(item));
+}
+
+void PreviewDocument::drawImage(const QRectF &target, const QImage &image)
+{
+    if (m_finished || image.isNull())
+        return;
+    Item item;
+    item.kind = Item::Image;
+    item.from = target.topLeft();
+    item.to = target.bottomRight();
+    item.image = image;
     currentPage().items.append(std::move(item));
 }
 
@@ -293,6 +309,11 @@ void PreviewDocument::paintPage(int index, QPainter &painter, const QRectF &targ
                 fontShown = item.style;
             }
             painter.drawText(QPointF(item.from.x() * Dots, (item.from.y() + font.ascent) * Dots), item.text);
+        } else if (item.kind == Item::Image) {
+            painter.save();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(item.from * Dots, item.to * Dots), item.image);
+            painter.restore();
         } else {
             pen.setWidthF(std::max(item.style * LineWidthPerAttribute * Dots, pixel));
             painter.setPen(pen);

@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -40,11 +41,12 @@ public:
     // Positions are in inches from the top-left corner of the page's printable area.
     struct Item
     {
-        enum Kind { Text, Line };
+        enum Kind { Text, Line, Image };
         Kind kind = Text;
-        QPointF from;  // a text's top-left corner; a line's start
-        QPointF to;    // a line's end
+        QPointF from;  // a text's or an image's top-left corner; a line's start
+        QPointF to;    // a line's end; an image's bottom-right corner
         QString text;
+        QImage image;
         int style = 0; // a text's index in fonts(); a line's weight
     };
     struct Page
@@ -84,6 +86,7 @@ public:
     void setLineWeight(int attribute) override { m_lineWeight = attribute; }
     int lineWeight() const override { return m_lineWeight; }
     void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawImage(const QRectF &target, const QImage &image) override;
     // False once the document has ended or been aborted.
     bool newPage() override;
     bool endDocument() override;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QImage>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -49,6 +51,12 @@ public:
     virtual void setLineWeight(int attribute) = 0;
     virtual int lineWeight() const = 0;
     virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
+    // Draws the image scaled into `target`; a surface that cannot show pictures leaves it out.
+    virtual void drawImage(const QRectF &target, const QImage &image)
+    {
+        Q_UNUSED(target);
+        Q_UNUSED(image);
+    }
 
     // False when the document can no longer be produced; the caller then aborts it.
     virtual bool newPage() = 0;
