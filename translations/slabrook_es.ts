@@ -1063,6 +1063,53 @@ están en los totales.</translation>
     </message>
 </context>
 <context>
+    <name>jobwidgets::JobDetailsDialog</name>
+    <message>
+        <source>Job Details</source>
+        <translation>Datos del trabajo</translation>
+    </message>
+    <message>
+        <source>Customer &amp;name:</source>
+        <translation>&amp;Nombre del cliente:</translation>
+    </message>
+    <message>
+        <source>Customer &amp;address:</source>
+        <translation>&amp;Dirección del cliente:</translation>
+    </message>
+    <message>
+        <source>Job &amp;site:</source>
+        <translation>&amp;Lugar de la obra:</translation>
+    </message>
+    <message>
+        <source>Print this date</source>
+        <translation>Imprimir esta fecha</translation>
+    </message>
+    <message>
+        <source>Without a date, the report prints the day it is printed.</source>
+        <translation>Sin fecha, el informe muestra el día en que se imprime.</translation>
+    </message>
+    <message>
+        <source>The job gives its date as &quot;%1&quot;, which is no date this window can show. It is kept unless you set a date here.</source>
+        <translation>El trabajo da como fecha &quot;%1&quot;, que esta ventana no puede mostrar como fecha. Se conserva salvo que fije aquí una fecha.</translation>
+    </message>
+    <message>
+        <source>Estimate &amp;date:</source>
+        <translation>&amp;Fecha del presupuesto:</translation>
+    </message>
+    <message>
+        <source>Estimate n&amp;umber:</source>
+        <translation>Nú&amp;mero del presupuesto:</translation>
+    </message>
+    <message>
+        <source>N&amp;otes and terms:</source>
+        <translation>N&amp;otas y condiciones:</translation>
+    </message>
+    <message>
+        <source>Texts are kept as typed, except that a double quote &quot; is kept as ” (the job file cannot hold &quot;).</source>
+        <translation>Los textos se guardan tal como se escriben, salvo que una comilla doble &quot; se guarda como ” (el archivo del trabajo no admite &quot;).</translation>
+    </message>
+</context>
+<context>
     <name>jobwidgets::JobSectionList</name>
     <message>
         <source>Job sections</source>
@@ -1871,7 +1918,7 @@ Una bolsa de cemento (94lb) = 1 pie cúbico de cemento</translation>
     </message>
     <message>
         <source>The logo %1 is not a PNG, JPEG or SVG image.</source>
-        <translation>El logotipo %1 no es una imagen PNG, JPEG ni SVG.</translation>
+        <translation>El logotipo %1 no es una imagen PNG, JPEG o SVG.</translation>
     </message>
     <message>
         <source>The logo %1 is too large.</source>
@@ -1879,11 +1926,11 @@ Una bolsa de cemento (94lb) = 1 pie cúbico de cemento</translation>
     </message>
     <message>
         <source>Phone: %1</source>
-        <translation>Teléfono: %1</translation>
+        <translation>Tel.: %1</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
-        <translation>Correo electrónico: %1</translation>
+        <translation>Correo: %1</translation>
     </message>
 </context>
 <context>
@@ -2418,6 +2465,10 @@ contiene un carácter NUL en %2. Cada uno de estos valores se lee solo hasta ese
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
+    <message>
+        <source>Job &amp;Details...</source>
+        <translation>&amp;Datos del trabajo...</translation>
+    </message>
 </context>
 <context>
     <name>shell::MainWindow</name>
@@ -2674,6 +2725,64 @@ Motivo: %2</translation>
     </message>
 </context>
 <context>
+    <name>shell::tools::LetterheadEditor</name>
+    <message>
+        <source>Letterhead</source>
+        <translation>Membrete</translation>
+    </message>
+    <message>
+        <source>&amp;Company:</source>
+        <translation>&amp;Empresa:</translation>
+    </message>
+    <message>
+        <source>A&amp;ddress:</source>
+        <translation>&amp;Dirección:</translation>
+    </message>
+    <message>
+        <source>&amp;Phone:</source>
+        <translation>&amp;Teléfono:</translation>
+    </message>
+    <message>
+        <source>&amp;E-mail:</source>
+        <translation>&amp;Correo electrónico:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>A PNG, JPEG or SVG picture, scaled to fit the top of the estimate</source>
+        <translation>Una imagen PNG, JPEG o SVG, ajustada a la parte superior del presupuesto</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>E&amp;xaminar...</translation>
+    </message>
+    <message>
+        <source>&amp;Logo:</source>
+        <translation>&amp;Logotipo:</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>The path of &quot;%1&quot; is longer than the settings can keep (%2 characters). Move the picture to a folder with a shorter path.</source>
+        <translation>La ruta de &quot;%1&quot; es más larga de lo que la configuración puede guardar (%2 caracteres). Mueva la imagen a una carpeta con una ruta más corta.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::tools::LetterheadPreview</name>
+    <message>
+        <source>How the letterhead prints at the top of an estimate</source>
+        <translation>Cómo se imprime el membrete en la parte superior de un presupuesto</translation>
+    </message>
+</context>
+<context>
     <name>shell::tools::SettingsWindow</name>
     <message>
         <source>Settings</source>
@@ -2754,6 +2863,14 @@ Motivo: %2</translation>
     <message>
         <source>Metric bag %1: a bag&apos;s yield must be a number of cubic metres above 0.</source>
         <translation>Bolsa métrica %1: el rendimiento de una bolsa debe ser un número de metros cúbicos mayor que 0.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The settings are not saved.</source>
+        <translation>%1
+
+La configuración no se ha guardado.</translation>
     </message>
 </context>
 <context>

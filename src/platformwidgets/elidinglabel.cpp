@@ -3,6 +3,7 @@
 
 #include "elidinglabel.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -36,6 +37,14 @@ void ElidingLabel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
     updateToolTip();
+}
+
+// The text may have changed since the last resize (a units switch renames captions).
+bool ElidingLabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip)
+        updateToolTip();
+    return QLabel::event(event);
 }
 
 void ElidingLabel::updateToolTip()

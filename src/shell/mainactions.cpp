@@ -86,6 +86,8 @@ void createActions(MainActions &a, QMainWindow &window)
                                 themed("printer", QStyle::SP_DriveNetIcon));
     a.combine = makeAction(window, files(9), Texts::tr("Combine job file..."), QKeySequence(QStringLiteral("Ctrl+J")),
                            themed("list-add", QStyle::SP_FileDialogNewFolder));
+    a.jobDetails = makeAction(window, QStringLiteral("mnuJobDetails"), Texts::tr("Job &Details..."),
+                              QKeySequence(QStringLiteral("Ctrl+Shift+J")), themed("document-edit", QStyle::SP_FileDialogInfoView));
     for (int i = 0; i < 21; ++i) {
         a.recentFiles[i] = makeAction(window, QStringLiteral("mnuMRUL(%1)").arg(i), QString());
         a.recentFiles[i]->setVisible(false);
@@ -150,7 +152,7 @@ void buildMenus(MainActions &a, QMainWindow &window)
     separator(file, files(4));
     file->addActions({a.print, a.printPreview, a.exportPdf, a.exportCsv, a.printOptions, a.printerSetup});
     separator(file, files(8));
-    file->addAction(a.combine);
+    file->addActions({a.combine, a.jobDetails});
     separator(file, files(10));
     for (QAction *recent : a.recentFiles)
         file->addAction(recent);

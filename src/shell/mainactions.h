@@ -31,6 +31,7 @@ struct MainActions
     QAction *printOptions = nullptr;
     QAction *printerSetup = nullptr;
     QAction *combine = nullptr;
+    QAction *jobDetails = nullptr; // the estimate's customer, site, date, number and notes
     std::array<QAction *, 21> recentFiles{}; // mnuMRUL(0..20)
     QAction *close = nullptr;
     // Edit menu: undo and redo, then mnuEdits(0..5).

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "printing/estimatereport.h"
+#include "jobwidgets/jobdetailsdialog.h"
 #include "jobwidgets/jobsectionlist.h"
 #include "estimator/jobsectionmodel.h"
 #include "jobdocument/jobdocument.h"
@@ -141,6 +142,7 @@ void MainWindow::connectCommands()
     connect(a.save, &QAction::triggered, this, &MainWindow::saveJobFile);
     connect(a.saveAs, &QAction::triggered, this, &MainWindow::saveJobFileAs);
     connect(a.combine, &QAction::triggered, this, &MainWindow::combineJobFile);
+    connect(a.jobDetails, &QAction::triggered, this, [this] { jobwidgets::editJobDetails(this, *m_document); });
     for (int i = 0; i < RecentFiles::Places; ++i)
         connect(a.recentFiles[i], &QAction::triggered, this, [this, i] { openRecentFile(i); });
     connect(a.close, &QAction::triggered, this, &QWidget::close);

@@ -17,7 +17,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QTabWidget>
 #include <QHeaderView>
 #include <QTimer>
@@ -29,6 +31,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -40,6 +43,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using shell::MainWindow;
@@ -1006,6 +1010,110 @@ private Q_SLOTS:
         description->setFocus();
         QTest::keyClicks(description, QStringLiteral("12\" slab"));
         QCOMPARE(description->text(), QStringLiteral("12\u201D slab"));
+    }
+
+    // File > Job Details...: OK stores what was typed as one step that marks the job changed,
+    // save and reopen bring back the same texts (a straight double quote as the file keeps
+    // it), undo restores the details before, and Cancel changes nothing.
+    void jobDetailsThroughTheWindow()
+    {
+        using Details = jobdocument::JobDocument::JobDetails;
+        const QString name = u"Renée \"Ace\" O'Brien, Jr."_s;
+        const QString address = u"12 Calle Peñasco\nApt 3, Unit \"B\"\nSpringfield, IL"_s;
+        const QString notes = u"Net 30.\n\nPrices hold 30 days; \"as is\", ±5%."_s;
+        const Details typed{name, address, u"Lot 7, Çedar Rd"_s, u"2026-12-24"_s, u"E-0042"_s, notes};
+        const auto stored = [](QString text) { return text.replace(u'"', u'\u201D'); };
+        const Details expected{stored(name), stored(address), typed[2], typed[3], typed[4], stored(notes)};
+        QAction *jobDetails = action("mnuJobDetails");
+        QCOMPARE(jobDetails->text(), u"Job &Details..."_s);
+        QVERIFY(m_window->actions().fileMenu->actions().contains(jobDetails));
+
+        // Runs `edit` on the dialog once it shows, then clicks `button`; opened from the menu, or
+        // by its shortcut typed in a box of the window.
+        const auto inDialog = [this, jobDetails](const std::function<void(QDialog &)> &edit, const char *button,
+                                                 bool byShortcut = false) {
+            if (byShortcut) {
+                m_window->activateWindow(); // no window manager gives it back after a dialog
+                QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+            }
+            bool seen = false;
+            QTimer::singleShot(0, this, [&] {
+                auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                QCOMPARE(dialog->objectName(), u"frmJobDetails"_s);
+                seen = true;
+                edit(*dialog);
+                dialog->findChild<QPushButton *>(QLatin1StringView(button))->click();
+            });
+            if (byShortcut) {
+                QLineEdit *box = child("txtLength");
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+            } else {
+                jobDetails->trigger();
+            }
+            QVERIFY(seen);
+        };
+        const auto typeInto = [](QDialog &dialog, const Details &details) {
+            for (const auto &[box, detail] : {std::pair{"txtCustomerName", 0}, {"txtSite", 2}, {"txtEstimateNumber", 4}}) {
+                auto *line = dialog.findChild<QLineEdit *>(QLatin1StringView(box));
+                line->selectAll();
+                line->insert(details[std::size_t(detail)]);
+            }
+            for (const auto &[box, detail] : {std::pair{"txtCustomerAddress", 1}, {"txtNotes", 5}}) {
+                auto *lines = dialog.findChild<QPlainTextEdit *>(QLatin1StringView(box));
+                lines->selectAll();
+                lines->insertPlainText(details[std::size_t(detail)]);
+            }
+            dialog.findChild<QCheckBox *>(u"chkEstimateDate"_s)->setChecked(true);
+            dialog.findChild<QDateEdit *>(u"dteEstimateDate"_s)->setDate(QDate(2026, 12, 24));
+        };
+
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        const int steps = m_window->document().undoStack().count();
+        inDialog([&](QDialog &dialog) {
+            typeInto(dialog, typed);
+            QVERIFY(dialog.grab().save(QDir(outputFolder()).filePath(u"job-details.png"_s)));
+        }, "cmdOK");
+        QCOMPARE(m_window->document().details(), expected);
+        QCOMPARE(m_window->document().undoStack().count(), steps + 1);
+        QCOMPARE(action("mnuUndo")->text(), u"U&ndo Job Details"_s);
+        QVERIFY(m_window->isJobChanged());
+
+        // The dialog shows what the job holds; OK without a change adds no step.
+        inDialog([&](QDialog &dialog) {
+            QCOMPARE(dialog.findChild<QLineEdit *>(u"txtCustomerName"_s)->text(), expected[0]);
+            QCOMPARE(dialog.findChild<QPlainTextEdit *>(u"txtNotes"_s)->toPlainText(), expected[5]);
+            QVERIFY(dialog.findChild<QCheckBox *>(u"chkEstimateDate"_s)->isChecked());
+            QCOMPARE(dialog.findChild<QDateEdit *>(u"dteEstimateDate"_s)->date(), QDate(2026, 12, 24));
+        }, "cmdOK");
+        QCOMPARE(m_window->document().undoStack().count(), steps + 1);
+
+        const QString path = jobPath("Details.cej");
+        m_prompts.fileNames = {path};
+        action("mnuFiles(3)")->trigger();
+        QVERIFY(!m_window->isJobChanged());
+        m_prompts.fileNames = {path};
+        action("mnuFiles(0)")->trigger();
+        QCOMPARE(m_window->document().details(), Details{});
+        action("mnuFiles(1)")->trigger();
+        QCOMPARE(m_window->document().details(), expected);
+        QVERIFY(!m_window->isJobChanged());
+
+        // Cancel leaves the job as it was, whatever was typed.
+        inDialog([&](QDialog &dialog) { typeInto(dialog, Details{u"Someone else"_s}); }, "cmdCancel", true);
+        QCOMPARE(m_window->document().details(), expected);
+        QVERIFY(!m_window->isJobChanged());
+
+        // Unchecking the date leaves it to the day of printing; undo brings it back.
+        inDialog([](QDialog &dialog) { dialog.findChild<QCheckBox *>(u"chkEstimateDate"_s)->setChecked(false); },
+                 "cmdOK");
+        QCOMPARE(m_window->document().details()[jobfiles::JobRecord::Date], QString());
+        QCOMPARE(m_window->document().details()[jobfiles::JobRecord::CustomerName], expected[0]);
+        action("mnuUndo")->trigger();
+        QCOMPARE(m_window->document().details(), expected);
+        QVERIFY(!m_window->isJobChanged());
     }
 
     void printingWithoutAPrinter()

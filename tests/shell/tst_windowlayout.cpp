@@ -9,13 +9,16 @@
 // in test-output/ for people to look at.
 
 #include "app/translations.h"
+#include "jobwidgets/jobdetailsdialog.h"
 #include "mixyourown/mixyourownwindow.h"
+#include "printing/letterhead.h"
 #include "printing/previewdocument.h"
 #include "printing/printpreviewdialog.h"
 #include "scriptedprompts.h"
 #include "settings/settingsstore.h"
 #include "shell/mainactions.h"
 #include "shell/mainwindow.h"
+#include "shell/tools/settingswindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -194,6 +197,31 @@ private Q_SLOTS:
         const QStringList headings = cutHeadings(*window.findChild<QTreeView *>(u"lvwMx"_s));
         QVERIFY2(headings.isEmpty(), qPrintable(headings.join(u'\n')));
         const QStringList labels = cutLabels(window);
+        QVERIFY2(labels.isEmpty(), qPrintable(labels.join(u'\n')));
+    }
+
+    // The dialogs of the estimate's details and letterhead, filled in, at the size they open with.
+    void estimateDetailsDialogs()
+    {
+        jobdocument::JobDocument::JobDetails details{u"Renée O'Brien"_s, u"12 Calle Peñasco\nSpringfield, IL"_s,
+                                                     u"Lot 7"_s, u"2026-12-24"_s, u"E-0042"_s, u"Net 30."_s};
+        jobwidgets::JobDetailsDialog dialog(details);
+        showAt(dialog, dialog.sizeHint());
+        keepPicture(dialog, u"job-details"_s);
+        QStringList labels = cutLabels(dialog);
+        QVERIFY2(labels.isEmpty(), qPrintable(labels.join(u'\n')));
+
+        printing::Letterhead letterhead;
+        letterhead.company = u"Ace Concrete & Paving, Inc."_s;
+        letterhead.address = {u"12 Main St"_s, u"Suite 4"_s, u"Springfield, IL 62701"_s};
+        letterhead.phone = u"(555) 010-0199"_s;
+        letterhead.email = u"office@ace.example"_s;
+        letterhead.logo = m_dir->filePath(u"missing-logo.png"_s);
+        printing::writeLetterhead(*m_settings, letterhead);
+        shell::tools::SettingsWindow settings(*m_settings, m_prompts, 0);
+        showAt(settings, settings.sizeHint());
+        keepPicture(settings, u"settings"_s);
+        labels = cutLabels(settings);
         QVERIFY2(labels.isEmpty(), qPrintable(labels.join(u'\n')));
     }
 

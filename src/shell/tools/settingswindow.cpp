@@ -4,6 +4,7 @@
 #include "settingswindow.h"
 
 #include "calculator.h"
+#include "letterheadeditor.h"
 #include "estimator/metricunits.h"
 #include "jobdocument/storedinputs.h"
 #include "estimator/numbertext.h"
@@ -118,11 +119,15 @@ SettingsWindow::SettingsWindow(const settings::SettingsStore &store, platform::P
         m_txtMetricYield[std::size_t(bag)] = yield;
     }
 
-    auto *layout = new QVBoxLayout(this);
+    m_letterhead = new LetterheadEditor(m_prompts, this);
+
+    auto *layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(frame);
-    layout->addWidget(bagsFrame);
-    layout->addWidget(okButton, 0, Qt::AlignRight);
+    layout->addWidget(frame, 0, 0);
+    layout->addWidget(bagsFrame, 1, 0);
+    layout->addWidget(m_letterhead, 0, 1, 2, 1);
+    layout->setRowStretch(1, 1);
+    layout->addWidget(okButton, 2, 0, 1, 2, Qt::AlignRight);
 
     connect(m_chkSplash, &QCheckBox::clicked, this, [this](bool checked) {
         m_splashFlag = checked ? 1 : 0;
@@ -170,6 +175,7 @@ void SettingsWindow::load()
     m_cboUnits->setCurrentIndex(units > 0 ? units : 0);
 
     loadMetricBags();
+    m_letterhead->setLetterhead(printing::readLetterhead(m_store));
 }
 
 void SettingsWindow::loadMetricBags()
@@ -240,6 +246,7 @@ void SettingsWindow::save()
 {
     if (!checkMetricBags())
         return;
+    m_store.takeWriteError(); // only what this OK writes counts
     const estimator::MetricBagSizes before = jobdocument::storedMetricBags(m_store);
     for (int bag = 0; bag < settings::MetricBags; ++bag) {
         const auto i = std::size_t(bag);
@@ -252,6 +259,12 @@ void SettingsWindow::save()
     m_store.write(settings::WastePercent, estimator::numtext::toFileText(m_cboWaste->currentText()));
     m_store.write(settings::CalculatorCommand, m_txtCalc->text().trimmed());
     m_store.write(settings::SplashOnOff, QString::number(m_splashFlag));
+    printing::writeLetterhead(m_store, m_letterhead->letterhead());
+    if (const QString error = m_store.takeWriteError(); !error.isEmpty()) {
+        m_prompts.tell(this, tr("Settings"), tr("%1\n\nThe settings are not saved.").arg(error),
+                       platform::Prompts::Icon::Warning);
+        return;
+    }
     accept();
 }
 

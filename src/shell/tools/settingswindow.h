@@ -16,10 +16,13 @@ namespace settings { class SettingsStore; }
 
 namespace shell::tools {
 
+class LetterheadEditor;
+
 // frmSTS: the default waste percent, the splash switch, the calculator command, the units of
-// new jobs and the four metric bags. The splash switch takes effect as soon as it is clicked,
-// whichever way the window closes; the other settings are written only by OK, and only when
-// every bag's mass and yield is a number above 0.
+// new jobs, the four metric bags and the estimate's letterhead. The splash switch takes effect
+// as soon as it is clicked, whichever way the window closes; the other settings are written
+// only by OK, and only when every bag's mass and yield is a number above 0. A write that fails
+// is said and the window stays open, so nothing typed is lost.
 class SettingsWindow : public QDialog
 {
     Q_OBJECT
@@ -57,6 +60,7 @@ private:
     QComboBox *m_cboUnits = nullptr;
     std::array<QLineEdit *, 4> m_txtMetricMass{};
     std::array<QLineEdit *, 4> m_txtMetricYield{};
+    LetterheadEditor *m_letterhead = nullptr;
     bool m_metricBagsChanged = false;
 };
 

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "filesizelimit.h"
+#include "printing/letterhead.h"
+#include "printing/letterheadpainter.h"
 #include "scriptedprompts.h"
 #include "platform/pathhelper.h"
 #include "settings/settingsstore.h"
@@ -12,7 +15,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -213,6 +218,129 @@ private Q_SLOTS:
         QVERIFY(edit->hasFocus());
         QVERIFY(!QFile::exists(iniFile())); // nothing written, not even the other settings
         QVERIFY(!window.metricBagsChanged());
+    }
+
+    // The letterhead as the settings file keeps it, shown in the window and written back by
+    // OK with what was typed: quotes, commas and accents kept; the preview follows the typing.
+    void letterheadRoundTripsThroughTheSettingsFile()
+    {
+        const auto s = store();
+        const QString logo = m_dir.filePath(QStringLiteral("logo.png"));
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        QVERIFY(picture.save(logo));
+        printing::Letterhead before;
+        before.company = QStringLiteral("Ace Concrete");
+        before.address = {QStringLiteral("12 Main St"), QString(), QStringLiteral("Springfield")};
+        before.email = QStringLiteral("office@ace.example");
+        QVERIFY(printing::writeLetterhead(s, before));
+        ScriptedPrompts prompts;
+        SettingsWindow window(s, prompts, 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(child<QLineEdit>(window, "txtCompany")->text(), before.company);
+        QCOMPARE(child<QLineEdit>(window, "txtAddress3")->text(), before.address[2]);
+        QCOMPARE(child<QLineEdit>(window, "txtEmail")->text(), before.email);
+        QVERIFY(child<QLineEdit>(window, "txtLogo")->text().isEmpty());
+
+        auto *preview = child<QWidget>(window, "picLetterheadPreview");
+        const QImage shownBefore = preview->grab().toImage();
+        printing::Letterhead typed;
+        typed.company = QStringLiteral("Ñandú \"Best\" Concrete, Inc.");
+        typed.address = {QStringLiteral("Calle Peñasco 3, Apt \"B\""), QStringLiteral("Suite 4"), QString()};
+        typed.phone = QStringLiteral("+1 (555) 010-0199");
+        typed.email = QStringLiteral("josé@ñandú.example");
+        typed.logo = logo;
+        for (const auto &[box, text] : {std::pair{"txtCompany", typed.company}, {"txtAddress1", typed.address[0]},
+                                        {"txtAddress2", typed.address[1]}, {"txtAddress3", typed.address[2]},
+                                        {"txtPhone", typed.phone}, {"txtEmail", typed.email}}) {
+            auto *edit = child<QLineEdit>(window, box);
+            edit->selectAll();
+            edit->insert(text);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(preview->grab().toImage() != shownBefore);
+        const QImage shownWithoutLogo = preview->grab().toImage();
+        prompts.fileNames = {logo};
+        child<QPushButton>(window, "cmdBrowseLogo")->click();
+        QCOMPARE(prompts.fileDialogs.last().filter.count(u'*'), 4); // png, jpg, jpeg, svg
+        QCOMPARE(child<QLineEdit>(window, "txtLogo")->text(), logo);
+        QVERIFY(!child<QLabel>(window, "lblLogoError")->isVisible());
+        QVERIFY(preview->grab().toImage() != shownWithoutLogo);
+
+        QTest::mouseClick(child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QVERIFY(prompts.asked.isEmpty());
+        // Read from the file by a store of its own, as the next start reads it.
+        const settings::SettingsStore fresh(m_dir.path(), iniFile());
+        QCOMPARE(printing::readLetterhead(fresh), typed);
+    }
+
+    // A logo that is no picture is said under its box, as plain text; the preview leaves it
+    // out and OK still keeps the whole letterhead.
+    void anUnreadableLogoIsSaidAndTheRestIsSaved()
+    {
+        const auto s = store();
+        const QString logo = m_dir.filePath(QStringLiteral("<b>logo&amp;.png"));
+        QFile text(logo);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("This is a letter, not a picture.\n");
+        text.close();
+        ScriptedPrompts prompts;
+        SettingsWindow window(s, prompts, 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        child<QLineEdit>(window, "txtCompany")->setText(QStringLiteral("Ace Concrete"));
+        QCoreApplication::processEvents();
+        auto *preview = child<QWidget>(window, "picLetterheadPreview");
+        const QImage withoutLogo = preview->grab().toImage();
+
+        auto *box = child<QLineEdit>(window, "txtLogo");
+        box->setFocus();
+        box->selectAll();
+        box->insert(logo);
+        auto *error = child<QLabel>(window, "lblLogoError");
+        QTRY_VERIFY(error->isVisible());
+        QCOMPARE(error->text(), printing::loadLetterheadLogo(logo).error);
+        QVERIFY(!error->text().isEmpty());
+        QCOMPARE(error->textFormat(), Qt::PlainText);
+        QCOMPARE(preview->grab().toImage(), withoutLogo);
+
+        QTest::mouseClick(child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(s.read(settings::LetterheadCompany), QStringLiteral("Ace Concrete"));
+        QCOMPARE(s.read(settings::LetterheadLogo), logo);
+
+        // Opened again, the window says it at once.
+        SettingsWindow again(s, prompts, 0);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QVERIFY(child<QLabel>(again, "lblLogoError")->isVisible());
+    }
+
+    // A settings file that cannot be written is said, and the window stays open with what was
+    // typed, for another try.
+    void aFailedWriteIsSaidAndKeepsTheWindowOpen()
+    {
+        const auto s = store();
+        ScriptedPrompts prompts;
+        SettingsWindow window(s, prompts, 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        child<QLineEdit>(window, "txtCompany")->setText(QStringLiteral("Ace Concrete"));
+        {
+            const FileSizeLimit limit(16);
+            QTest::mouseClick(child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+        }
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked[0].title, QStringLiteral("Settings"));
+        QVERIFY2(prompts.asked[0].text.contains(QDir::toNativeSeparators(iniFile())), qPrintable(prompts.asked[0].text));
+        QVERIFY(window.isVisible());
+        QCOMPARE(child<QLineEdit>(window, "txtCompany")->text(), QStringLiteral("Ace Concrete"));
+        QTest::mouseClick(child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        const settings::SettingsStore fresh(m_dir.path(), iniFile());
+        QCOMPARE(fresh.read(settings::LetterheadCompany), QStringLiteral("Ace Concrete"));
     }
 
     void unitsOfNewJobsRoundTrip_data()
