@@ -242,6 +242,10 @@ Ejemplos: slabrook --calculate slab 0 1 10 10 4 5
           slabrook --section slab --units metric length=5 width=4 thickness=10
 </translation>
     </message>
+    <message>
+        <source>The report was made without it.</source>
+        <translation>El informe se hizo sin él.</translation>
+    </message>
 </context>
 <context>
     <name>estimator</name>
@@ -1855,6 +1859,58 @@ Una bolsa de cemento (94lb) = 1 pie cúbico de cemento</translation>
     <message>
         <source>Row %1, %2: waste %3%</source>
         <translation>Fila %1, %2: desperdicio %3%</translation>
+    </message>
+    <message>
+        <source>Concrete Estimate</source>
+        <translation>Estimado de concreto</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Estimate %1 for %2</source>
+        <translation>Estimado %1 para %2</translation>
+    </message>
+    <message>
+        <source>Estimate %1</source>
+        <translation>Estimado %1</translation>
+    </message>
+    <message>
+        <source>Estimate for %1</source>
+        <translation>Estimado para %1</translation>
+    </message>
+    <message>
+        <source>Concrete estimate for %1</source>
+        <translation>Estimado de concreto para %1</translation>
+    </message>
+    <message>
+        <source>Concrete estimate %1</source>
+        <translation>Estimado de concreto %1</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Job site:</source>
+        <translation>Obra:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Estimate number:</source>
+        <translation>Número de estimado:</translation>
+    </message>
+    <message>
+        <source>Notes and terms</source>
+        <translation>Notas y condiciones</translation>
     </message>
     <message>
         <source>The logo %1 cannot be read.</source>

@@ -27,10 +27,19 @@
 namespace app {
 namespace {
 
+// The estimate as the window prints it: the job's figures and details, the stored letterhead.
 printing::EstimateReportSetup reportSetup(const jobdocument::JobDocument &job, const settings::SettingsStore &store)
 {
-    return printing::estimateReportSetup(job.totals(), job.inputs(), job.costs(), job.fileName(),
-                                         store.programIniFile());
+    return printing::estimateReportSetup(job.totals(), job.inputs(), job.costs(), job.fileName(), store,
+                                         printing::estimateDetails(job.details()));
+}
+
+// A letterhead logo that could not be read is left out of the report, which is still made.
+void tellLogoLeftOut(const printing::EstimateReportSetup &setup, QTextStream &err)
+{
+    if (const QString &error = setup.heading.logo.error; !error.isEmpty())
+        err << "slabrook: " << error << u' '
+            << QCoreApplication::translate("app", "The report was made without it.") << u'\n';
 }
 
 // The stored printer choice; without `askService` as far as it is known without the print service.
@@ -108,9 +117,13 @@ int exportJobPdf(const QString &jobFile, const QString &pdfFile, const settings:
             return refusal;
         printing::PrintOptions options;
         options.load(store);
-        return printing::exportPdf(pdfFile, printing::estimateReportTitle(job.fileName()),
-                                   printing::pageSetupOf(storedChoice(store, false).printer),
-                                   printing::estimateRenderer(job.model(), reportSetup(job, store), options));
+        const printing::EstimateReportSetup setup = reportSetup(job, store);
+        const QString error = printing::exportPdf(pdfFile, printing::estimateReportTitle(job.fileName()),
+                                                  printing::pageSetupOf(storedChoice(store, false).printer),
+                                                  printing::estimateRenderer(job.model(), setup, options));
+        if (error.isEmpty())
+            tellLogoLeftOut(setup, err);
+        return error;
     });
 }
 
@@ -151,7 +164,8 @@ int printJob(const QString &jobFile, const QString &printerName, const settings:
             printing::PrintOptions options;
             options.load(store);
             printing::CupsPrintSurface surface(check.printer, printing::estimateReportTitle(job.fileName()), server);
-            if (!printing::estimateRenderer(job.model(), reportSetup(job, store), options)(surface))
+            const printing::EstimateReportSetup setup = reportSetup(job, store);
+            if (!printing::estimateRenderer(job.model(), setup, options)(surface))
                 return surface.lastError().isEmpty()
                     ? QCoreApplication::translate("app", "The report could not be printed.")
                     : surface.lastError();
@@ -161,6 +175,7 @@ int printJob(const QString &jobFile, const QString &printerName, const settings:
                 if (!note.isEmpty())
                     err << "slabrook: " << note << u'\n';
             }
+            tellLogoLeftOut(setup, err);
             return QString();
         },
         true);

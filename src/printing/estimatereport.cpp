@@ -89,7 +89,7 @@ int JobListWithSummary::rowCount(const QModelIndex &parent) const
     if (parent.isValid())
         return 0;
     const int wasteLines = m_closing.rowWasteLines ? m_list.rowCount() : 0;
-    return jobLineCount() + int(m_summary.size() + m_closing.lines.size()) + wasteLines;
+    return jobLineCount() + int(m_summary.size() + m_closing.lines.size()) + wasteLines + int(m_closing.notes.size());
 }
 
 int JobListWithSummary::columnCount(const QModelIndex &parent) const
@@ -122,11 +122,17 @@ QVariant JobListWithSummary::data(const QModelIndex &index, int role) const
         return {};
     if (role == IsSpanningRole)
         return true;
+    const int closing = row - jobLines - summaryLines;
+    const int wasteLines = m_closing.rowWasteLines ? m_list.rowCount() : 0;
+    const int note = closing - int(m_closing.lines.size()) - wasteLines;
+    if (role == WrapsRole)
+        return note >= 0;
     if (role != SpanningTextRole)
         return {};
-    const int closing = row - jobLines - summaryLines;
     if (closing < m_closing.lines.size())
         return m_closing.lines.at(closing);
+    if (note >= 0)
+        return m_closing.notes.at(note);
     const int jobRow = closing - int(m_closing.lines.size());
     return rowWasteLine(jobRow, m_list.row(jobRow));
 }
@@ -331,14 +337,22 @@ bool renderEstimate(const JobSectionModel &lsvJS, const EstimateReportSetup &set
     } else if (options.showWorking()) {
         working = workingBag({});
     }
+    if (const QStringList notes = notesLines(setup.heading.details); !notes.isEmpty())
+        closing.notes << QStringLiteral(" ") << translated(QT_TRANSLATE_NOOP("printing", "Notes and terms")) << notes;
     const JobListWithSummary rows(lsvJS, estimateSummaryRows(setup.summary), working, closing);
     ListReportPrinter report;
     report.setList({.model = &rows,
                     .columnWidths = setup.columnWidths,
                     .printedColumns = printedJobColumns(lsvJS, setup.programIniFile),
                     .pixelsPerInch = setup.pixelsPerInch});
+    const QString title = estimateReportTitle(setup.jobFileName);
+    if (!setup.heading.isEmpty()) {
+        report.setFrame(estimateFrame(setup.heading));
+        surface.describeDocument(estimateDocumentTitle(setup.heading.details, title),
+                                 estimateDocumentSubject(setup.heading.details));
+    }
     const int portrait = surface.orientation() == PrintSurface::Orientation::Portrait ? 1 : 0;
-    return report.print(surface, RowSpacing, options.size, estimateReportTitle(setup.jobFileName), portrait,
+    return report.print(surface, RowSpacing, options.size, title, portrait,
                         options.showGrid());
 }
 
@@ -361,6 +375,15 @@ EstimateReportSetup estimateReportSetup(const JobTotals &totals, const JobTotals
     setup.columnWidths = QList<int>(DefaultJobColumnWidths.begin(), DefaultJobColumnWidths.end());
     setup.pixelsPerInch = DefaultPixelsPerInch;
     setup.costs = EstimateCosts{inputs, costs};
+    return setup;
+}
+
+EstimateReportSetup estimateReportSetup(const JobTotals &totals, const JobTotalsInputs &inputs, const JobCosts &costs,
+                                        const QString &jobFileName, const settings::SettingsStore &store,
+                                        const EstimateDetails &details)
+{
+    EstimateReportSetup setup = estimateReportSetup(totals, inputs, costs, jobFileName, store.programIniFile());
+    setup.heading = estimateHeading(readLetterhead(store), details);
     return setup;
 }
 

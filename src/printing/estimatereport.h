@@ -8,6 +8,7 @@
 #include "estimator/jobtotals.h"
 #include "estimator/numbertext.h"
 
+#include "printing/estimateheading.h"
 #include "printing/printoptions.h"
 #include "printing/reportrender.h"
 
@@ -19,6 +20,7 @@
 #include <optional>
 
 namespace estimator { class JobSectionModel; }
+namespace settings { class SettingsStore; }
 
 namespace printing {
 
@@ -76,6 +78,7 @@ struct ClosingLines
 {
     QStringList lines;          // the costs block and the inputs block's first lines
     bool rowWasteLines = false; // then each job row's waste line
+    QStringList notes;          // last, each wrapping within the table
 };
 
 // The job list followed by the summary lines, read-only, as the report prints them: with a
@@ -116,6 +119,7 @@ struct EstimateReportSetup
     QList<int> columnWidths;           // lsvJS's column widths in pixels
     double pixelsPerInch = 96;
     std::optional<EstimateCosts> costs; // the costs and inputs blocks, and the bag the working lines use
+    EstimateHeading heading;           // letterhead and details; empty, the plain title
 };
 
 // The setup of a job's report with its costs, as every output of it starts (a job document gives
@@ -124,9 +128,16 @@ struct EstimateReportSetup
 EstimateReportSetup estimateReportSetup(const estimator::JobTotals &totals, const estimator::JobTotalsInputs &inputs,
                                         const estimator::JobCosts &costs, const QString &jobFileName,
                                         const QString &programIniFile);
+// The same for the estimate a customer is handed, as the window and the command line print it:
+// with the job's details and the letterhead kept in `store`, its logo loaded.
+EstimateReportSetup estimateReportSetup(const estimator::JobTotals &totals, const estimator::JobTotalsInputs &inputs,
+                                        const estimator::JobCosts &costs, const QString &jobFileName,
+                                        const settings::SettingsStore &store, const EstimateDetails &details);
 
 // Draws the whole report, the job list followed by its summary lines, then the costs and inputs
-// blocks when the setup has costs, on `surface` in the surface's orientation: the one render
+// blocks when the setup has costs, on `surface` in the surface's orientation. With a heading,
+// the first page opens with the letterhead and details, later pages carry a heading line, the
+// notes come last and the document is titled after the customer and estimate number: the one render
 // behind printing, the preview and PDF export. Only the switched-on columns the job's units show
 // are printed; the options' working switch adds each row's working line. True when the document
 // was delivered.

@@ -36,7 +36,8 @@ QRectF fittedLogo(const QImage &image, double room)
 
 } // namespace
 
-LetterheadLayout layoutLetterhead(const Letterhead &letterhead, const LetterheadLogo &logo, double width)
+LetterheadLayout layoutLetterhead(const Letterhead &letterhead, const LetterheadLogo &logo, double width,
+                                  const LetterheadMeasure &measure)
 {
     LetterheadLayout layout;
     // A logo takes at most half the width, so the company's name always has room beside it.
@@ -46,16 +47,28 @@ LetterheadLayout layoutLetterhead(const Letterhead &letterhead, const Letterhead
 
     ReportFont font;
     font.setFamily(LetterheadFamily);
+    const auto textWidth = [&](const QString &text, double points, bool bold) {
+        if (measure.width)
+            return measure.width(text, points, bold);
+        font.setPointSize(points);
+        font.setBold(bold);
+        return font.textWidth(text);
+    };
+    const auto lineHeight = [&](double points, bool bold) {
+        if (measure.lineHeight)
+            return measure.lineHeight(points, bold);
+        font.setPointSize(points);
+        font.setBold(bold);
+        return font.lineHeight();
+    };
     double y = 0;
     const auto place = [&](const QString &text, double points, bool bold) {
         const QString line = oneLine(text).trimmed();
         if (line.isEmpty())
             return;
-        font.setPointSize(points);
-        font.setBold(bold);
-        const QString fitted = cutToWidth(line, room, [&font](const QString &t) { return font.textWidth(t); });
+        const QString fitted = cutToWidth(line, room, [&](const QString &t) { return textWidth(t, points, bold); });
         layout.texts << LetterheadText{fitted, points, bold, QPointF(textLeft, y)};
-        y += font.lineHeight();
+        y += lineHeight(points, bold);
     };
     place(letterhead.company, CompanyPoints, true);
     if (y > 0)
@@ -96,16 +109,34 @@ qreal paintLetterhead(QPainter &painter, const QRectF &area, const Letterhead &l
     return std::min(layout.height * dpi, area.height() > 0 ? area.height() : layout.height * dpi);
 }
 
-void drawLetterhead(PrintSurface &surface, double top, const LetterheadLayout &layout, const LetterheadLogo &logo)
+LetterheadMeasure surfaceMeasure(PrintSurface &surface)
+{
+    const auto setFont = [&surface](double points, bool bold) {
+        surface.setFontName(LetterheadFamily);
+        surface.setFontSize(points);
+        surface.setBold(bold);
+    };
+    return {[&surface, setFont](const QString &text, double points, bool bold) {
+                setFont(points, bold);
+                return surface.textWidth(text);
+            },
+            [&surface, setFont](double points, bool bold) {
+                setFont(points, bold);
+                return surface.textHeight(QStringLiteral("A"));
+            }};
+}
+
+void drawLetterhead(PrintSurface &surface, const QPointF &origin, const LetterheadLayout &layout,
+                    const LetterheadLogo &logo)
 {
     if (!layout.logo.isEmpty() && logo.ok())
-        surface.drawImage(layout.logo.translated(0, top), logo.image);
+        surface.drawImage(layout.logo.translated(origin), logo.image);
     surface.setFontName(LetterheadFamily);
     for (const LetterheadText &line : layout.texts) {
         surface.setFontSize(line.points);
         surface.setBold(line.bold);
-        surface.setCurrentY(top + line.at.y());
-        surface.setCurrentX(line.at.x());
+        surface.setCurrentY(origin.y() + line.at.y());
+        surface.setCurrentX(origin.x() + line.at.x());
         surface.printText(line.text);
     }
 }

@@ -4,6 +4,7 @@
 #include "listreportprinter.h"
 
 #include "printsurface.h"
+#include "textfit.h"
 
 #include <QAbstractItemModel>
 
@@ -19,6 +20,7 @@ constexpr double LeftMargin = 0.25;
 constexpr double RightMargin = LeftMargin; // the table sits in the middle of the page, as the title does
 constexpr double TitleToHeadings = 0.5;
 constexpr double HeadingsToTable = 0.1;
+constexpr double FrameToHeadings = 0.25;
 constexpr double BottomReserve = 1.0;
 constexpr double RuleOffset = 0.05 / 4;
 // Half a heavy rule, which is 0.03 inch wide: a text's gap to a rule is counted from its edge.
@@ -122,6 +124,11 @@ int ListReportPrinter::columnCount() const
 QString ListReportPrinter::cellText(int row, int column) const
 {
     return m_list.model->data(m_list.model->index(row - 1, column - 1), Qt::DisplayRole).toString();
+}
+
+bool ListReportPrinter::wraps(int row) const
+{
+    return m_list.model->data(m_list.model->index(row - 1, 0), WrapsRole).toBool();
 }
 
 bool ListReportPrinter::isSpanning(int row) const
@@ -304,22 +311,10 @@ void ListReportPrinter::computeColumnStops()
     }
 }
 
-// The text's start and "..." within `room`: the longest start that fits, found by halving.
+// The text's start and "..." within `room`, measured as the column's texts are.
 QString ListReportPrinter::cutToWidth(const QString &text, double room, int column)
 {
-    const QString mark = QStringLiteral("...");
-    qsizetype fits = 0;
-    qsizetype tooLong = text.size();
-    while (tooLong - fits > 1) {
-        const qsizetype middle = (fits + tooLong) / 2;
-        if (widthOf(text.left(middle) + mark, column) <= room)
-            fits = middle;
-        else
-            tooLong = middle;
-    }
-    if (fits > 0 && text.at(fits - 1).isHighSurrogate())
-        --fits; // never between the halves of a pair
-    return text.left(fits).trimmed() + mark;
+    return printing::cutToWidth(text, room, [this, column](const QString &t) { return widthOf(t, column); });
 }
 
 // Prints the text at the current y within the column, between the gaps beside its two rules.
@@ -341,11 +336,10 @@ void ListReportPrinter::printInColumn(int column, const QString &text, Qt::Align
     s.printText(printed);
 }
 
-void ListReportPrinter::printColumnHeadings()
+void ListReportPrinter::printColumnHeadings(double headingY)
 {
     PrintSurface &s = *m_surface;
     s.setFontSize(m_fontSize);
-    const double headingY = s.textHeight(QStringLiteral("A")) + TitleToHeadings;
     s.setCurrentY(headingY);
     s.setCurrentX(LeftMargin);
     for (int c = 1; c <= columnCount(); ++c) {
@@ -374,6 +368,80 @@ void ListReportPrinter::drawColumnRules(double bottom)
     }
 }
 
+namespace {
+
+// Stands in for a report's surface while the report is laid out only to count its pages: it
+// measures and turns pages as the surface would, and draws nothing.
+class PageCounter final : public PrintSurface
+{
+public:
+    explicit PageCounter(PrintSurface &target) : m_target(target)
+    {
+        setProgress([&target](qint64 done, qint64 total) { return target.advance(done, total); });
+    }
+
+    int pages() const { return m_pages; }
+
+    Orientation orientation() const override { return m_target.orientation(); }
+    void setOrientation(Orientation orientation) override { m_target.setOrientation(orientation); }
+    bool setFontName(const QString &family) override { return m_target.setFontName(family); }
+    QString fontName() const override { return m_target.fontName(); }
+    void setFontSize(double points) override { m_target.setFontSize(points); }
+    double fontSize() const override { return m_target.fontSize(); }
+    void setBold(bool bold) override { m_target.setBold(bold); }
+    bool bold() const override { return m_target.bold(); }
+    double currentX() const override { return m_x; }
+    double currentY() const override { return m_y; }
+    void setCurrentX(double x) override { m_x = x; }
+    void setCurrentY(double y) override { m_y = y; }
+    double printableWidth() const override { return m_target.printableWidth(); }
+    double printableHeight() const override { return m_target.printableHeight(); }
+    double textWidth(const QString &text) const override { return m_target.textWidth(text); }
+    double textHeight(const QString &text) const override { return m_target.textHeight(text); }
+    void printText(const QString &text) override
+    {
+        m_y += m_target.textHeight(text);
+        m_x = 0;
+    }
+    void setLineWeight(int attribute) override { m_lineWeight = attribute; }
+    int lineWeight() const override { return m_lineWeight; }
+    void drawLine(double, double, double, double) override {}
+    bool newPage() override
+    {
+        ++m_pages;
+        m_x = 0;
+        m_y = 0;
+        return true;
+    }
+    bool endDocument() override { return true; }
+    void abortDocument() override {}
+
+private:
+    PrintSurface &m_target;
+    double m_x = 0;
+    double m_y = 0;
+    int m_lineWeight = LightLine;
+    int m_pages = 1;
+};
+
+} // namespace
+
+double ListReportPrinter::startPage(int page, int pages)
+{
+    PrintSurface &s = *m_surface;
+    double top = -1;
+    if (page == 1 && m_frame.firstPage)
+        top = m_frame.firstPage(s);
+    else if (page > 1 && m_frame.laterPage)
+        top = m_frame.laterPage(s, page, pages);
+    if (top >= 0) {
+        s.setFontName(ReportFamily);
+        s.setBold(false);
+    }
+    s.setFontSize(m_fontSize);
+    return top >= 0 ? top + FrameToHeadings : s.textHeight(QStringLiteral("A")) + TitleToHeadings;
+}
+
 bool ListReportPrinter::print(PrintSurface &surface, double rowSpacing, int itemFontSize,
                               const QString &title, int portrait, bool showGrid)
 {
@@ -393,19 +461,49 @@ bool ListReportPrinter::print(PrintSurface &surface, double rowSpacing, int item
         return fail();
 
     s.setOrientation(portrait != 0 ? PrintSurface::Orientation::Portrait : PrintSurface::Orientation::Landscape);
+    int pages = 0;
+    if (m_frame.laterPage) {
+        PageCounter counter(s);
+        if (!printRows(counter, title, showGrid, 0, &pages))
+            return fail();
+        m_fontSize = itemFontSize;
+    }
+    if (!printRows(s, title, showGrid, pages, nullptr))
+        return fail();
+
+    m_surface = &s;
+    m_widths.clear();
+    m_lastMeasured.clear();
+    if (!s.endDocument())
+        return fail();
+    m_surface = nullptr;
+    Q_EMIT printCompleted();
+    return true;
+}
+
+// Lays out and draws every row on `surface`, `pages` being the page count when it is known;
+// sets `pagesUsed`, where given, to the pages the rows took. False when the surface failed or
+// whoever waits for the report stopped it.
+bool ListReportPrinter::printRows(PrintSurface &surface, const QString &title, bool showGrid, int pages, int *pagesUsed)
+{
+    m_surface = &surface;
+    PrintSurface &s = surface;
+    const double rowSpacing = m_rowSpacing;
     s.setFontName(ReportFamily); // without it the report prints in the surface's own font
     s.setBold(false);            // the widths are measured as the texts are printed
-    setFontSize(itemFontSize);
+    setFontSize(m_fontSize);
     if (!measureColumns())
-        return fail();
+        return false;
     shrinkFontToFit();
     computeColumnStops();
 
-    s.setCurrentY(s.textHeight(QStringLiteral("A")));
-    s.setCurrentX(s.printableWidth() / 2 - s.textWidth(title) / 2);
-    s.printText(title);
-
-    printColumnHeadings();
+    if (!m_frame.firstPage) {
+        s.setCurrentY(s.textHeight(QStringLiteral("A")));
+        s.setCurrentX(s.printableWidth() / 2 - s.textWidth(title) / 2);
+        s.printText(title);
+    }
+    int page = 1;
+    printColumnHeadings(startPage(page, pages));
 
     m_lineHeight = s.textHeight(QStringLiteral("V"));
 
@@ -417,20 +515,47 @@ bool ListReportPrinter::print(PrintSurface &surface, double rowSpacing, int item
         m_rulesOpen = true;
     };
     openRules();
+    const auto lineTop = [&] { return r * m_lineHeight + m_tableTop + r * rowSpacing; };
+    // Below a line just printed: the next line's place, on a new page when this one is full and
+    // `more` lines follow. A page that would hold only headings is never started.
+    const auto nextLine = [&](bool more) {
+        if (s.currentY() + s.textHeight(QStringLiteral("W")) + BottomReserve <= s.printableHeight()) {
+            ++r;
+            return true;
+        }
+        if (!more)
+            return true;
+        if (showGrid)
+            drawColumnRules(s.printableHeight());
+        if (!s.newPage())
+            return false;
+        ++page;
+        printColumnHeadings(startPage(page, pages));
+        openRules();
+        r = 1;
+        return true;
+    };
+    const TextWidth spanWidth = [this](const QString &text) { return widthOf(text, 0); };
     for (int i = 1; i <= rowCount; ++i) {
         if (!tellProgress(i, rowCount, true))
-            return fail();
+            return false;
         const double lineY = r * m_lineHeight + m_tableTop + r * rowSpacing - rowSpacing / 2;
         if (isSpanning(i)) {
             if (showGrid)
                 drawColumnRules(lineY);
-            s.setCurrentY(r * m_lineHeight + m_tableTop + r * rowSpacing);
-            s.setCurrentX(LeftMargin);
             // Index 0 of the measured texts belongs to no column: the spanning lines' own.
-            QString text = spanningText(i);
-            if (widthOf(text, 0) > tableWidth() + 0.01)
-                text = cutToWidth(text, tableWidth(), 0);
-            s.printText(text);
+            const QString text = spanningText(i);
+            const QStringList lines = wraps(i) ? wrapToWidth(text, tableWidth(), spanWidth)
+                                               : QStringList{widthOf(text, 0) > tableWidth() + 0.01
+                                                                 ? cutToWidth(text, tableWidth(), 0)
+                                                                 : text};
+            for (qsizetype j = 0; j < lines.size(); ++j) {
+                if (j > 0 && !nextLine(true))
+                    return false;
+                s.setCurrentY(lineTop());
+                s.setCurrentX(LeftMargin);
+                s.printText(lines.at(j));
+            }
         } else {
             if (showGrid) {
                 const bool heavy = i == 1 || cellText(i, 1).isEmpty();
@@ -444,33 +569,18 @@ bool ListReportPrinter::print(PrintSurface &surface, double rowSpacing, int item
             for (int c = 1; c <= columnCount(); ++c) {
                 if (!isColumnPrinted(c))
                     continue;
-                s.setCurrentY(r * m_lineHeight + m_tableTop + r * rowSpacing);
+                s.setCurrentY(lineTop());
                 printInColumn(c, cellText(i, c), cellAlignment(i, c));
             }
         }
-
-        if (s.currentY() + s.textHeight(QStringLiteral("W")) + BottomReserve <= s.printableHeight()) {
-            ++r;
-        } else if (i < rowCount) {
-            // A page that would hold only headings after the last row is never started.
-            if (showGrid)
-                drawColumnRules(s.printableHeight());
-            if (!s.newPage())
-                return fail();
-            printColumnHeadings();
-            openRules();
-            r = 1;
-        }
+        if (!nextLine(i < rowCount))
+            return false;
     }
 
     if (showGrid)
         drawColumnRules(s.printableHeight());
-    m_widths.clear();
-    m_lastMeasured.clear();
-    if (!s.endDocument())
-        return fail();
-    m_surface = nullptr;
-    Q_EMIT printCompleted();
+    if (pagesUsed)
+        *pagesUsed = page;
     return true;
 }
 

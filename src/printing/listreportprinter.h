@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 class QAbstractItemModel;
@@ -23,6 +24,9 @@ inline constexpr int SpanningTextRole = Qt::UserRole + 0x5350;
 // True in the first cell of such a row, for a model whose line costs work to make: the printer
 // then asks for the text only when it prints it.
 inline constexpr int IsSpanningRole = SpanningTextRole + 1;
+// True in the first cell of a spanning row whose text wraps onto as many lines as it needs
+// instead of being cut short at the right of the table.
+inline constexpr int WrapsRole = SpanningTextRole + 2;
 
 // A list as its view shows it: the model's rows, each column's width on screen and which
 // columns the user chose to print (the caller reads those from the print options).
@@ -34,6 +38,17 @@ struct ListToPrint
     // The window's scale. The report spreads the columns over the paper in proportion to their
     // widths, so only the widths' proportions count.
     double pixelsPerInch = 96;
+};
+
+// What a report prints on its pages besides the table, in place of the title. Each function
+// draws from the top of the page and returns where the column headings may start (inches).
+struct ReportFrame
+{
+    std::function<double(PrintSurface &surface)> firstPage;
+    // `page` from 2; `pages` is the whole report's count, known before anything is drawn.
+    std::function<double(PrintSurface &surface, int page, int pages)> laterPage;
+
+    bool isEmpty() const { return !firstPage && !laterPage; }
 };
 
 // Prints a list as a paged report: a centred title on the first page, the column headings on
@@ -57,6 +72,9 @@ public:
 
     const ListToPrint &list() const { return m_list; }
     void setList(const ListToPrint &list) { m_list = list; }
+    // With a frame, its first page stands in for the title; a frame with later pages has the
+    // report laid out twice, first only to count its pages.
+    void setFrame(ReportFrame frame) { m_frame = std::move(frame); }
 
     // Prints every row on `surface` and ends the document; on a failure, or when whoever waits
     // for the document stops it through the surface's progress, the document is aborted and
@@ -75,6 +93,8 @@ Q_SIGNALS:
     void printFailed();
 
 private:
+    bool printRows(PrintSurface &surface, const QString &title, bool showGrid, int pages, int *pagesUsed);
+    double startPage(int page, int pages); // the frame's heading; where the column headings start
     bool isColumnPrinted(int column) const; // column from 1
     bool measureColumns();
     bool tellProgress(int row, int rowCount, bool printing); // row from 1; false when stopped
@@ -82,7 +102,7 @@ private:
     QList<double> minimumWidths();
     double tableWidth() const;
     void computeColumnStops();
-    void printColumnHeadings();
+    void printColumnHeadings(double headingY);
     void drawColumnRules(double bottom);
     void printInColumn(int column, const QString &text, Qt::Alignment alignment);
     QString cutToWidth(const QString &text, double room, int column);
@@ -93,11 +113,13 @@ private:
     int columnCount() const;
     QString cellText(int row, int column) const; // both from 1
     bool isSpanning(int row) const;              // from 1
+    bool wraps(int row) const;                   // from 1
     QString spanningText(int row) const;         // null for a row of cells
     Qt::Alignment cellAlignment(int row, int column) const;
     QString headingText(int column) const;
 
     ListToPrint m_list;
+    ReportFrame m_frame;
 
     PrintSurface *m_surface = nullptr; // only while print runs
     double m_fontSize = 6;

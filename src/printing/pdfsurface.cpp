@@ -3,6 +3,7 @@
 
 #include "pdfsurface.h"
 
+#include "pdfinfoupdate.h"
 #include "platform/atomicfile.h"
 
 #include <QFontDatabase>
@@ -18,6 +19,38 @@ namespace {
 constexpr int Dpi = ReportFont::Resolution;
 // A line attribute of 1 is a hairline-thin 1/200 inch; heavier attributes scale with it.
 constexpr double LineWidthPerAttribute = 1.0 / 200;
+
+// Passes what is written on to another device and keeps the last bytes: the PDF's trailer, for
+// an update of its document information.
+class TailKeeper final : public QIODevice
+{
+public:
+    static constexpr qsizetype Kept = 2048;
+
+    explicit TailKeeper(QIODevice *target) : m_target(target) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+    const QByteArray &tail() const { return m_tail; }
+    qint64 written() const { return m_written; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        const qint64 done = m_target->write(data, length);
+        if (done > 0) {
+            m_written += done;
+            m_tail.append(data, done);
+            if (m_tail.size() > Kept)
+                m_tail.remove(0, m_tail.size() - Kept);
+        }
+        return done;
+    }
+
+private:
+    QIODevice *m_target;
+    QByteArray m_tail;
+    qint64 m_written = 0;
+};
 
 // Families that stand in, metric for metric, for a font that Linux desktops seldom carry.
 QString metricMatch(const QString &family)
@@ -97,7 +130,10 @@ void ReportFont::setBold(bool bold)
 }
 
 PdfSurface::PdfSurface(std::unique_ptr<QIODevice> output, const PageSetup &setup)
-    : m_output(std::move(output)), m_writer(std::make_unique<QPdfWriter>(m_output.get())), m_setup(setup)
+    : m_output(std::move(output)),
+      m_written(std::make_unique<TailKeeper>(m_output.get())),
+      m_writer(std::make_unique<QPdfWriter>(m_written.get())),
+      m_setup(setup)
 {
     m_writer->setResolution(Dpi);
     m_writer->setCreator(QStringLiteral("Slabrook " SLABROOK_VERSION));
@@ -117,7 +153,26 @@ void PdfSurface::applyLayout()
 
 void PdfSurface::setDocumentTitle(const QString &title)
 {
+    m_title = title;
     m_writer->setTitle(title); // written with the document's header when drawing starts
+}
+
+void PdfSurface::describeDocument(const QString &title, const QString &subject)
+{
+    setDocumentTitle(title);
+    m_subject = subject;
+}
+
+// The PDF engine writes no subject: it follows as an update of the finished document.
+bool PdfSurface::writeSubject()
+{
+    if (m_subject.isEmpty())
+        return true;
+    const auto &kept = static_cast<const TailKeeper &>(*m_written);
+    const QByteArray update = pdfInfoUpdate(
+        kept.tail(), kept.written(),
+        {m_title, m_subject, QStringLiteral("Slabrook " SLABROOK_VERSION), QDateTime::currentDateTime()});
+    return update.isEmpty() || m_output->write(update) == update.size();
 }
 
 void PdfSurface::setOrientation(Orientation orientation)
@@ -217,7 +272,7 @@ bool PdfSurface::endDocument()
     if (!ensurePainter()) // a document with nothing drawn still has its one page
         return false;
     m_finished = true;
-    if (!m_painter.end())
+    if (!m_painter.end() || !writeSubject())
         return false;
     return deliver();
 }

@@ -96,6 +96,8 @@ public:
     // The document's title in the PDF; set it before drawing. The creator is "Slabrook" and the
     // version.
     void setDocumentTitle(const QString &title);
+    // The title and subject; the subject is written as the document ends.
+    void describeDocument(const QString &title, const QString &subject) override;
 
 protected:
     // `output` must be open for writing.
@@ -110,8 +112,13 @@ private:
     bool ensurePainter();
     void applyLayout();
 
+    bool writeSubject();
+
     std::unique_ptr<QIODevice> m_output;
+    std::unique_ptr<QIODevice> m_written; // passes the PDF on to m_output and keeps its end
     std::unique_ptr<QPdfWriter> m_writer;
+    QString m_title;
+    QString m_subject;
     QPainter m_painter;
     PageSetup m_setup;
     ReportFont m_font;

@@ -58,6 +58,13 @@ public:
         Q_UNUSED(image);
     }
 
+    // What the document says of itself, where it can: set it before drawing anything.
+    virtual void describeDocument(const QString &title, const QString &subject)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(subject);
+    }
+
     // False when the document can no longer be produced; the caller then aborts it.
     virtual bool newPage() = 0;
     // Finishes the document and delivers it (to the file or the printer); false when that failed.

@@ -575,7 +575,8 @@ printing::RenderReport MainWindow::estimateRender() const
 {
     printing::EstimateReportSetup setup =
         printing::estimateReportSetup(m_document->totals(), m_document->inputs(), m_document->costs(),
-                                      m_document->fileName(), m_settings.programIniFile());
+                                      m_document->fileName(), m_settings,
+                                      printing::estimateDetails(m_document->details()));
     setup.columnWidths.clear(); // the list's own widths, as shown
     for (int c = 0; c < jobModel().columnCount(); ++c)
         setup.columnWidths.append(m_list->view()->header()->sectionSize(c));

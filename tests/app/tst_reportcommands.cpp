@@ -70,6 +70,35 @@ class ReportCommandsTest : public QObject
         settings.write(text);
     }
 
+    // The settings with a letterhead whose logo is at `logo`.
+    void storeLetterhead(const QByteArray &logo)
+    {
+        QFile settings(settingsFile());
+        QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        settings.write("[Tax]\r\nPercent=8\r\n[Letterhead]\r\nCompany=Peña & Sons, \"Best\" Concrete\r\n"
+                       "Address1=1 Quarry Rd, Unit 2\r\nAddress3=Springfield, IL\r\nPhone=555-0100\r\n"
+                       "Email=ana@example.com\r\nLogo=" + logo + "\r\n");
+    }
+    static QString tool(const QString &name, const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(name, arguments);
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+    static QString pageText(const QString &pdf, int page)
+    {
+        const QString n = QString::number(page);
+        return tool(u"pdftotext"_s, {u"-layout"_s, u"-f"_s, n, u"-l"_s, n, pdf, u"-"_s});
+    }
+    static QString pdfInfo(const QString &pdf) { return tool(u"pdfinfo"_s, {pdf}); }
+    static int pageCount(const QString &pdf) { return infoField(pdfInfo(pdf), u"Pages"_s).toInt(); }
+    static QString infoField(const QString &info, const QString &field)
+    {
+        const auto match = QRegularExpression(u'^' + field + u":\\s*(.*)$"_s, QRegularExpression::MultilineOption).match(info);
+        return match.hasMatch() ? match.captured(1).trimmed() : QString();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -261,6 +290,117 @@ private Q_SLOTS:
         QVERIFY(QRegularExpression(u"\\$442\\.26 +— Cheapest"_s).match(plain).hasMatch());
         QCOMPARE(run({QStringLiteral("--export-pdf"), path("Patio.pdf"), path("Patio.cej")}).exitCode, 0);
         QVERIFY(cupsfixture::pdfText(path("Patio.pdf")).contains(u"Mix your own: Mixing your own is offered in US jobs only"_s));
+    }
+
+    // The estimate a contractor hands over: the letterhead of the settings and the job's details
+    // on the first page, a heading with the page count on the next, the notes last, the PDF named
+    // after the customer; every text as typed, `"` as the file keeps it (”), markup as characters.
+    void letterheadAndDetailsReachTheReport()
+    {
+        QFile logo(path("logo.svg"));
+        QVERIFY(logo.open(QIODevice::WriteOnly));
+        logo.write("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 300 100'><rect width='300' height='100' "
+                   "fill='navy'/></svg>");
+        logo.close();
+        storeLetterhead(path("logo.svg").toUtf8());
+        QByteArray job = "\"J\",\"Ana Peña, ”Jr” <b>Bo</b>\",\"12 Calle Mayor, Apt 3\r\nSpringfield\",\"Lot 7\","
+                         "\"2026-03-14\",\"2026-014\",\"Pay half up front, rest on pour.\r\nPrices hold 30 days; "
+                         "this last line is long on purpose so that it has to wrap at the right of the table, since "
+                         "terms are never short, and ends here.\",,,,,,,,,,,,,,,,,,,,,,,,\r\n";
+        for (int r = 1; r <= 20; ++r)
+            job += "\"1\",\"Pad " + QByteArray::number(r) + "\",1,\"10x10x4\",35,1.2963,117,78,59,52,5,,,,,,,,,,,,,,,,,,,,0\r\n";
+        QFile file(path("Pena.cej"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(job);
+        file.close();
+
+        const Run result = run({QStringLiteral("--export-pdf"), path("Pena.pdf"), path("Pena.cej")});
+        QCOMPARE(result.err, QByteArray());
+        QCOMPARE(result.exitCode, 0);
+        const QString first = pageText(path("Pena.pdf"), 1);
+        for (const char *expected : {"Peña & Sons, \"Best\" Concrete", "1 Quarry Rd, Unit 2", "Springfield, IL",
+                                     "Phone: 555-0100", "E-mail: ana@example.com", "Customer:", "Ana Peña, ”Jr” <b>Bo</b>",
+                                     "12 Calle Mayor, Apt 3", "Job site:", "Lot 7", "Date:", "Estimate number:",
+                                     "2026-014", "Pad 1"})
+            QVERIFY2(first.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(!first.contains(u"Page 1"_s));
+        QVERIFY(!first.contains(u"Garage.cej"_s) && !first.contains(u"Concrete Estimate Report"_s));
+        // The address keeps its line break: Springfield stands on a line of its own under it.
+        QVERIFY(QRegularExpression(u"12 Calle Mayor, Apt 3\\s*\\n\\s*Springfield\\s*\\n"_s).match(first).hasMatch());
+
+        QCOMPARE(pageCount(path("Pena.pdf")), 2);
+        const QString second = pageText(path("Pena.pdf"), 2);
+        QVERIFY2(QRegularExpression(u"Peña & Sons, \"Best\" Concrete - Ana Peña, ”Jr” <b>Bo</b> - Estimate 2026-014 +Page 2 of 2"_s)
+                     .match(second).hasMatch(), qPrintable(second.left(400)));
+        // The notes come last, after the inputs, each line as written, the long one wrapped.
+        const QString whole = cupsfixture::pdfText(path("Pena.pdf"));
+        const qsizetype inputs = whole.indexOf(u"Row 20, Pad 20: waste 5%"_s);
+        const qsizetype notes = whole.indexOf(u"Notes and terms"_s);
+        QVERIFY(inputs > 0 && notes > inputs);
+        QVERIFY(whole.indexOf(u"Pay half up front, rest on pour."_s) > notes);
+        QVERIFY(second.contains(u"Notes and terms"_s));
+        QVERIFY(second.contains(u"and ends here."_s));
+        QVERIFY(!second.contains(u"..."_s));
+
+        const QString info = pdfInfo(path("Pena.pdf"));
+        QCOMPARE(infoField(info, u"Title"_s), u"Estimate 2026-014 for Ana Peña, ”Jr” <b>Bo</b>"_s);
+        QCOMPARE(infoField(info, u"Subject"_s), u"Concrete estimate for Ana Peña, ”Jr” <b>Bo</b>"_s);
+
+        // Kept for a look at the layout, beside the test's other output.
+        const QString folder = qEnvironmentVariable("HOME");
+        QVERIFY(QDir().mkpath(folder));
+        const QString shot = QDir(folder).filePath(u"estimate-first-page"_s);
+        QCOMPARE(QProcess::execute(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"60"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s,
+                                                   u"-singlefile"_s, path("Pena.pdf"), shot}),
+                 0);
+        QVERIFY(QFileInfo(shot + u".png"_s).size() > 0);
+        qInfo("First page: %s.png", qPrintable(shot));
+
+        if (!cupsfixture::available())
+            QSKIP("the private print server is not running");
+        const QString queue = QStringLiteral("SlabrookPDF");
+        cupsfixture::clearOutput(queue);
+        const Run printed = run({QStringLiteral("--print"), path("Pena.cej")});
+        QVERIFY2(printed.exitCode == 0, printed.err.constData());
+        const int id = cupsfixture::lastJobId(queue);
+        QVERIFY(id > 0);
+        QCOMPARE(cupsfixture::waitForJob(id), 9);
+        const QString paper = cupsfixture::pdfText(cupsfixture::outputPath(queue));
+        for (const char *expected : {"Peña & Sons, \"Best\" Concrete", "Ana Peña, ”Jr” <b>Bo</b>", "Page 2 of 2",
+                                     "Pay half up front"})
+            QVERIFY2(paper.contains(QString::fromUtf8(expected)), expected);
+    }
+
+    // A logo that cannot be read is left out and said; the report is made all the same.
+    void anUnreadableLogoIsLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("contents"); // null: no file at all
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("text named logo.png") << QByteArray("not a picture\n") << QByteArray("is not a PNG, JPEG or SVG image");
+        QTest::newRow("missing") << QByteArray() << QByteArray("cannot be read");
+        QTest::newRow("huge") << QByteArray("huge") << QByteArray("is too large");
+    }
+
+    void anUnreadableLogoIsLeftOut()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QByteArray, reason);
+        const QString logoPath = path("logo.png");
+        QFile::remove(logoPath);
+        if (!contents.isNull()) {
+            QFile logo(logoPath);
+            QVERIFY(logo.open(QIODevice::WriteOnly));
+            logo.write(contents);
+            if (contents == "huge")
+                QVERIFY(logo.resize(64 * 1024 * 1024)); // sparse: nothing of it is read
+        }
+        storeLetterhead(logoPath.toUtf8());
+        QFile::remove(path("Logo.pdf"));
+        const Run result = run({QStringLiteral("--export-pdf"), path("Logo.pdf"), m_job});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.err.contains(logoPath.toUtf8()) && result.err.contains(reason), result.err.constData());
+        QVERIFY(cupsfixture::pdfText(path("Logo.pdf")).contains(u"Peña & Sons"_s));
+        QFile::remove(logoPath);
     }
 
     void failuresSayWhyAndExitNonZero_data()

@@ -416,6 +416,49 @@ private Q_SLOTS:
         QVERIFY(pdfText(full).contains(QStringLiteral("Total Cost")));
     }
 
+    // Texts from outside, however long, stay inside the page: one-line details and headings are
+    // cut with "...", the address keeps a few of its lines, the notes wrap; later pages count
+    // the pages the report ends up with.
+    void shouldKeepEveryHeadingTextOnThePageAndCountThePages()
+    {
+        Run run;
+        prepare(run, m_dir.filePath(QStringLiteral("heading.ini")));
+        run.model.setRows(numberedJob(120));
+        run.surface.installedFonts << QStringLiteral("Arial");
+        const QString endless = QString(u"<b>Bo</b>" + QString(3000, u'x'));
+        run.setup.heading.letterhead.company = endless;
+        run.setup.heading.letterhead.address[0] = QStringLiteral("1 Quarry Rd");
+        run.setup.heading.details.customerName = endless;
+        run.setup.heading.details.customerAddress = QStringLiteral("a\nb\nc\nd\ne\nf");
+        run.setup.heading.details.estimateNumber = QStringLiteral("2026-014");
+        run.setup.heading.details.notes = QString(u"First, \"quoted\" — éñ.\n\n" + QString(400, u'w')
+                                                  + u' ' + QStringList(200, QStringLiteral("word")).join(u' '));
+        QVERIFY(renderEstimate(run.model, run.setup, run.options, run.surface));
+
+        const int pages = run.surface.page;
+        QVERIFY(pages >= 3);
+        for (const RecordingSurface::Call &text : run.surface.texts())
+            QVERIFY2(text.x >= 0 && text.x + text.width <= run.surface.printableWidth() + 1e-9,
+                     qPrintable(text.text.left(60)));
+        const QStringList first = run.surface.textsOnPage(1);
+        QVERIFY(first.contains(QStringLiteral("1 Quarry Rd")));
+        QVERIFY(std::any_of(first.cbegin(), first.cend(),
+                            [](const QString &t) { return t.startsWith(u"<b>Bo</b>xx") && t.endsWith(u"..."); }));
+        QVERIFY(first.contains(QStringLiteral("d ...")) && !first.contains(QStringLiteral("e")));
+        QVERIFY(!first.join(u'\n').contains(u"Page "));
+        for (int page = 2; page <= pages; ++page) {
+            const QStringList texts = run.surface.textsOnPage(page);
+            QVERIFY2(texts.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)), qPrintable(texts.join(u'|')));
+        }
+        const QStringList last = run.surface.textsOnPage(pages);
+        const qsizetype notes = last.indexOf(QStringLiteral("Notes and terms"));
+        QVERIFY(notes > 0);
+        QCOMPARE(last.at(notes + 1), QStringLiteral("First, \"quoted\" — éñ."));
+        QCOMPARE(last.at(notes + 2), QString()); // the blank line stays
+        QVERIFY(last.at(notes + 3).startsWith(u"www") && last.at(notes + 3).endsWith(u"..."));
+        QCOMPARE(last.mid(notes + 4).join(u' '), QStringList(200, QStringLiteral("word")).join(u' '));
+    }
+
     void shouldAbortAFailedPrintAndLeaveTheListAsItWas()
     {
         Run run;
