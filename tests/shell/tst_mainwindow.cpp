@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -1114,6 +1115,20 @@ private Q_SLOTS:
         action("mnuUndo")->trigger();
         QCOMPARE(m_window->document().details(), expected);
         QVERIFY(!m_window->isJobChanged());
+
+        // The window's own estimate carries them, under the letterhead of the settings.
+        m_settings->write(settings::LetterheadCompany, u"Ace Concrete & Paving"_s);
+        enterSlab();
+        action("mnuEdits(0)")->trigger();
+        m_prompts.fileNames = {jobPath("Details.pdf")};
+        QVERIFY(m_window->exportPdf());
+        QProcess pdftotext;
+        pdftotext.start(u"pdftotext"_s, {jobPath("Details.pdf"), u"-"_s});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        const QString pdf = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        for (const QString &shown : {u"Ace Concrete & Paving"_s, expected[0], u"Lot 7, Çedar Rd"_s, u"E-0042"_s,
+                                     u"Prices hold 30 days; ”as is”, ±5%."_s})
+            QVERIFY2(pdf.contains(shown), qPrintable(shown + u" is not in:\n"_s + pdf));
     }
 
     void printingWithoutAPrinter()
