@@ -108,10 +108,7 @@ JobDetailsDialog::JobDetailsDialog(const jobdocument::JobDocument::JobDetails &d
                                             .arg(details[Detail::Date]),
                                         "lblEstimateDateKept", this));
     }
-    auto *dateLabel = new QLabel(tr("Estimate &date:"));
-    dateLabel->setObjectName(QStringLiteral("lblEstimateDate"));
-    dateLabel->setBuddy(m_printDate);
-    form->addRow(dateLabel, dateColumn);
+    addRow(tr("Estimate &date:"), "lblEstimateDate", dateColumn, m_printDate);
 
     QLineEdit *number = lineBox("txtEstimateNumber");
     addRow(tr("Estimate n&umber:"), "lblEstimateNumber", number, number);
