@@ -108,7 +108,10 @@ JobDetailsDialog::JobDetailsDialog(const jobdocument::JobDocument::JobDetails &d
                                             .arg(details[Detail::Date]),
                                         "lblEstimateDateKept", this));
     }
-    addRow(tr("Estimate &date:"), "lblEstimateDate", dateColumn, m_printDate);
+    auto *dateLabel = new QLabel(tr("Estimate &date:"));
+    dateLabel->setObjectName(QStringLiteral("lblEstimateDate"));
+    dateLabel->setBuddy(m_printDate);
+    form->addRow(dateLabel, dateColumn);
 
     QLineEdit *number = lineBox("txtEstimateNumber");
     addRow(tr("Estimate n&umber:"), "lblEstimateNumber", number, number);
