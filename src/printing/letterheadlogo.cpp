@@ -9,8 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 
@@ -69,42 +67,27 @@ bool looksLikeSvg(const QByteArray &data)
     return head.startsWith("<?xml") ? head.contains("<svg") : head.startsWith("<svg") || head.startsWith("<!--");
 }
 
-LetterheadLogo loadSvg(const QString &path, const QByteArray &data)
+// Read through Qt's image plugins, SVG among them, so no picture library is loaded before a
+// logo is asked for.
+LetterheadLogo loadImage(const QString &path, QByteArray data)
 {
-    QSvgRenderer renderer;
-    if (!renderer.load(data) || !renderer.isValid())
-        return notAnImage(path);
-    QSizeF size = renderer.viewBoxF().size();
-    if (size.isEmpty())
-        size = renderer.defaultSize();
-    if (absurdSize(size))
-        return notAnImage(path);
-    QImage image(keptSize(size), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    LetterheadLogo logo;
-    logo.image = image;
-    return logo;
-}
-
-LetterheadLogo loadRaster(const QString &path, QByteArray data)
-{
+    const bool svg = looksLikeSvg(data);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format();
-    if (format != "png" && format != "jpeg")
+    // Compressed SVG is refused: what it would unpack to is not bounded by the file's size.
+    if (svg ? format != "svg" : format != "png" && format != "jpeg")
         return notAnImage(path);
     const QSize size = reader.size();
     if (!size.isValid() || absurdSize(size))
         return notAnImage(path);
-    if (qint64(size.width()) * size.height() > MaxDecodedPixels)
+    if (!svg && qint64(size.width()) * size.height() > MaxDecodedPixels)
         return tooLarge(path);
     reader.setAutoTransform(true);
-    if (std::max(size.width(), size.height()) > KeptLongSide)
+    // A drawing is drawn once at the kept size; a picture is only ever made smaller.
+    if (svg || std::max(size.width(), size.height()) > KeptLongSide)
         reader.setScaledSize(keptSize(size));
     const QImage image = reader.read();
     if (image.isNull())
@@ -137,7 +120,7 @@ LetterheadLogo loadLetterheadLogo(const QString &path)
         return tooLarge(path);
     if (data.isEmpty())
         return notAnImage(path);
-    return looksLikeSvg(data) ? loadSvg(path, data) : loadRaster(path, data);
+    return loadImage(path, data);
 }
 
 } // namespace printing

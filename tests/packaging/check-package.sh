@@ -41,7 +41,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 depends=$(field Depends)
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libcups2 qt6-qpa-plugins libqt6sql6-sqlite; do
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libcups2 qt6-qpa-plugins libqt6sql6-sqlite libqt6svg6; do
     case ", $depends," in
         *", $needed "* | *", $needed,"*) ;;
         *) fail "Depends lacks $needed: $depends" ;;

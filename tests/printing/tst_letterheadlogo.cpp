@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +17,17 @@
 using namespace printing;
 
 namespace {
+
+// `data` as gzip writes it: a compressed SVG file.
+QByteArray gzipped(const QByteArray &data)
+{
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"), {QStringLiteral("-c")});
+    gzip.write(data);
+    gzip.closeWriteChannel();
+    gzip.waitForFinished();
+    return gzip.readAllStandardOutput();
+}
 
 void write(const QString &path, const QByteArray &data)
 {
@@ -100,6 +112,9 @@ void TestLetterheadLogo::refusesWhatIsNoLogo_data()
     QTest::newRow("broken SVG") << "logo.svg" << QByteArray("<svg xmlns='http://www.w3.org/2000/svg'><rect") << notImage;
     QTest::newRow("SVG of no size") << "flat.svg"
                                     << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 0'/>")
+                                    << notImage;
+    QTest::newRow("compressed SVG") << "logo.svgz"
+                                    << gzipped("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'/>")
                                     << notImage;
     QTest::newRow("huge pixel size") << "huge.png" << pngClaiming(100000, 100000) << tooLarge;
     QTest::newRow("a thread of a picture") << "thread.png" << pngClaiming(20000, 1) << notImage;
