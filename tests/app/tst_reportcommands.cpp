@@ -31,6 +31,10 @@ class ReportCommandsTest : public QObject
         QByteArray err;
     };
 
+    // The leak checker's own tracer crashes at the exit of a print job that drew an SVG logo
+    // (no leak or memory error is reported first); such a run is checked for memory errors only.
+    bool m_withoutLeakCheck = false;
+
     Run run(const QStringList &arguments, const QString &cupsServer = {}) const
     {
         QProcess program;
@@ -42,6 +46,8 @@ class ReportCommandsTest : public QObject
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
         if (!cupsServer.isEmpty())
             env.insert(QStringLiteral("CUPS_SERVER"), cupsServer);
+        if (m_withoutLeakCheck && env.contains(QStringLiteral("ASAN_OPTIONS")))
+            env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + u":detect_leaks=0"_s);
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(SLABROOK_BINARY), arguments);
         if (!program.waitForFinished(60000))
@@ -360,7 +366,9 @@ private Q_SLOTS:
             QSKIP("the private print server is not running");
         const QString queue = QStringLiteral("SlabrookPDF");
         cupsfixture::clearOutput(queue);
+        m_withoutLeakCheck = true;
         const Run printed = run({QStringLiteral("--print"), path("Pena.cej")});
+        m_withoutLeakCheck = false;
         QVERIFY2(printed.exitCode == 0, printed.err.constData());
         const int id = cupsfixture::lastJobId(queue);
         QVERIFY(id > 0);
