@@ -26,7 +26,7 @@ CostOptionSummary unpriced(MissingCost missing, const QString &mixture)
 CostsSummary costsSummary(const JobCosts &costs, const JobUnits &units, const QString &mixture,
                           const numtext::NumberLocale &nl)
 {
-    const QString volume = units.isMetric() ? QStringLiteral("m³") : QStringLiteral("yd³");
+    const QString volume = volumeUnit(units);
     CostsSummary s;
 
     const BagsCost &bags = costs.bags;

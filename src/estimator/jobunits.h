@@ -26,6 +26,12 @@ struct JobUnits
 // The units' name as messages give it: "US" or "metric", translated.
 QString unitsName(UnitSystem units);
 
+// The unit a job's total volume is ordered in: "yd³", or "m³" in a metric job.
+inline QString volumeUnit(const JobUnits &units)
+{
+    return units.isMetric() ? QStringLiteral("m³") : QStringLiteral("yd³");
+}
+
 // A bag size as headings and boxes name it: "#40 lbs" in US units, its mass ("20 kg",
 // "22.5 kg") in metric ones.
 QString bagHeading(const JobUnits &units, int bag, const numtext::NumberLocale &nl = numtext::NumberLocale::current());

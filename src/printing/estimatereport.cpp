@@ -49,11 +49,6 @@ QString typedFigure(const QString &typed)
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
-QString volumeUnit(const JobUnits &units)
-{
-    return units.isMetric() ? QStringLiteral("m³") : QStringLiteral("yd³");
-}
-
 // An option's line: its figures, or why it has no cost; the cheapest says so.
 QString optionLine(const QString &name, bool priced, const QString &figures, MissingCost missing,
                    const QString &mixture, bool cheapest)
