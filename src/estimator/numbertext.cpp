@@ -90,9 +90,31 @@ DecimalText roundedDecimal(const SignificantDigits &sd, int decimals)
     return out;
 }
 
+// A whole number below 10^15 has itself as its 15 significant digits: written straight, without
+// the general conversion that bag counts and other whole figures would otherwise pay for.
+std::optional<SignificantDigits> wholeNumberDigits(double value)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 1e15) || magnitude != std::trunc(magnitude))
+        return std::nullopt;
+    SignificantDigits result;
+    result.digits.fill('0');
+    result.negative = std::signbit(value);
+    if (magnitude == 0)
+        return result;
+    const auto written = std::to_chars(result.digits.data(), result.digits.data() + result.digits.size(),
+                                       std::uint64_t(magnitude));
+    result.exponent = int(written.ptr - result.digits.data()) - 1;
+    return result;
+}
+
 DecimalText roundedDecimal(double value, int decimals)
 {
-    return roundedDecimal(significantDigits(std::isfinite(value) ? value : 0.0), decimals);
+    if (!std::isfinite(value))
+        value = 0.0;
+    if (const auto whole = wholeNumberDigits(value))
+        return roundedDecimal(*whole, decimals);
+    return roundedDecimal(significantDigits(value), decimals);
 }
 
 // A plain decimal of at most 15 digits and no exponent ("-012.50", ".5", "7."), read straight
@@ -210,7 +232,15 @@ NumberLocale NumberLocale::fromLocale(const QLocale &locale)
 
 NumberLocale NumberLocale::current()
 {
-    return fromLocale(QLocale());
+    // Asked for on every keystroke and every row: the separators are read again only when the
+    // default locale has changed.
+    thread_local QLocale key;
+    thread_local NumberLocale cached = fromLocale(key);
+    if (const QLocale now; now != key) {
+        key = now;
+        cached = fromLocale(now);
+    }
+    return cached;
 }
 
 const NumberLocale &NumberLocale::inFiles()
@@ -323,13 +353,24 @@ QString countText(std::int64_t count, int decimals, QChar decimalPoint)
     // Unsigned arithmetic so that the most negative count has a magnitude too.
     const bool negative = count < 0;
     const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
-    std::uint64_t scale = 1;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10;
-    QString text = QString::number(magnitude / scale);
-    if (decimals > 0)
-        text += decimalPoint + QString::number(magnitude % scale).rightJustified(decimals, u'0');
-    return negative ? u'-' + text : text;
+    decimals = std::clamp(decimals, 0, 19);
+    std::array<char, 24> digits;
+    // At least one integer digit: the magnitude with leading zeros up to decimals + 1 digits.
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    const int length = int(written.ptr - digits.data());
+    const int padded = std::max(length, decimals + 1);
+    const int integerCount = padded - decimals;
+    QString text(int(negative) + padded + (decimals > 0 ? 1 : 0), Qt::Uninitialized);
+    QChar *out = text.data();
+    if (negative)
+        *out++ = u'-';
+    for (int i = 0; i < padded; ++i) {
+        if (i == integerCount)
+            *out++ = decimalPoint;
+        const int source = i - (padded - length);
+        *out++ = QLatin1Char(source < 0 ? '0' : digits[source]);
+    }
+    return text;
 }
 
 double countValue(std::int64_t count, int decimals)
@@ -445,6 +486,35 @@ QString general(double value, const NumberLocale &nl)
 QString rightAligned18(const QString &text)
 {
     return text.rightJustified(18, u' ');
+}
+
+QString fixedRightAligned18(double value, int decimals, const NumberLocale &nl)
+{
+    return joined(roundedDecimal(value, decimals), nl.decimalPoint, false, 18);
+}
+
+std::optional<WholeAndTenth> wholeAndTenth(double value)
+{
+    // Below 10^9 the 15 significant digits keep the value within 10^-6 of itself, and tenths
+    // taken straight from the double agree with tenths of those digits unless the value lies
+    // next to a half tenth: only then is the decimal form worked out.
+    const double tenths = std::fabs(value) * 10;
+    if (tenths < 1e10) {
+        const double below = std::floor(tenths);
+        const double rest = tenths - below;
+        if (std::fabs(rest - 0.5) > 1e-4) {
+            const auto count = std::int64_t(below) + (rest > 0.5 ? 1 : 0);
+            return WholeAndTenth{count / 10, int(count % 10), std::signbit(value) && count != 0};
+        }
+    }
+    const DecimalText d = roundedDecimal(value, 1);
+    if (d.integerCount > 15)
+        return std::nullopt; // more digits than a whole count here holds exactly
+    WholeAndTenth result;
+    std::from_chars(d.buffer.data(), d.buffer.data() + d.integerCount, result.whole);
+    result.tenth = d.fraction()[0] - '0';
+    result.negative = d.negative;
+    return result;
 }
 
 QString toFileText(const QString &typed, const NumberLocale &nl)

@@ -99,6 +99,18 @@ QString general(double value, const NumberLocale &nl = NumberLocale::current());
 
 // "@@@@@@@@@@@@@@@@@@": spaces before the text up to 18 characters; a longer text stays whole.
 QString rightAligned18(const QString &text);
+// rightAligned18(fixed(value, decimals, nl)), written at once.
+QString fixedRightAligned18(double value, int decimals, const NumberLocale &nl);
+
+// |value| rounded to one decimal as fixed() writes it: the digits before the point, the one
+// after, and the sign; nullopt beyond 15 whole digits.
+struct WholeAndTenth
+{
+    std::int64_t whole = 0;
+    int tenth = 0;
+    bool negative = false;
+};
+std::optional<WholeAndTenth> wholeAndTenth(double value);
 
 // Files (job, mixture and settings) hold the numbers a user typed with '.' whatever the
 // regional settings, so that they read the same under any locale. Only the decimal separator

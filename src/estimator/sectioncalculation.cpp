@@ -53,7 +53,7 @@ double wasteRate(const SectionInputs &in, const numtext::NumberLocale &nl)
 // The bags are counted from the total as written, so a reader of that text gets the same counts.
 std::array<double, 4> bagCounts(Currency total, const std::array<double, 4> &yields, const numtext::NumberLocale &nl)
 {
-    const double written = numtext::valueOrZero(total.toText(nl.decimalPoint), nl);
+    const double written = numtext::countValue(total.count(), 4);
     std::array<double, 4> bags{};
     for (std::size_t i = 0; i < yields.size(); ++i)
         bags[i] = bagCount(written, yields[i], nl);
@@ -62,7 +62,7 @@ std::array<double, 4> bagCounts(Currency total, const std::array<double, 4> &yie
 
 QString bagText(double bags, const numtext::NumberLocale &nl)
 {
-    return numtext::rightAligned18(numtext::fixed(bags, 1, nl));
+    return numtext::fixedRightAligned18(bags, 1, nl);
 }
 
 } // namespace
@@ -119,6 +119,16 @@ double bagCount(double totalVolume, double bagYield, const numtext::NumberLocale
 {
     double quotient = 0;
     step(quotient, totalVolume / bagYield);
+    // The count is read from the quotient written to tenths: any tenth starts another bag.
+    if (const auto rounded = numtext::wholeAndTenth(quotient)) {
+        const std::int64_t whole = rounded->whole;
+        if (!rounded->negative)
+            return double(whole + (rounded->tenth > 0 ? 1 : 0));
+        // -(whole.tenth) + 1, truncated toward zero
+        if (rounded->tenth == 0)
+            return -double(whole);
+        return whole > 1 ? -double(whole - 1) : 0.0;
+    }
     const QString tenths = numtext::fixed(quotient, 1, nl);
     const int lastDigit = tenths.back().digitValue();
     return std::trunc(numtext::valueOrZero(tenths, nl) + (lastDigit > 0 ? 1 : 0));

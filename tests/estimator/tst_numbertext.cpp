@@ -155,6 +155,31 @@ private Q_SLOTS:
         }
     }
 
+    // The quick ways (whole numbers written straight, tenths taken from the double) must write
+    // what the general conversion writes, also next to a half tenth and at the limits.
+    void quickWaysAgreeWithTheGeneralConversion()
+    {
+        const auto nl = us();
+        QRandomGenerator random(2026);
+        QList<double> values{0.0, -0.0, 0.05, 0.15, 2.05, 2.0499999999999998, 1e9 - 0.05, 999999999.95, 1e10,
+                             999999999999999.0, 1e15, -1e15 + 1, 12.349999999999999, -0.04, -0.05, -7.25};
+        for (int i = 0; i < 20000; ++i) {
+            const double magnitude = std::pow(10.0, random.bounded(-3, 16));
+            const double value = random.generateDouble() * magnitude * (random.bounded(4) == 0 ? -1 : 1);
+            values << value << std::trunc(value) << (std::round(value * 10) + 0.5) / 10 << value / 0.6;
+        }
+        for (double value : values) {
+            const QString written = numtext::fixed(numtext::significantDigits(value), 1, nl);
+            QCOMPARE(numtext::fixed(value, 1, nl), written);
+            const auto tenths = numtext::wholeAndTenth(value);
+            if (!tenths)
+                continue;
+            const QString quick = (tenths->negative ? u"-" : u"") + QString::number(tenths->whole) + u'.'
+                                  + QString::number(tenths->tenth);
+            QVERIFY2(quick == written, qPrintable(QString::number(value, 'g', 17) + u": " + quick + u" against " + written));
+        }
+    }
+
     void fixed_data()
     {
         QTest::addColumn<double>("value");
