@@ -15,6 +15,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <utility>
+
 namespace jobdocument {
 
 using namespace estimator;
@@ -49,7 +52,8 @@ QString figureOrText(const QString &cell, const NumberLocale &nl)
 
 QString csvField(const QString &text)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+    const auto plain = [](QChar c) { return c != u',' && c != u'"' && c != u'\n' && c != u'\r'; };
+    if (std::all_of(text.cbegin(), text.cend(), plain))
         return text;
     return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
@@ -59,12 +63,12 @@ QString csvField(const QString &text)
 QString plainFigure(const QString &cell, const NumberLocale &nl)
 {
     const QString shown = cell.trimmed();
-    const auto value = numtext::parse(shown, nl);
-    if (!value)
+    const auto digits = numtext::parseDigits(shown, nl);
+    if (!digits)
         return spreadsheetText(shown);
     const qsizetype point = shown.indexOf(nl.decimalPoint);
     const int decimals = point < 0 ? 0 : int(shown.size() - point - 1);
-    return numtext::fixed(*value, decimals, NumberLocale::inFiles());
+    return numtext::fixed(*digits, decimals, NumberLocale::inFiles());
 }
 
 QString plainAmount(double value, int decimals)
@@ -79,7 +83,7 @@ QString plainFigure(const JobSectionRow &row, int figure)
     if (!value.isNumber())
         return row.figureText(figure);
     const int decimals = figureDecimals(figure);
-    return plainAmount(numtext::countValue(value.count, decimals), decimals);
+    return numtext::fixed(numtext::countDigits(value.count, decimals), decimals, NumberLocale::inFiles());
 }
 
 // A record's fields of the columns the job's units show: a metric job has no second volume.
@@ -93,14 +97,17 @@ QStringList shownFields(const QStringList &fields, UnitSystem units)
     return shown;
 }
 
-void appendRecord(QByteArray &out, const QStringList &fields, UnitSystem units)
+void appendRecord(QString &out, const QStringList &fields, UnitSystem units)
 {
-    QStringList quoted;
-    quoted.reserve(fields.size());
-    for (const QString &field : shownFields(fields, units))
-        quoted << csvField(field);
-    out += quoted.join(u',').toUtf8();
-    out += "\r\n";
+    bool first = true;
+    for (int c = 0; c < fields.size(); ++c) {
+        if (!showsColumn(units, c))
+            continue;
+        if (!std::exchange(first, false))
+            out += u',';
+        out += csvField(fields.at(c));
+    }
+    out += u"\r\n";
 }
 
 QStringList summaryRecord(const QString &description)
@@ -115,7 +122,7 @@ QStringList summaryRecord(const QString &description)
 QByteArray jobAsCsv(const QList<JobSectionRow> &rows, const JobTotals &totals, const JobTotalsInputs &inputs,
                     const NumberLocale &nl)
 {
-    QByteArray out;
+    QString out;
     out.reserve((rows.size() + 6) * 100);
     const UnitSystem units = inputs.units.system;
     QStringList headings;
@@ -123,8 +130,10 @@ QByteArray jobAsCsv(const QList<JobSectionRow> &rows, const JobTotals &totals, c
         headings << JobSectionModel::headerSourceText(c, inputs.units);
     appendRecord(out, headings, units);
 
+    QStringList fields;
+    fields.reserve(3 + FigureCount);
     for (const JobSectionRow &row : rows) {
-        QStringList fields;
+        fields.clear();
         fields << spreadsheetText(row.description()) << plainFigure(row.quantity(), nl)
                << spreadsheetText(rowDimensions(row, TextLanguage::English, nl));
         for (int figure = 0; figure < FigureCount; ++figure)
@@ -153,7 +162,7 @@ QByteArray jobAsCsv(const QList<JobSectionRow> &rows, const JobTotals &totals, c
     }
     for (const QStringList &record : {quantity, weights, prices, costs})
         appendRecord(out, record, units);
-    return out;
+    return out.toUtf8();
 }
 
 QByteArray costsAsCsv(const JobCosts &costs, const JobUnits &units)
