@@ -92,6 +92,20 @@ ReportFont::~ReportFont() = default;
 void ReportFont::measure()
 {
     m_metrics = QFontMetricsF(m_font, m_device.get());
+    m_fontWidths = &m_widths[m_font.key()];
+}
+
+double ReportFont::textWidth(const QString &text) const
+{
+    // Bounded, for a report of many different texts.
+    constexpr qsizetype MostRemembered = 100000;
+    if (const auto known = m_fontWidths->constFind(text); known != m_fontWidths->cend())
+        return *known;
+    if (m_fontWidths->size() >= MostRemembered)
+        m_fontWidths->clear();
+    const double width = m_metrics.horizontalAdvance(text) / Resolution;
+    m_fontWidths->insert(text, width);
+    return width;
 }
 
 bool ReportFont::setFamily(const QString &family)

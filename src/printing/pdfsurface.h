@@ -7,6 +7,7 @@
 #include "printsurface.h"
 
 #include <QFont>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -44,7 +45,7 @@ public:
 
     const QFont &font() const { return m_font; }
     const QFontMetricsF &metrics() const { return m_metrics; }
-    double textWidth(const QString &text) const { return m_metrics.horizontalAdvance(text) / Resolution; }
+    double textWidth(const QString &text) const;
     double lineHeight() const { return m_metrics.height() / Resolution; }
 
 private:
@@ -53,6 +54,10 @@ private:
     std::unique_ptr<QPdfWriter> m_device; // never drawn on: it only gives the resolution
     QFont m_font;
     QFontMetricsF m_metrics;
+    // Widths already measured, per font: a report measures the same figures over and over, and
+    // shaping a text is most of what laying out a page costs.
+    mutable QHash<QString, QHash<QString, double>> m_widths;
+    mutable QHash<QString, double> *m_fontWidths = nullptr;
 };
 
 // The paper of a setup as a PDF page lays it out; its paint rectangle is the printable area.
