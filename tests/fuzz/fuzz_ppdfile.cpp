@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "platform/cups/cupslibrary.h"
 #include "platform/cups/printercodes.h"
 #include "platform/cups/ppdreader.h"
 #include "require.h"
@@ -30,6 +31,8 @@ bool hasCode(const QList<platform::cups::CodedChoice> &choices, int code)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     using namespace platform::cups;
+    // Without the library every input would be refused unread, and the run would look clean.
+    require(cupsLibrary() != nullptr, "libcups.so.2 can be opened to read PPDs");
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString path = fuzzing::writeScratchFile(QStringLiteral("queue.ppd"), bytes);
     static const OptionList savedOptions = {{"PageSize", "Legal"},        {"InputSlot", "Tray2"},

@@ -3,27 +3,21 @@
 
 #include "ppdreader.h"
 
+#include "cupslibrary.h"
 #include "printercodes.h"
 
 #include <QFile>
 
 #include <cstring>
-
-#include <cups/cups.h>
-#include <cups/ppd.h>
-
 #include <memory>
-
-// CUPS marks its PPD interface deprecated but it is still the only way to read a queue's driver
-// options; it is confined to this file.
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
 namespace platform::cups {
 namespace {
 
 struct PpdCloser
 {
-    void operator()(ppd_file_t *ppd) const { ppdClose(ppd); }
+    const CupsLibrary *cups;
+    void operator()(ppd_file_t *ppd) const { cups->ppdClose(ppd); }
 };
 using PpdFile = std::unique_ptr<ppd_file_t, PpdCloser>;
 
@@ -32,10 +26,10 @@ QString text(const char *value)
     return QString::fromUtf8(value);
 }
 
-QList<CodedChoice> choicesOf(ppd_file_t *ppd, const char *optionKeyword)
+QList<CodedChoice> choicesOf(const CupsLibrary &cups, ppd_file_t *ppd, const char *optionKeyword)
 {
     QList<CodedChoice> result;
-    ppd_option_t *option = ppdFindOption(ppd, optionKeyword);
+    ppd_option_t *option = cups.ppdFindOption(ppd, optionKeyword);
     if (!option)
         return result;
     for (int i = 0; i < option->num_choices; ++i) {
@@ -43,16 +37,16 @@ QList<CodedChoice> choicesOf(ppd_file_t *ppd, const char *optionKeyword)
         CodedChoice entry;
         entry.keyword = QByteArray(choice.choice);
         entry.name = text(choice.text[0] ? choice.text : choice.choice);
-        if (const ppd_size_t *size = ppdPageSize(ppd, choice.choice))
+        if (const ppd_size_t *size = cups.ppdPageSize(ppd, choice.choice))
             entry.points = QSizeF(size->width, size->length);
         result.append(entry);
     }
     return result;
 }
 
-QByteArray markedKeyword(ppd_file_t *ppd, const char *optionKeyword)
+QByteArray markedKeyword(const CupsLibrary &cups, ppd_file_t *ppd, const char *optionKeyword)
 {
-    const ppd_choice_t *choice = ppdFindMarkedChoice(ppd, optionKeyword);
+    const ppd_choice_t *choice = cups.ppdFindMarkedChoice(ppd, optionKeyword);
     return choice ? QByteArray(choice->choice) : QByteArray();
 }
 
@@ -83,17 +77,17 @@ QByteArray optionValue(const OptionList &options, QByteArrayView name)
     return {};
 }
 
-void readResolutions(ppd_file_t *ppd, Capabilities &caps)
+void readResolutions(const CupsLibrary &cups, ppd_file_t *ppd, Capabilities &caps)
 {
-    if (ppd_option_t *option = ppdFindOption(ppd, "Resolution")) {
+    if (ppd_option_t *option = cups.ppdFindOption(ppd, "Resolution")) {
         for (int i = 0; i < option->num_choices; ++i) {
             if (const auto dpi = parseResolution(option->choices[i].choice))
                 caps.resolutions.append({dpi->first, dpi->second, QByteArray(option->choices[i].choice)});
         }
     }
-    QByteArray current = markedKeyword(ppd, "Resolution");
+    QByteArray current = markedKeyword(cups, ppd, "Resolution");
     if (current.isEmpty()) {
-        if (const ppd_attr_t *attr = ppdFindAttr(ppd, "DefaultResolution", nullptr))
+        if (const ppd_attr_t *attr = cups.ppdFindAttr(ppd, "DefaultResolution", nullptr))
             current = QByteArray(attr->value);
     }
     if (const auto dpi = parseResolution(current)) {
@@ -101,21 +95,21 @@ void readResolutions(ppd_file_t *ppd, Capabilities &caps)
         caps.defaults.yResolution = dpi->second;
     }
     // A printer that offers quality levels reports its level rather than its resolution.
-    if (const ppd_option_t *levels = ppdFindOption(ppd, "cupsPrintQuality")) {
+    if (const ppd_option_t *levels = cups.ppdFindOption(ppd, "cupsPrintQuality")) {
         for (int i = 0; i < levels->num_choices && !caps.qualityLevels; ++i)
             caps.qualityLevels = qualityCodeForPpdChoice(levels->choices[i].choice) != 0;
     }
-    if (const int level = qualityCodeForPpdChoice(markedKeyword(ppd, "cupsPrintQuality")))
+    if (const int level = qualityCodeForPpdChoice(markedKeyword(cups, ppd, "cupsPrintQuality")))
         caps.defaults.printQuality = level;
 }
 
-void readColor(ppd_file_t *ppd, const OptionList &options, Capabilities &caps)
+void readColor(const CupsLibrary &cups, ppd_file_t *ppd, const OptionList &options, Capabilities &caps)
 {
     caps.colorDevice = ppd->color_device != 0;
     caps.defaults.color = caps.colorDevice ? 2 : 1;
     if (!caps.colorDevice)
         return;
-    const QByteArray model = markedKeyword(ppd, "ColorModel");
+    const QByteArray model = markedKeyword(cups, ppd, "ColorModel");
     if (!model.isEmpty() && isGrayColorModel(model))
         caps.defaults.color = 1;
     const QByteArray mode = optionValue(options, "print-color-mode");
@@ -125,9 +119,9 @@ void readColor(ppd_file_t *ppd, const OptionList &options, Capabilities &caps)
         caps.defaults.color = 2;
 }
 
-void readDuplex(ppd_file_t *ppd, Capabilities &caps)
+void readDuplex(const CupsLibrary &cups, ppd_file_t *ppd, Capabilities &caps)
 {
-    const ppd_option_t *option = ppdFindOption(ppd, "Duplex");
+    const ppd_option_t *option = cups.ppdFindOption(ppd, "Duplex");
     if (!option || option->num_choices < 2)
         return;
     // A duplexer the queue's installable options say is not fitted is no duplex unit: the
@@ -135,12 +129,12 @@ void readDuplex(ppd_file_t *ppd, Capabilities &caps)
     bool twoSided = false;
     for (int i = 0; i < option->num_choices && !twoSided; ++i) {
         const char *choice = option->choices[i].choice;
-        twoSided = duplexCodeForPpdChoice(choice) > 1 && !ppdInstallableConflict(ppd, "Duplex", choice);
+        twoSided = duplexCodeForPpdChoice(choice) > 1 && !cups.ppdInstallableConflict(ppd, "Duplex", choice);
     }
     if (!twoSided)
         return;
     caps.defaults.fields |= kDuplexField;
-    caps.defaults.duplex = duplexCodeForPpdChoice(markedKeyword(ppd, "Duplex"));
+    caps.defaults.duplex = duplexCodeForPpdChoice(markedKeyword(cups, ppd, "Duplex"));
 }
 
 void readOrientationAndCopies(const OptionList &options, Capabilities &caps)
@@ -154,10 +148,10 @@ void readOrientationAndCopies(const OptionList &options, Capabilities &caps)
         caps.defaults.copies = copies;
 }
 
-QList<PpdOption> listOptions(ppd_file_t *ppd)
+QList<PpdOption> listOptions(const CupsLibrary &cups, ppd_file_t *ppd)
 {
     QList<PpdOption> result;
-    for (ppd_option_t *option = ppdFirstOption(ppd); option; option = ppdNextOption(ppd)) {
+    for (ppd_option_t *option = cups.ppdFirstOption(ppd); option; option = cups.ppdNextOption(ppd)) {
         if (!strcmp(option->keyword, "PageRegion"))
             continue; // follows PageSize; never chosen on its own
         PpdOption entry;
@@ -178,31 +172,35 @@ QList<PpdOption> listOptions(ppd_file_t *ppd)
 
 std::optional<Capabilities> readPpdCapabilities(const QString &ppdPath, const OptionList &options)
 {
-    PpdFile ppd(ppdOpenFile(QFile::encodeName(ppdPath).constData()));
+    const CupsLibrary *library = cupsLibrary();
+    if (!library)
+        return std::nullopt;
+    const CupsLibrary &cups = *library;
+    PpdFile ppd(cups.ppdOpenFile(QFile::encodeName(ppdPath).constData()), PpdCloser{library});
     if (!ppd)
         return std::nullopt;
-    ppdMarkDefaults(ppd.get());
+    cups.ppdMarkDefaults(ppd.get());
     if (!options.isEmpty()) {
         cups_option_t *list = nullptr;
         int count = 0;
         for (const auto &[name, value] : options)
-            count = cupsAddOption(name.constData(), value.constData(), count, &list);
-        cupsMarkOptions(ppd.get(), count, list);
-        cupsFreeOptions(count, list);
+            count = cups.cupsAddOption(name.constData(), value.constData(), count, &list);
+        cups.cupsMarkOptions(ppd.get(), count, list);
+        cups.cupsFreeOptions(count, list);
     }
 
     Capabilities caps;
-    caps.papers = choicesOf(ppd.get(), "PageSize");
+    caps.papers = choicesOf(cups, ppd.get(), "PageSize");
     assignPaperCodes(caps.papers);
-    caps.bins = choicesOf(ppd.get(), "InputSlot");
+    caps.bins = choicesOf(cups, ppd.get(), "InputSlot");
     assignBinCodes(caps.bins);
-    caps.defaults.paperSize = codeOf(caps.papers, markedKeyword(ppd.get(), "PageSize"));
-    caps.defaults.defaultSource = codeOf(caps.bins, markedKeyword(ppd.get(), "InputSlot"));
-    readResolutions(ppd.get(), caps);
-    readColor(ppd.get(), options, caps);
-    readDuplex(ppd.get(), caps);
+    caps.defaults.paperSize = codeOf(caps.papers, markedKeyword(cups, ppd.get(), "PageSize"));
+    caps.defaults.defaultSource = codeOf(caps.bins, markedKeyword(cups, ppd.get(), "InputSlot"));
+    readResolutions(cups, ppd.get(), caps);
+    readColor(cups, ppd.get(), options, caps);
+    readDuplex(cups, ppd.get(), caps);
     readOrientationAndCopies(options, caps);
-    caps.options = listOptions(ppd.get());
+    caps.options = listOptions(cups, ppd.get());
     return caps;
 }
 

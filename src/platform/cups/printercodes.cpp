@@ -3,9 +3,9 @@
 
 #include "printercodes.h"
 
-#include <QSet>
+#include "cupslibrary.h"
 
-#include <cups/cups.h>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -109,16 +109,18 @@ const CodedChoice *choiceWithKeyword(const QList<CodedChoice> &choices, QByteArr
 
 QByteArray mediaForSize(const QSizeF &points)
 {
-    if (points.isEmpty())
+    const CupsLibrary *cups = cupsLibrary();
+    if (points.isEmpty() || !cups)
         return {};
-    const pwg_media_t *media = pwgMediaForSize(int(std::lround(points.width() * HundredthsMmPerPoint)),
+    const pwg_media_t *media = cups->pwgMediaForSize(int(std::lround(points.width() * HundredthsMmPerPoint)),
                                                int(std::lround(points.height() * HundredthsMmPerPoint)));
     return media ? QByteArray(media->pwg) : QByteArray();
 }
 
 QSizeF sizeForMedia(QByteArrayView media)
 {
-    const pwg_media_t *known = pwgMediaForPWG(media.toByteArray().constData());
+    const CupsLibrary *cups = cupsLibrary();
+    const pwg_media_t *known = cups ? cups->pwgMediaForPWG(media.toByteArray().constData()) : nullptr;
     if (!known)
         return {};
     // Hundredths of a millimetre are finer than a hundredth of a point: round that away again.
@@ -339,12 +341,15 @@ QByteArray optionsText(const OptionList &options)
 
 OptionList parseOptionsText(const QByteArray &text)
 {
-    cups_option_t *parsed = nullptr;
-    const int count = cupsParseOptions(text.constData(), 0, &parsed);
     OptionList options;
+    const CupsLibrary *cups = cupsLibrary();
+    if (!cups)
+        return options;
+    cups_option_t *parsed = nullptr;
+    const int count = cups->cupsParseOptions(text.constData(), 0, &parsed);
     for (int i = 0; i < count; ++i)
         options.append({QByteArray(parsed[i].name), QByteArray(parsed[i].value)});
-    cupsFreeOptions(count, parsed);
+    cups->cupsFreeOptions(count, parsed);
     return options;
 }
 

@@ -3,6 +3,7 @@
 
 #include "printserver.h"
 
+#include "cupslibrary.h"
 #include "ppdreader.h"
 
 #include <QBuffer>
@@ -13,19 +14,12 @@
 #include <QThread>
 #include <QUrl>
 
-#include <cups/cups.h>
-#include <cups/ppd.h>
-
 #include <atomic>
 #include <cstring>
 #include <initializer_list>
 #include <thread>
 
 #include <unistd.h>
-
-// cupsGetPPD3 is marked deprecated with the rest of the PPD interface; it is still how a
-// queue's PPD is fetched.
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
 namespace platform::cups {
 namespace {
@@ -37,7 +31,8 @@ constexpr double PaintIntervalSeconds = 0.1;
 
 struct IppDeleter
 {
-    void operator()(ipp_t *ipp) const { ippDelete(ipp); }
+    const CupsLibrary *cups;
+    void operator()(ipp_t *ipp) const { cups->ippDelete(ipp); }
 };
 using IppMessage = std::unique_ptr<ipp_t, IppDeleter>;
 
@@ -68,6 +63,14 @@ bool isPrinterDescription(const char *name)
     return option.startsWith("printer-") || option.startsWith("marker-") || option == "device-uri";
 }
 
+// Without the library nobody can say where the service is: the server named in the environment,
+// or the host the library would fall back on.
+QByteArray serverWithoutLibrary()
+{
+    const QByteArray named = qgetenv("CUPS_SERVER");
+    return named.isEmpty() ? QByteArrayLiteral("localhost") : named;
+}
+
 } // namespace
 
 QString ServiceProblem::message() const
@@ -88,9 +91,11 @@ QString ServiceProblem::message() const
 
 struct PrintServer::Conversation
 {
-    QByteArray host = cupsServer(); // read on the calling thread, whose setting it is
-    int port = ippPort();
-    http_encryption_t encryption = cupsEncryption();
+    const CupsLibrary *cups = cupsLibrary(); // nullptr: no service can be reached
+    // Read on the calling thread, whose setting it is.
+    QByteArray host = cups ? QByteArray(cups->cupsServer()) : serverWithoutLibrary();
+    int port = cups ? cups->ippPort() : 0;
+    http_encryption_t encryption = cups ? cups->cupsEncryption() : HTTP_ENCRYPTION_IF_REQUESTED;
     http_t *http = nullptr;
     bool connectTried = false;
     ServiceProblem problem;
@@ -107,11 +112,11 @@ struct PrintServer::Conversation
     ~Conversation()
     {
         for (const Destination &destination : std::as_const(destinations)) {
-            cupsFreeDestInfo(destination.info);
-            cupsFreeDests(destination.dest ? 1 : 0, destination.dest);
+            cups->cupsFreeDestInfo(destination.info);
+            cups->cupsFreeDests(destination.dest ? 1 : 0, destination.dest);
         }
         if (http)
-            httpClose(http);
+            cups->httpClose(http);
     }
 
     QString serverName() const { return QString::fromUtf8(host); }
@@ -131,12 +136,16 @@ struct PrintServer::Conversation
     void connect()
     {
         connectTried = true;
+        if (!cups) {
+            problem = {ServiceProblem::Kind::NotRunning, serverName(), {}};
+            return;
+        }
         std::atomic<bool> done = false;
         int cancel = 0;
         http_t *connection = nullptr;
         std::thread connecting([&] {
-            connection = httpConnect2(host.constData(), port, nullptr, AF_UNSPEC, encryption, 1, kAnswerDeadlineMs,
-                                      &cancel);
+            connection = cups->httpConnect2(host.constData(), port, nullptr, AF_UNSPEC, encryption, 1,
+                                            kAnswerDeadlineMs, &cancel);
             done = true;
         });
         const QDeadlineTimer connectDeadline(kAnswerDeadlineMs);
@@ -152,7 +161,7 @@ struct PrintServer::Conversation
             return;
         }
         http = connection;
-        httpSetTimeout(http, PaintIntervalSeconds, &Conversation::keepWaiting, this);
+        cups->httpSetTimeout(http, PaintIntervalSeconds, &Conversation::keepWaiting, this);
     }
 
     // Ready for the next question, with a deadline of its own; false when the service already
@@ -177,8 +186,9 @@ struct PrintServer::Conversation
             problem = {ServiceProblem::Kind::Silent, serverName(), {}};
             return false;
         }
-        if (!gotReply && httpError(http) != 0) {
-            problem = {ServiceProblem::Kind::Failed, serverName(), QString::fromLocal8Bit(strerror(httpError(http)))};
+        if (!gotReply && cups->httpError(http) != 0) {
+            const QString reason = QString::fromLocal8Bit(strerror(cups->httpError(http)));
+            problem = {ServiceProblem::Kind::Failed, serverName(), reason};
             return false;
         }
         return true;
@@ -188,10 +198,10 @@ struct PrintServer::Conversation
     IppMessage request(ipp_t *message)
     {
         if (!ask()) {
-            ippDelete(message);
+            cups->ippDelete(message);
             return nullptr;
         }
-        IppMessage response(cupsDoRequest(http, message, "/"));
+        IppMessage response(cups->cupsDoRequest(http, message, "/"), IppDeleter{cups});
         if (!answered(response != nullptr))
             return nullptr;
         return response;
@@ -199,15 +209,18 @@ struct PrintServer::Conversation
 
     IppMessage printerAttributes(const QString &queue, std::initializer_list<const char *> attributes)
     {
+        if (!ask())
+            return nullptr;
         char uri[HTTP_MAX_URI];
-        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
-                         queueName(queue).constData());
-        ipp_t *message = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-        ippAddString(message, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-        ippAddStrings(message, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(attributes.size()),
-                      nullptr, attributes.begin());
+        const QByteArray resource = "/printers/" + queueName(queue);
+        cups->httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                              resource.constData());
+        ipp_t *message = cups->ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        cups->ippAddString(message, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        cups->ippAddStrings(message, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                            int(attributes.size()), nullptr, attributes.begin());
         IppMessage response = request(message);
-        if (response && ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE)
+        if (response && cups->ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE)
             response.reset();
         return response;
     }
@@ -220,14 +233,15 @@ struct PrintServer::Conversation
             return *known;
         Destination found;
         if (ask()) {
-            found.dest = cupsGetNamedDest(http, queueName(queue).constData(), nullptr);
+            found.dest = cups->cupsGetNamedDest(http, queueName(queue).constData(), nullptr);
             if (answered(found.dest != nullptr) && found.dest && ask()) {
-                found.info = cupsCopyDestInfo(http, found.dest);
+                found.info = cups->cupsCopyDestInfo(http, found.dest);
                 answered(found.info != nullptr);
             }
         }
         if (problem) {
-            cupsFreeDests(found.dest ? 1 : 0, found.dest);
+            if (found.dest)
+                cups->cupsFreeDests(1, found.dest);
             return {};
         }
         destinations.insert(queue, found);
@@ -249,19 +263,22 @@ const ServiceProblem &PrintServer::problem() const
 
 std::optional<QList<Printer>> PrintServer::printers()
 {
-    ipp_t *message = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    if (!d->ask())
+        return std::nullopt;
+    const CupsLibrary &cups = *d->cups;
+    ipp_t *message = cups.ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
     static const char *const attributes[] = {"printer-name", "device-uri", "printer-make-and-model"};
-    ippAddStrings(message, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(attributes)),
-                  nullptr, attributes);
+    cups.ippAddStrings(message, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                       int(std::size(attributes)), nullptr, attributes);
     const IppMessage response = d->request(message);
     if (!response)
         return std::nullopt;
     QList<Printer> printers;
-    const ipp_status_t status = ippGetStatusCode(response.get());
+    const ipp_status_t status = cups.ippGetStatusCode(response.get());
     if (status == IPP_STATUS_ERROR_NOT_FOUND)
         return printers; // the scheduler answers an empty list this way
     if (status > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        d->problem = {ServiceProblem::Kind::Failed, d->serverName(), QString::fromUtf8(cupsLastErrorString())};
+        d->problem = {ServiceProblem::Kind::Failed, d->serverName(), QString::fromUtf8(cups.cupsLastErrorString())};
         return std::nullopt;
     }
 
@@ -271,13 +288,14 @@ std::optional<QList<Printer>> PrintServer::printers()
             printers.append(current);
         current = {};
     };
-    for (ipp_attribute_t *attr = ippFirstAttribute(response.get()); attr; attr = ippNextAttribute(response.get())) {
-        const char *name = ippGetName(attr);
-        if (!name || ippGetGroupTag(attr) != IPP_TAG_PRINTER) {
+    ipp_t *answer = response.get();
+    for (ipp_attribute_t *attr = cups.ippFirstAttribute(answer); attr; attr = cups.ippNextAttribute(answer)) {
+        const char *name = cups.ippGetName(attr);
+        if (!name || cups.ippGetGroupTag(attr) != IPP_TAG_PRINTER) {
             flush();
             continue;
         }
-        const QString value = QString::fromUtf8(ippGetString(attr, 0, nullptr));
+        const QString value = QString::fromUtf8(cups.ippGetString(attr, 0, nullptr));
         if (!strcmp(name, "printer-name"))
             current.name = value;
         else if (!strcmp(name, "device-uri"))
@@ -297,16 +315,17 @@ std::optional<QueueState> PrintServer::queueState(const QString &queue)
         queue, {"printer-state", "printer-is-accepting-jobs", "printer-state-message", "printer-state-reasons"});
     if (!response)
         return std::nullopt;
+    const CupsLibrary &cups = *d->cups;
     QueueState state;
-    if (ipp_attribute_t *attr = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM))
-        state.stopped = ippGetInteger(attr, 0) == IPP_PSTATE_STOPPED;
-    if (ipp_attribute_t *attr = ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
-        state.acceptingJobs = ippGetBoolean(attr, 0);
-    if (ipp_attribute_t *attr = ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_ZERO))
-        state.message = QString::fromUtf8(ippGetString(attr, 0, nullptr)).trimmed();
-    if (ipp_attribute_t *attr = ippFindAttribute(response.get(), "printer-state-reasons", IPP_TAG_ZERO)) {
-        for (int i = 0; i < ippGetCount(attr); ++i) {
-            const QString reason = QString::fromUtf8(ippGetString(attr, i, nullptr));
+    if (ipp_attribute_t *attr = cups.ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM))
+        state.stopped = cups.ippGetInteger(attr, 0) == IPP_PSTATE_STOPPED;
+    if (ipp_attribute_t *attr = cups.ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
+        state.acceptingJobs = cups.ippGetBoolean(attr, 0);
+    if (ipp_attribute_t *attr = cups.ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_ZERO))
+        state.message = QString::fromUtf8(cups.ippGetString(attr, 0, nullptr)).trimmed();
+    if (ipp_attribute_t *attr = cups.ippFindAttribute(response.get(), "printer-state-reasons", IPP_TAG_ZERO)) {
+        for (int i = 0; i < cups.ippGetCount(attr); ++i) {
+            const QString reason = QString::fromUtf8(cups.ippGetString(attr, i, nullptr));
             if (reason != u"none")
                 state.reasons.append(reason);
         }
@@ -318,15 +337,16 @@ std::optional<QString> PrintServer::defaultPrinterName()
 {
     if (!d->ask())
         return std::nullopt;
-    cups_dest_t *dest = cupsGetNamedDest(d->http, nullptr, nullptr);
+    const CupsLibrary &cups = *d->cups;
+    cups_dest_t *dest = cups.cupsGetNamedDest(d->http, nullptr, nullptr);
     if (!d->answered(dest != nullptr)) {
-        cupsFreeDests(dest ? 1 : 0, dest);
+        cups.cupsFreeDests(dest ? 1 : 0, dest);
         return std::nullopt;
     }
     if (!dest)
         return QString();
     const QString name = QString::fromUtf8(dest->name);
-    cupsFreeDests(1, dest);
+    cups.cupsFreeDests(1, dest);
     return name;
 }
 
@@ -336,7 +356,8 @@ std::optional<Capabilities> PrintServer::capabilities(const QString &queue)
         return std::nullopt;
     char path[1024] = "";
     time_t modified = 0;
-    const http_status_t status = cupsGetPPD3(d->http, queueName(queue).constData(), &modified, path, sizeof path);
+    const http_status_t status =
+        d->cups->cupsGetPPD3(d->http, queueName(queue).constData(), &modified, path, sizeof path);
     const bool gotPpd = status == HTTP_STATUS_OK;
     if (!d->answered(gotPpd || status == HTTP_STATUS_NOT_FOUND) || !gotPpd) {
         if (path[0])
@@ -353,11 +374,12 @@ int PrintServer::maxCopies(const QString &queue)
     const IppMessage response = d->printerAttributes(queue, {"copies-supported"});
     if (!response)
         return 0;
-    ipp_attribute_t *attr = ippFindAttribute(response.get(), "copies-supported", IPP_TAG_RANGE);
+    const CupsLibrary &cups = *d->cups;
+    ipp_attribute_t *attr = cups.ippFindAttribute(response.get(), "copies-supported", IPP_TAG_RANGE);
     if (!attr)
         return 0;
     int upper = 0;
-    ippGetRange(attr, 0, &upper);
+    cups.ippGetRange(attr, 0, &upper);
     return upper > 0 ? upper : 0;
 }
 
@@ -365,19 +387,21 @@ bool PrintServer::saveUserOptions(const QString &queue, const OptionList &option
 {
     if (!d->ask())
         return false;
+    const CupsLibrary &cups = *d->cups;
     cups_dest_t *dests = nullptr;
-    const int count = cupsGetDests2(d->http, &dests);
+    const int count = cups.cupsGetDests2(d->http, &dests);
     if (!d->answered(count > 0)) {
-        cupsFreeDests(count, dests);
+        cups.cupsFreeDests(count, dests);
         return false;
     }
     bool saved = false;
-    if (cups_dest_t *dest = cupsGetDest(queueName(queue).constData(), nullptr, count, dests)) {
+    if (cups_dest_t *dest = cups.cupsGetDest(queueName(queue).constData(), nullptr, count, dests)) {
         for (const auto &[name, value] : options)
-            dest->num_options = cupsAddOption(name.constData(), value.constData(), dest->num_options, &dest->options);
-        saved = d->ask() && cupsSetDests2(d->http, count, dests) == 0 && d->answered(true);
+            dest->num_options =
+                cups.cupsAddOption(name.constData(), value.constData(), dest->num_options, &dest->options);
+        saved = d->ask() && cups.cupsSetDests2(d->http, count, dests) == 0 && d->answered(true);
     }
-    cupsFreeDests(count, dests);
+    cups.cupsFreeDests(count, dests);
     return saved;
 }
 
@@ -387,10 +411,10 @@ std::optional<PrintServer::Media> PrintServer::media(const QString &queue, const
     if (!destination.info || points.isEmpty() || !d->ask())
         return std::nullopt;
     cups_size_t size{};
-    const bool found = cupsGetDestMediaBySize(d->http, destination.dest, destination.info,
-                                              int(points.width() * HundredthsMmPerPoint + 0.5),
-                                              int(points.height() * HundredthsMmPerPoint + 0.5),
-                                              CUPS_MEDIA_FLAGS_DEFAULT, &size);
+    const bool found = d->cups->cupsGetDestMediaBySize(d->http, destination.dest, destination.info,
+                                                       int(points.width() * HundredthsMmPerPoint + 0.5),
+                                                       int(points.height() * HundredthsMmPerPoint + 0.5),
+                                                       CUPS_MEDIA_FLAGS_DEFAULT, &size);
     if (!d->answered(true) || !found)
         return std::nullopt;
     return Media{QSizeF(size.width, size.length) / HundredthsMmPerPoint, marginsOf(size)};
@@ -402,8 +426,8 @@ std::optional<PrintServer::Media> PrintServer::defaultMedia(const QString &queue
     if (!destination.info || !d->ask())
         return std::nullopt;
     cups_size_t size{};
-    const bool found =
-        cupsGetDestMediaDefault(d->http, destination.dest, destination.info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
+    const bool found = d->cups->cupsGetDestMediaDefault(d->http, destination.dest, destination.info,
+                                                        CUPS_MEDIA_FLAGS_DEFAULT, &size);
     if (!d->answered(true) || !found || size.width <= 0 || size.length <= 0)
         return std::nullopt;
     return Media{QSizeF(size.width, size.length) / HundredthsMmPerPoint, marginsOf(size)};
@@ -413,7 +437,8 @@ bool PrintServer::supports(const QString &queue, const QByteArray &name, const Q
 {
     const Conversation::Destination destination = d->destination(queue);
     return !destination.info
-        || cupsCheckDestSupported(d->http, destination.dest, destination.info, name.constData(), value.constData());
+        || d->cups->cupsCheckDestSupported(d->http, destination.dest, destination.info, name.constData(),
+                                           value.constData());
 }
 
 OptionList PrintServer::savedJobOptions(const QString &queue)
@@ -442,27 +467,27 @@ PrintServer::Job PrintServer::sendPdf(const QString &queue, const QString &title
 PrintServer::Job PrintServer::sendPdf(const QString &queue, const QString &title, QIODevice &pdf,
                                       const OptionList &options)
 {
+    Job job;
+    // A queue that is not there is named as such; creating a job on it would only say that a
+    // file was not found.
+    if (!d->printerAttributes(queue, {"printer-state"})) {
+        job.refusal = d->problem ? d->problem.message() : QString::fromUtf8(d->cups->cupsLastErrorString());
+        return job;
+    }
+    const CupsLibrary &cups = *d->cups;
     const QByteArray name = queueName(queue);
     const QByteArray jobTitle = title.toUtf8();
     cups_option_t *list = nullptr;
     int count = 0;
     for (const auto &[option, value] : options)
-        count = cupsAddOption(option.constData(), value.constData(), count, &list);
+        count = cups.cupsAddOption(option.constData(), value.constData(), count, &list);
 
-    Job job;
-    // A queue that is not there is named as such; creating a job on it would only say that a
-    // file was not found.
-    if (!d->printerAttributes(queue, {"printer-state"})) {
-        cupsFreeOptions(count, list);
-        job.refusal = d->problem ? d->problem.message() : QString::fromUtf8(cupsLastErrorString());
-        return job;
-    }
     bool sent = false;
     if (d->ask()) {
-        job.id = cupsCreateJob(d->http, name.constData(), jobTitle.constData(), count, list);
+        job.id = cups.cupsCreateJob(d->http, name.constData(), jobTitle.constData(), count, list);
         if (d->answered(true) && job.id > 0 && d->ask()) {
-            const bool started = cupsStartDocument(d->http, name.constData(), job.id, jobTitle.constData(),
-                                                   CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
+            const bool started = cups.cupsStartDocument(d->http, name.constData(), job.id, jobTitle.constData(),
+                                                        CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
             // A slow line may take longer than one deadline for a long document: each piece that
             // goes out starts the deadline again, so only silence ends the job.
             constexpr qint64 piece = 64 * 1024;
@@ -474,20 +499,21 @@ PrintServer::Job PrintServer::sendPdf(const QString &queue, const QString &title
                     written = read == 0 && pdf.atEnd(); // a file that cannot be read is no document
                     break;
                 }
-                written = d->ask() && cupsWriteRequestData(d->http, buffer.constData(), size_t(read)) == HTTP_STATUS_CONTINUE
+                written = d->ask()
+                    && cups.cupsWriteRequestData(d->http, buffer.constData(), size_t(read)) == HTTP_STATUS_CONTINUE
                     && d->answered(true);
             }
             if (started && d->ask()) {
-                const ipp_status_t finished = cupsFinishDocument(d->http, name.constData());
+                const ipp_status_t finished = cups.cupsFinishDocument(d->http, name.constData());
                 sent = d->answered(true) && finished <= IPP_STATUS_OK_EVENTS_COMPLETE && written;
             }
         }
     }
-    cupsFreeOptions(count, list);
+    cups.cupsFreeOptions(count, list);
     if (!sent) {
-        job.refusal = d->problem ? d->problem.message() : QString::fromUtf8(cupsLastErrorString());
+        job.refusal = d->problem ? d->problem.message() : QString::fromUtf8(cups.cupsLastErrorString());
         if (job.id > 0 && !d->problem && d->ask()) {
-            cupsCancelJob2(d->http, name.constData(), job.id, 0);
+            cups.cupsCancelJob2(d->http, name.constData(), job.id, 0);
             d->answered(true);
         }
         job.id = 0;
@@ -497,6 +523,9 @@ PrintServer::Job PrintServer::sendPdf(const QString &queue, const QString &title
 
 OptionList userOptions(const QString &queue)
 {
+    const CupsLibrary *cups = cupsLibrary();
+    if (!cups)
+        return {};
     // The merged destination list also carries the scheduler's own attributes, some of them only
     // guesses (a colour printer may claim monochrome), so the user's files are read directly:
     // the system-wide one first, then the user's own, as lpoptions layers them.
@@ -522,13 +551,13 @@ OptionList userOptions(const QString &queue)
             if (name.compare(wanted, Qt::CaseInsensitive) != 0 || nameEnd < 0)
                 continue; // another queue, an instance ("name/instance"), or no options
             cups_option_t *options = nullptr;
-            const int count = cupsParseOptions(line.mid(nameEnd + 1).constData(), 0, &options);
+            const int count = cups->cupsParseOptions(line.mid(nameEnd + 1).constData(), 0, &options);
             for (int i = 0; i < count; ++i) {
                 const QByteArray key(options[i].name);
                 result.removeIf([&key](const auto &entry) { return entry.first == key; });
                 result.append({key, QByteArray(options[i].value)});
             }
-            cupsFreeOptions(count, options);
+            cups->cupsFreeOptions(count, options);
         }
     }
     return result;
