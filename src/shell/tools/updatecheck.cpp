@@ -227,7 +227,10 @@ bool UpdateChecker::start(const QString &executableName, const ProgramVersion &r
         Q_EMIT finished(result);
         deleteLater();
     });
-    look->start(addresses->information, running);
+    // From the event loop: the window being started shows before the network module is opened.
+    QMetaObject::invokeMethod(
+        look, [look, information = addresses->information, running] { look->start(information, running); },
+        Qt::QueuedConnection);
     return true;
 }
 

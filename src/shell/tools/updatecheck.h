@@ -55,8 +55,8 @@ void tellUpdateVersionAvailable(QWidget *parent, platform::Prompts &prompts, con
                                 qint64 newVersionNumber);
 
 // The start-up's look for a newer version. It only looks when the user has turned
-// Update/AutoCheck on and a server is configured, works in the background, and deletes itself
-// when done. Each look ends with finished carrying its outcome.
+// Update/AutoCheck on and a server is configured, works in the background from the event loop
+// on, and deletes itself when done. Each look ends with finished carrying its outcome.
 class UpdateChecker : public QObject
 {
     Q_OBJECT
