@@ -2546,6 +2546,21 @@ Restore them? (No discards them.)</source>
     </message>
 </context>
 <context>
+    <name>shell::ProgramModule</name>
+    <message>
+        <source>The file %1 is missing.</source>
+        <translation>Falta el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2</source>
+        <translation>No se pudo abrir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is not the one this program needs: it lacks %2.</source>
+        <translation>El archivo %1 no es el que este programa necesita: le falta %2.</translation>
+    </message>
+</context>
+<context>
     <name>shell::documentcommands</name>
     <message>
         <source>The File: </source>
@@ -2616,6 +2631,17 @@ Cancelar: no guardar.</translation>
         <source>%1 (metric)</source>
         <extracomment>The window title of a job in metric units: %1 is &quot;Garage.cej - Slabrook&quot;</extracomment>
         <translation>%1 (métrico)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::help::HelpOnDemand</name>
+    <message>
+        <source>The help viewer could not be opened.
+
+%1</source>
+        <translation>No se pudo abrir el visor de la ayuda.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -2959,6 +2985,15 @@ El instalador se puede descargar de:
 
 ¿Abrir esta dirección en su navegador web? Después Slabrook se cierra, ofreciendo antes guardar sus cambios.
 Si elige No, la dirección se copia al portapapeles.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::tools::UpdateLook</name>
+    <message>
+        <source>The network part of Slabrook could not be opened, so no server was asked.
+%1</source>
+        <translation>No se pudo abrir la parte de red de Slabrook, así que no se consultó ningún servidor.
+%1</translation>
     </message>
 </context>
 <context>

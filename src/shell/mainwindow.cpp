@@ -25,7 +25,7 @@
 #include "platformwidgets/windowshortcuts.h"
 #include "printing/printoptionsdialog.h"
 #include "settings/settingsstore.h"
-#include "help/htmlhelp.h"
+#include "help/helpondemand.h"
 #include "tools/aboutbox.h"
 #include "tools/calculator.h"
 #include "tools/splashscreen.h"
@@ -360,7 +360,7 @@ void MainWindow::shutDown()
         m_settings.write(settings::SplashOnOff, QString::number(m_splashFlag));
         m_printOptions.save(m_settings);
     }
-    help::HtmlHelp::show(nullptr, QString(), QString(), 0, help::HelpCommand::CloseAll, QString());
+    help::programHelp().closeAll();
     // Not said twice: the start-up already said that settings are not kept.
     if (const QString error = m_settings.takeWriteError(); !error.isEmpty() && !m_settingsUnkeptSaid) {
         if (m_sessionEndingWithoutQuestions)
@@ -645,7 +645,7 @@ void MainWindow::showPrinterSetup()
 
 void MainWindow::showHelpContents()
 {
-    help::showHelpWindow(this, m_prompts);
+    help::programHelp().show(this, m_prompts);
 }
 
 void MainWindow::showMixYourOwn()

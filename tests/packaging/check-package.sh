@@ -41,7 +41,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 depends=$(field Depends)
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libcups2 qt6-qpa-plugins libqt6sql6-sqlite libqt6svg6; do
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6help6 libqt6network6 libcups2 qt6-qpa-plugins libqt6sql6-sqlite libqt6svg6; do
     case ", $depends," in
         *", $needed "* | *", $needed,"*) ;;
         *) fail "Depends lacks $needed: $depends" ;;
@@ -71,6 +71,8 @@ expected=(
     usr/lib/libqtrnpsd.so
     usr/lib/libqtrnpsd.so.1
     usr/lib/pkgconfig/qtrnpsd.pc
+    usr/lib/slabrook/libslabrook-help.so
+    usr/lib/slabrook/libslabrook-network.so
     usr/share/applications/$app_id.desktop
     usr/share/doc/slabrook/changelog.gz
     usr/share/doc/slabrook/copyright
@@ -106,6 +108,15 @@ lib="$root/usr/lib/libqtrnpsd.so.1"
 # The program finds the library and the help from its own folder.
 [ -f "$(dirname "$bin")/../lib/libqtrnpsd.so" ] || fail "no libqtrnpsd.so in <bin>/../lib"
 [ -f "$(dirname "$bin")/../share/slabrook/help/slabrook.qhc" ] || fail "no help collection in <bin>/../share/slabrook/help"
+# The modules it opens when first needed: the program itself starts without their libraries.
+modules=("$root"/usr/lib/slabrook/libslabrook-help.so "$root"/usr/lib/slabrook/libslabrook-network.so)
+for module in "${modules[@]}"; do
+    [ -f "$(dirname "$bin")/../lib/slabrook/$(basename "$module")" ] || fail "no $(basename "$module") in <bin>/../lib/slabrook"
+done
+started_with=$(readelf -d "$bin" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')
+case " $started_with" in
+    *" libQt6Help"* | *" libQt6Network"* | *" libQt6Sql"*) fail "usr/bin/slabrook links what its modules are for: $started_with" ;;
+esac
 [ -f "$(dirname "$bin")/../share/slabrook/translations/slabrook_es.qm" ] \
     || fail "no Spanish translation in <bin>/../share/slabrook/translations"
 
@@ -118,7 +129,7 @@ soname=$(readelf -d "$lib" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
 readelf -d "$lib" | grep -q 'FLAGS_1.*NODELETE' || fail "libqtrnpsd.so.1 is not marked to stay loaded (NODELETE)"
 pass "library soname $soname, libqtrnpsd.so links to it"
 
-for elf in "$bin" "$lib"; do
+for elf in "$bin" "$lib" "${modules[@]}"; do
     name=${elf#"$root"/}
     if readelf -d "$elf" | grep -qE 'RPATH|RUNPATH'; then
         fail "$name carries a run path: $(readelf -d "$elf" | grep -E 'RPATH|RUNPATH')"
@@ -133,6 +144,12 @@ done
 for entry in qtrnpsd_create qtrnpsd_release qtrnpsd_PlugNameVersion qtrnpsd_ShowPrinterSelectDialog qtrnpsd_RecallProgramPrinter \
     qtrnpsd_RecallPrinterChoice; do
     nm -D --defined-only "$lib" | grep -qw "$entry" || fail "libqtrnpsd.so.1 does not export $entry"
+done
+for entry in slabrook_help_show slabrook_help_close_all; do
+    nm -D --defined-only "${modules[0]}" | grep -qw "$entry" || fail "libslabrook-help.so does not export $entry"
+done
+for entry in slabrook_update_look_start slabrook_update_look_cancel; do
+    nm -D --defined-only "${modules[1]}" | grep -qw "$entry" || fail "libslabrook-network.so does not export $entry"
 done
 pass "binaries: no run path, libraries resolve, entry points exported"
 

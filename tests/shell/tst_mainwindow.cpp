@@ -7,12 +7,16 @@
 #include "jobdocument/jobdocument.h"
 #include "estimator/jobsectionmodel.h"
 #include "filesizelimit.h"
+#include "localwebserver.h"
 #include "scriptedprompts.h"
 #include "jobfiles/jobfile.h"
 #include "printing/printpreviewdialog.h"
 #include "platformwidgets/notanumbermark.h"
 #include "estimator/shapes.h"
+#include "shell/help/helpondemand.h"
 #include "shell/mainwindow.h"
+#include "shell/programmodule.h"
+#include "shell/tools/updatelook.h"
 #include "settings/settingsstore.h"
 
 #include <QAction>
@@ -41,6 +45,8 @@
 #include <QTest>
 #include <QTreeView>
 #include <QWindow>
+
+#include <dlfcn.h>
 
 #include <cerrno>
 #include <cstring>
@@ -1181,8 +1187,11 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(m_settings->mixesFolder()));
     }
 
+    // Help is a module of its own, opened the first time it is asked for: the windows closed in
+    // the tests before this one have not opened it, and the help window comes from it.
     void helpContentsOpensTheHelpWindow()
     {
+        QVERIFY2(!shell::help::programHelp().isOpen(), "closing a window opened the help module");
         m_window->dispatchToolbarKey(QStringLiteral("Contents"));
         QWidget *help = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -1191,7 +1200,38 @@ private Q_SLOTS:
         }
         const QByteArray said = m_prompts.asked.isEmpty() ? QByteArray() : m_prompts.asked.last().text.toUtf8();
         QVERIFY2(help, said.constData());
+        Dl_info from{};
+        QVERIFY(dladdr(help->metaObject(), &from) && from.dli_fname);
+        QCOMPARE(QFileInfo(QString::fromLocal8Bit(from.dli_fname)).canonicalFilePath(),
+                 QFileInfo(shell::help::HelpOnDemand::helpModulePath()).canonicalFilePath());
         help->close();
+    }
+
+    void aMissingHelpModuleIsReported()
+    {
+        const QString missing = m_dir->filePath(QStringLiteral("libslabrook-help.so"));
+        shell::help::HelpOnDemand help(missing);
+        QVERIFY(!help.show(m_window.get(), m_prompts));
+        QCOMPARE(m_prompts.asked.size(), 1);
+        QCOMPARE(m_prompts.asked[0].icon, platform::Prompts::Icon::Warning);
+        QVERIFY2(m_prompts.asked[0].text.contains(missing), qPrintable(m_prompts.asked[0].text));
+        help.closeAll(); // nothing to close, and nothing opened to close it
+        QVERIFY(!help.isOpen());
+    }
+
+    // The network is a module of its own too: the first check of a new window opens it, asks the
+    // server and says what came of it.
+    void checkForUpdateAsksTheServer()
+    {
+        LocalWebServer web;
+        QVERIFY(web.listen());
+        web.pages["/programs/tvo/tvo.pui"] = {200, "Version=" + QByteArray(SLABROOK_VERSION) + "\r\n"};
+        QVERIFY(m_settings->write(settings::UpdateServer, web.address()));
+        action("mnuCheckForUpdate")->trigger();
+        QCOMPARE(web.requested, QList<QByteArray>{"/programs/tvo/tvo.pui"});
+        QVERIFY(shell::tools::networkModule().isOpen());
+        QCOMPARE(m_prompts.asked.size(), 1);
+        QCOMPARE(m_prompts.asked[0].text, u"Slabrook " SLABROOK_VERSION " is the latest version."_s);
     }
 
     // The costs panel follows the job like the totals: the three ways of the worked example, the

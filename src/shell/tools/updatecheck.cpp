@@ -4,6 +4,8 @@
 #include "updatecheck.h"
 
 #include "platform/prompts.h"
+#include "updateaddress.h"
+#include "updatelook.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -59,8 +61,8 @@ namespace {
 UpdateResult waitForUpdateInformation(QWidget *parent, const QUrl &information, const ProgramVersion &running,
                                       int deadlineMs)
 {
-    WebUpdater updater;
-    updater.setDeadline(deadlineMs);
+    UpdateLook look;
+    look.setDeadline(deadlineMs);
     QProgressDialog progress(parent);
     progress.setObjectName(QStringLiteral("UpdateCheckProgress"));
     progress.setWindowTitle(checkTitle());
@@ -74,17 +76,17 @@ UpdateResult waitForUpdateInformation(QWidget *parent, const QUrl &information, 
     progress.setAutoClose(false);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(UpdateProgressDelayMs);
-    QObject::connect(&progress, &QProgressDialog::canceled, &updater, &WebUpdater::cancel);
+    QObject::connect(&progress, &QProgressDialog::canceled, &look, &UpdateLook::cancel);
 
     UpdateResult result;
     bool done = false;
     QEventLoop loop;
-    QObject::connect(&updater, &WebUpdater::finished, &loop, [&](const UpdateResult &answer) {
+    QObject::connect(&look, &UpdateLook::finished, &loop, [&](const UpdateResult &answer) {
         result = answer;
         done = true;
         loop.quit();
     });
-    updater.lookForNewerVersion(information, running);
+    look.start(information, running);
     if (!done)
         loop.exec();
     return result;
@@ -215,8 +217,8 @@ bool UpdateChecker::start(const QString &executableName, const ProgramVersion &r
         }, Qt::QueuedConnection);
         return false;
     }
-    m_updater = new WebUpdater(this);
-    connect(m_updater, &WebUpdater::finished, this, [this, executableName](const UpdateResult &result) {
+    auto *look = new UpdateLook(this);
+    connect(look, &UpdateLook::finished, this, [this, executableName](const UpdateResult &result) {
         // A failed background look stays quiet: the user did not ask for it.
         if (result.outcome == UpdateResult::Outcome::NewerAvailable) {
             Q_EMIT versionRead(result.latest.major, result.latest.minor, result.latest.revision);
@@ -225,7 +227,10 @@ bool UpdateChecker::start(const QString &executableName, const ProgramVersion &r
         Q_EMIT finished(result);
         deleteLater();
     });
-    m_updater->lookForNewerVersion(addresses->information, running);
+    // From the event loop: the window being started shows before the network module is opened.
+    QMetaObject::invokeMethod(
+        look, [look, information = addresses->information, running] { look->start(information, running); },
+        Qt::QueuedConnection);
     return true;
 }
 

@@ -5,7 +5,7 @@
 
 #include "programversion.h"
 #include "settings/settingsstore.h"
-#include "webupdater.h"
+#include "updateresult.h"
 
 #include <QObject>
 #include <QUrl>
@@ -38,7 +38,7 @@ QString noUpdateServerText(const QString &settingsFile);
 UpdateResult runUpdateCheck(QWidget *parent, const settings::SettingsStore &store, platform::Prompts &prompts,
                             const ProgramVersion &running = ProgramVersion::current(),
                             const UrlOpener &openUrl = desktopUrlOpener(),
-                            int deadlineMs = WebUpdater::DefaultDeadlineMs);
+                            int deadlineMs = UpdateDeadlineMs);
 
 // How long a quick answer takes before the progress window shows.
 inline constexpr int UpdateProgressDelayMs = 400;
@@ -55,8 +55,8 @@ void tellUpdateVersionAvailable(QWidget *parent, platform::Prompts &prompts, con
                                 qint64 newVersionNumber);
 
 // The start-up's look for a newer version. It only looks when the user has turned
-// Update/AutoCheck on and a server is configured, works in the background, and deletes itself
-// when done. Each look ends with finished carrying its outcome.
+// Update/AutoCheck on and a server is configured, works in the background from the event loop
+// on, and deletes itself when done. Each look ends with finished carrying its outcome.
 class UpdateChecker : public QObject
 {
     Q_OBJECT
@@ -75,7 +75,6 @@ Q_SIGNALS:
 
 private:
     settings::SettingsStore m_store;
-    WebUpdater *m_updater = nullptr;
 };
 
 } // namespace shell::tools

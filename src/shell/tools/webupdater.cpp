@@ -5,7 +5,6 @@
 
 #include "updateinformation.h"
 
-#include <QHostAddress>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -15,46 +14,10 @@
 namespace shell::tools {
 namespace {
 
-bool isThisComputer(const QString &host)
-{
-    if (host.compare(u"localhost", Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
 // The update information is a few lines; anything much larger is not ours.
 constexpr qint64 MaximumInformationSize = 64 * 1024;
 
 } // namespace
-
-std::optional<UpdateAddresses> updateAddresses(const QString &server)
-{
-    QString text = server.trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    if (!text.contains(u"://"))
-        text.prepend(u"https://");
-    QUrl base(text, QUrl::StrictMode);
-    if (!base.isValid() || base.host().isEmpty() || !base.userInfo().isEmpty() || base.hasQuery()
-        || base.hasFragment())
-        return std::nullopt;
-    if (!isAcceptableUpdateAddress(base))
-        return std::nullopt;
-    QString path = base.path();
-    while (path.endsWith(u'/'))
-        path.chop(1);
-    UpdateAddresses addresses{base, base};
-    addresses.information.setPath(path + u"/programs/tvo/tvo.pui");
-    addresses.installer.setPath(path + u"/programs/tvo/tvo.exe");
-    return addresses;
-}
-
-bool isAcceptableUpdateAddress(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return scheme == u"https" || (scheme == u"http" && isThisComputer(url.host()));
-}
 
 WebUpdater::WebUpdater(QObject *parent)
     : QObject(parent), m_network(new QNetworkAccessManager(this)), m_deadline(new QTimer(this))

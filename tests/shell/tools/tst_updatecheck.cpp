@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "localwebserver.h"
 #include "scriptedprompts.h"
 #include "settings/settingsstore.h"
+#include "shell/programmodule.h"
+#include "shell/tools/updateaddress.h"
 #include "shell/tools/updatecheck.h"
+#include "shell/tools/updatelook.h"
 
 #include <QCloseEvent>
 #include <QNetworkProxy>
@@ -25,54 +29,6 @@ using namespace shell;
 using namespace shell::tools;
 
 namespace {
-
-// A minimal HTTP server on 127.0.0.1 that answers from a table and records what was asked for.
-class LocalWebServer : public QObject
-{
-public:
-    struct Response
-    {
-        int status = 200;
-        QByteArray body;
-        QByteArray location = {}; // sends the client on, with status 302
-    };
-    std::map<QByteArray, Response> pages;
-    QList<QByteArray> requested;
-
-    LocalWebServer()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { serve(socket); });
-        });
-    }
-    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
-    quint16 port() const { return m_server.serverPort(); }
-    QString address() const { return u"http://127.0.0.1:" + QString::number(m_server.serverPort()); }
-
-private:
-    void serve(QTcpSocket *socket)
-    {
-        QByteArray &buffer = m_buffers[socket];
-        buffer += socket->readAll();
-        if (!buffer.contains("\r\n\r\n"))
-            return;
-        const QByteArray path = buffer.split(' ').value(1);
-        requested << path;
-        const auto page = pages.find(path);
-        const Response response = page != pages.end() ? page->second : Response{404, "not here"};
-        const QByteArray reason = response.status == 200 ? " OK" : response.status == 302 ? " Found" : " Not Found";
-        const QByteArray location = response.location.isEmpty() ? QByteArray() : "\r\nLocation: " + response.location;
-        socket->write("HTTP/1.1 " + QByteArray::number(response.status) + reason + location
-                      + "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(response.body.size())
-                      + "\r\nConnection: close\r\n\r\n" + response.body);
-        socket->disconnectFromHost();
-        m_buffers.remove(socket);
-    }
-
-    QTcpServer m_server;
-    QHash<QTcpSocket *, QByteArray> m_buffers;
-};
 
 const QByteArray InformationPath = "/programs/tvo/tvo.pui";
 
@@ -192,6 +148,62 @@ private Q_SLOTS:
         const auto addresses = updateAddresses(server);
         QCOMPARE(addresses ? addresses->information.toString() : QString(), information);
         QCOMPARE(addresses ? addresses->installer.toString() : QString(), installer);
+    }
+
+    // Plain HTTP is for this computer alone, however its address is written.
+    void thisComputerInEveryWriting_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("thisComputer");
+        QTest::newRow("127.0.0.1") << "127.0.0.1" << true;
+        QTest::newRow("short form 127.1") << "127.1" << true;
+        QTest::newRow("hexadecimal") << "0x7f.0.0.1" << true;
+        QTest::newRow("one number") << "2130706433" << true;
+        QTest::newRow("end of 127/8, with port") << "127.255.255.254:8080" << true;
+        QTest::newRow("IPv6 written out") << "[0:0:0:0:0:0:0:1]" << true;
+        QTest::newRow("IPv4-mapped IPv6") << "[::ffff:7f00:1]" << true;
+        QTest::newRow("LOCALHOST") << "LOCALHOST" << true;
+        QTest::newRow("128.0.0.1") << "128.0.0.1" << false;
+        QTest::newRow("IPv6 ::2") << "[::2]" << false;
+        QTest::newRow("IPv4-compatible IPv6") << "[::127.0.0.1]" << false;
+        QTest::newRow("a name starting 127.0.0.1") << "127.0.0.1.example" << false;
+        QTest::newRow("a name ending localhost") << "evil-localhost" << false;
+    }
+
+    void thisComputerInEveryWriting()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, thisComputer);
+        QCOMPARE(isAcceptableUpdateAddress(QUrl(u"http://" + host + u"/tvo.pui")), thisComputer);
+        QVERIFY(isAcceptableUpdateAddress(QUrl(u"https://" + host + u"/tvo.pui")));
+    }
+
+    // Without the network part the check fails as an unreachable server does, naming what is missing.
+    void aNetworkModuleThatCannotBeOpenedFailsTheLook_data()
+    {
+        QTest::addColumn<QString>("module"); // "*" for another module of the program
+        QTest::newRow("missing") << "libslabrook-network.so";
+        QTest::newRow("without the entry points") << "*";
+    }
+
+    void aNetworkModuleThatCannotBeOpenedFailsTheLook()
+    {
+        QFETCH(QString, module);
+        const QString path = module == u"*" ? programModulePath(QCoreApplication::applicationDirPath(),
+                                                                QStringLiteral("libslabrook-help.so"))
+                                            : m_dir.filePath(module);
+        ProgramModule unusable(path, {"slabrook_update_look_start", "slabrook_update_look_cancel"});
+        UpdateLook look(unusable);
+        QSignalSpy finished(&look, &UpdateLook::finished);
+        look.start(QUrl(QStringLiteral("https://updates.example.com/programs/tvo/tvo.pui")), {2, 1, 3});
+        QTRY_COMPARE(finished.size(), 1);
+        const auto result = finished[0][0].value<UpdateResult>();
+        QCOMPARE(result.outcome, UpdateResult::Outcome::Failed);
+        QCOMPARE(result.errorNumber, NetworkUnavailable);
+        QVERIFY2(result.errorDescription.contains(path), qPrintable(result.errorDescription));
+        look.cancel(); // nothing to cancel, and no second answer
+        QTest::qWait(50);
+        QCOMPARE(finished.size(), 1);
     }
 
     // Until a server is configured the command says where to set one and contacts nothing: every
