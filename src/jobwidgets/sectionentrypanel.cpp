@@ -77,8 +77,10 @@ SectionEntryPanel::SectionEntryPanel(QAction *addAction, platform::Prompts &prom
 
     m_shapes = new ShapeTabBar(this);
     m_shapes->setObjectName(QStringLiteral("tbsType"));
+    QList<ShapeTabBar::ShapeTab> tabs;
     for (const Shape &shape : shapes())
-        m_shapes->addShape(shapeIcon(shape), shape.displayName());
+        tabs.append({shapeIcon(shape), shape.displayName()});
+    m_shapes->addShapes(tabs);
     outer->addWidget(m_shapes);
 
     // Compact enough for the window's smallest size: the inputs as captions above boxes on the

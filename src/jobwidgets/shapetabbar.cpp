@@ -25,11 +25,13 @@ ShapeTabBar::ShapeTabBar(QWidget *parent) : QTabBar(parent)
     setIconSize(QSize(kLargeIcon, kLargeIcon));
 }
 
-void ShapeTabBar::addShape(const QIcon &icon, const QString &name)
+void ShapeTabBar::addShapes(const QList<ShapeTab> &tabs)
 {
-    m_names << name;
-    const int index = addTab(icon, escapedName(name));
-    setTabToolTip(index, name);
+    for (const ShapeTab &tab : tabs) {
+        m_names << tab.name;
+        const int index = addTab(tab.icon, escapedName(tab.name));
+        setTabToolTip(index, tab.name);
+    }
     fit();
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QIcon>
+#include <QList>
 #include <QStringList>
 #include <QTabBar>
 
@@ -18,7 +20,13 @@ class ShapeTabBar final : public QTabBar
 public:
     explicit ShapeTabBar(QWidget *parent = nullptr);
 
-    void addShape(const QIcon &icon, const QString &name);
+    struct ShapeTab
+    {
+        QIcon icon;
+        QString name;
+    };
+    // The tabs are fitted to the width once, after the last is added.
+    void addShapes(const QList<ShapeTab> &tabs);
     QString shapeName(int index) const { return m_names.value(index); }
 
 protected:

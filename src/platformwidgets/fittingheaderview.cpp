@@ -3,7 +3,6 @@
 
 #include "fittingheaderview.h"
 
-#include <QRegularExpression>
 #include <QStyleOptionHeader>
 
 #include <algorithm>
@@ -87,8 +86,14 @@ int FittingHeaderView::narrowest(int logicalIndex) const
     const QString text = heading(logicalIndex);
     const QSize whole = QHeaderView::sectionSizeFromContents(logicalIndex);
     int longestWord = 0;
-    for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        longestWord = std::max(longestWord, fontMetrics().horizontalAdvance(word));
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        if (end > start)
+            longestWord = std::max(longestWord, fontMetrics().horizontalAdvance(text.mid(start, end - start)));
+        start = end + 1;
+    }
     return longestWord + headingMargins(*this, text, whole);
 }
 

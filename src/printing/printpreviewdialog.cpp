@@ -4,9 +4,9 @@
 #include "printpreviewdialog.h"
 
 #include "previewdocument.h"
+#include "platformwidgets/themedicon.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,11 +32,6 @@ constexpr std::array ZoomSteps{0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 1.0, 1.25, 1.5
 constexpr double SmallestFit = 0.05;
 // Room around the page, so that its edges show against the background.
 constexpr int PageMargin = 12;
-
-QIcon themed(const char *name, QStyle::StandardPixmap fallback)
-{
-    return QIcon::fromTheme(QString::fromLatin1(name), QApplication::style()->standardIcon(fallback));
-}
 
 // One page of the document, drawn when Qt asks for it, never before.
 class PageView final : public QWidget
@@ -154,13 +149,13 @@ QToolBar *PrintPreviewDialog::createToolbar()
     auto *toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("previewToolbar"));
     m_first = makeAction(QStringLiteral("firstPage"), tr("First Page"),
-                         themed("go-first", QStyle::SP_MediaSkipBackward), {Qt::Key_Home});
+                         platform::themedIcon("go-first", QStyle::SP_MediaSkipBackward), {Qt::Key_Home});
     m_previous = makeAction(QStringLiteral("previousPage"), tr("Previous Page"),
-                            themed("go-previous", QStyle::SP_ArrowLeft), {Qt::Key_PageUp});
-    m_next = makeAction(QStringLiteral("nextPage"), tr("Next Page"), themed("go-next", QStyle::SP_ArrowRight),
+                            platform::themedIcon("go-previous", QStyle::SP_ArrowLeft), {Qt::Key_PageUp});
+    m_next = makeAction(QStringLiteral("nextPage"), tr("Next Page"), platform::themedIcon("go-next", QStyle::SP_ArrowRight),
                         {Qt::Key_PageDown});
     m_last = makeAction(QStringLiteral("lastPage"), tr("Last Page"),
-                        themed("go-last", QStyle::SP_MediaSkipForward), {Qt::Key_End});
+                        platform::themedIcon("go-last", QStyle::SP_MediaSkipForward), {Qt::Key_End});
     m_pageNumber = new QSpinBox(toolbar);
     m_pageNumber->setObjectName(QStringLiteral("pageNumber"));
     m_pageNumber->setKeyboardTracking(false); // typing "12" goes to page 12, not to page 1 first

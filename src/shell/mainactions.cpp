@@ -4,11 +4,11 @@
 #include "mainactions.h"
 
 #include "estimator/shapeicons.h"
+#include "platformwidgets/themedicon.h"
 
 #include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStyle>
@@ -22,11 +22,6 @@ struct Texts
 {
     Q_DECLARE_TR_FUNCTIONS(shell::MainActions)
 };
-
-QIcon themed(const char *name, QStyle::StandardPixmap fallback)
-{
-    return QIcon::fromTheme(QString::fromLatin1(name), QApplication::style()->standardIcon(fallback));
-}
 
 QAction *makeAction(QMainWindow &window, const QString &objectName, const QString &caption,
                     const QKeySequence &shortcut = {}, const QIcon &icon = {})
@@ -65,29 +60,29 @@ void createActions(MainActions &a, QMainWindow &window)
     auto edits = [](int i) { return QStringLiteral("mnuEdits(%1)").arg(i); };
 
     a.newJob = makeAction(window, files(0), Texts::tr("&New"), QKeySequence(QStringLiteral("Ctrl+N")),
-                          themed("document-new", QStyle::SP_FileIcon));
+                          platform::themedIcon("document-new", QStyle::SP_FileIcon));
     a.open = makeAction(window, files(1), Texts::tr("&Open..."), QKeySequence(QStringLiteral("Ctrl+O")),
-                        themed("document-open", QStyle::SP_DialogOpenButton));
+                        platform::themedIcon("document-open", QStyle::SP_DialogOpenButton));
     a.save = makeAction(window, files(2), Texts::tr("&Save"), QKeySequence(QStringLiteral("Ctrl+S")),
-                        themed("document-save", QStyle::SP_DialogSaveButton));
+                        platform::themedIcon("document-save", QStyle::SP_DialogSaveButton));
     a.saveAs = makeAction(window, files(3), Texts::tr("Save &As..."), {},
-                          themed("document-save-as", QStyle::SP_DriveFDIcon));
+                          platform::themedIcon("document-save-as", QStyle::SP_DriveFDIcon));
     a.print = makeAction(window, files(5), Texts::tr("&Print"), QKeySequence(QStringLiteral("Ctrl+P")),
-                         themed("document-print", QStyle::SP_ComputerIcon));
+                         platform::themedIcon("document-print", QStyle::SP_ComputerIcon));
     a.printPreview = makeAction(window, QStringLiteral("mnuPrintPreview"), Texts::tr("Print Pre&view..."), {},
-                                themed("document-print-preview", QStyle::SP_FileDialogContentsView));
+                                platform::themedIcon("document-print-preview", QStyle::SP_FileDialogContentsView));
     a.exportPdf = makeAction(window, QStringLiteral("mnuExportPdf"), Texts::tr("E&xport PDF..."), {},
-                             themed("document-export", QStyle::SP_DialogSaveButton));
+                             platform::themedIcon("document-export", QStyle::SP_DialogSaveButton));
     a.exportCsv = makeAction(window, QStringLiteral("mnuExportCsv"), Texts::tr("Expor&t CSV..."), {},
-                             themed("text-csv", QStyle::SP_FileDialogListView));
+                             platform::themedIcon("text-csv", QStyle::SP_FileDialogListView));
     a.printOptions = makeAction(window, files(6), Texts::tr("Print Options..."), {},
-                                themed("document-properties", QStyle::SP_FileDialogDetailedView));
+                                platform::themedIcon("document-properties", QStyle::SP_FileDialogDetailedView));
     a.printerSetup = makeAction(window, files(7), Texts::tr("Printer Setup..."), {},
-                                themed("printer", QStyle::SP_DriveNetIcon));
+                                platform::themedIcon("printer", QStyle::SP_DriveNetIcon));
     a.combine = makeAction(window, files(9), Texts::tr("Combine job file..."), QKeySequence(QStringLiteral("Ctrl+J")),
-                           themed("list-add", QStyle::SP_FileDialogNewFolder));
+                           platform::themedIcon("list-add", QStyle::SP_FileDialogNewFolder));
     a.jobDetails = makeAction(window, QStringLiteral("mnuJobDetails"), Texts::tr("Job &Details..."),
-                              QKeySequence(QStringLiteral("Ctrl+Shift+J")), themed("document-edit", QStyle::SP_FileDialogInfoView));
+                              QKeySequence(QStringLiteral("Ctrl+Shift+J")), platform::themedIcon("document-edit", QStyle::SP_FileDialogInfoView));
     for (int i = 0; i < 21; ++i) {
         a.recentFiles[i] = makeAction(window, QStringLiteral("mnuMRUL(%1)").arg(i), QString());
         a.recentFiles[i]->setVisible(false);
@@ -95,22 +90,22 @@ void createActions(MainActions &a, QMainWindow &window)
     a.close = makeAction(window, QStringLiteral("mnuClose"), Texts::tr("&Close"));
 
     a.undo = makeAction(window, QStringLiteral("mnuUndo"), Texts::tr("U&ndo"), QKeySequence(QStringLiteral("Ctrl+Z")),
-                        themed("edit-undo", QStyle::SP_ArrowBack));
+                        platform::themedIcon("edit-undo", QStyle::SP_ArrowBack));
     a.redo = makeAction(window, QStringLiteral("mnuRedo"), Texts::tr("R&edo"), {},
-                        themed("edit-redo", QStyle::SP_ArrowForward));
+                        platform::themedIcon("edit-redo", QStyle::SP_ArrowForward));
     a.redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     a.copy = makeAction(window, QStringLiteral("mnuCopy"), Texts::tr("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")),
-                        themed("edit-copy", QStyle::SP_FileLinkIcon));
+                        platform::themedIcon("edit-copy", QStyle::SP_FileLinkIcon));
     a.add = makeAction(window, edits(0), Texts::tr("&Add"), QKeySequence(QStringLiteral("Ctrl+A")),
-                       themed("list-add", QStyle::SP_DialogYesButton));
+                       platform::themedIcon("list-add", QStyle::SP_DialogYesButton));
     a.remove = makeAction(window, edits(1), Texts::tr("&Remove"), QKeySequence(QStringLiteral("Ctrl+R")),
-                          themed("list-remove", QStyle::SP_DialogNoButton));
+                          platform::themedIcon("list-remove", QStyle::SP_DialogNoButton));
     a.removeAll = makeAction(window, edits(2), Texts::tr("Re&move All"), QKeySequence(QStringLiteral("Ctrl+M")),
-                             themed("edit-clear-all", QStyle::SP_TrashIcon));
+                             platform::themedIcon("edit-clear-all", QStyle::SP_TrashIcon));
     a.moveUp = makeAction(window, edits(4), Texts::tr("Move selected row &up"), QKeySequence(QStringLiteral("Ctrl+U")),
-                          themed("go-up", QStyle::SP_ArrowUp));
+                          platform::themedIcon("go-up", QStyle::SP_ArrowUp));
     a.moveDown = makeAction(window, edits(5), Texts::tr("Move selected row &down"),
-                            QKeySequence(QStringLiteral("Ctrl+D")), themed("go-down", QStyle::SP_ArrowDown));
+                            QKeySequence(QStringLiteral("Ctrl+D")), platform::themedIcon("go-down", QStyle::SP_ArrowDown));
 
     a.settings = makeAction(window, QStringLiteral("mnuSettings"), Texts::tr("&Settings..."));
     // The job's units: its check follows the job, so a refused switch shows no other units.
@@ -124,14 +119,14 @@ void createActions(MainActions &a, QMainWindow &window)
     }
     a.unitsUS->setChecked(true);
     a.calculator = makeAction(window, QStringLiteral("mnuT1"), Texts::tr("&Calculator..."), {},
-                              themed("accessories-calculator", QStyle::SP_DesktopIcon));
+                              platform::themedIcon("accessories-calculator", QStyle::SP_DesktopIcon));
     a.mixYourOwn = makeAction(window, QStringLiteral("mnuMixYourOwn"), Texts::tr("Mix Your Own..."));
     a.viewCosts = makeAction(window, QStringLiteral("mnuViewCosts"), Texts::tr("&Costs"),
                              QKeySequence(QStringLiteral("Ctrl+Shift+K")));
     a.viewCosts->setCheckable(true);
     a.viewCosts->setChecked(true);
     a.contents = makeAction(window, QStringLiteral("mnuContents"), Texts::tr("&Contents"), QKeySequence(Qt::Key_F1),
-                            themed("help-contents", QStyle::SP_DialogHelpButton));
+                            platform::themedIcon("help-contents", QStyle::SP_DialogHelpButton));
     a.checkForUpdate = makeAction(window, QStringLiteral("mnuCheckForUpdate"), Texts::tr("Check For Update..."));
     a.about = makeAction(window, QStringLiteral("mnuAbout"), Texts::tr("&About..."));
     a.editQuantity = makeAction(window, QStringLiteral("mnuQuantitys"), Texts::tr("Edit Quantity..."));
