@@ -227,7 +227,7 @@ double PdfSurface::printableHeight() const
 double PdfSurface::textWidth(const QString &text) const
 {
     // Measuring shapes the text as drawing it does: once is enough for both.
-    if (const ShapedText *shape = const_cast<PdfSurface *>(this)->shaped(text))
+    if (const ShapedText *shape = shaped(text))
         return shape->width;
     return m_font.textWidth(text);
 }
@@ -263,7 +263,7 @@ bool isPlainLine(const QString &text)
 
 } // namespace
 
-const PdfSurface::ShapedText *PdfSurface::shaped(const QString &text)
+const PdfSurface::ShapedText *PdfSurface::shaped(const QString &text) const
 {
     constexpr qsizetype MostRemembered = 50000; // for a report of many different texts
     auto &known = m_shaped[m_font.key()];

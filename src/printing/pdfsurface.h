@@ -124,7 +124,7 @@ private:
         QList<QGlyphRun> runs; // positions from the text's top-left corner
         double width = 0;      // inches, as ReportFont measures it
     };
-    const ShapedText *shaped(const QString &text);
+    const ShapedText *shaped(const QString &text) const; // null for a text left to drawText
     bool ensurePainter();
     void applyLayout();
 
@@ -145,7 +145,7 @@ private:
     bool m_finished = false;
     bool m_textPen = false; // whether the painter's pen is the one texts are drawn with
     // Per font: a report draws the same figures on every page, and shaping is most of drawing.
-    QHash<QString, QHash<QString, ShapedText>> m_shaped;
+    mutable QHash<QString, QHash<QString, ShapedText>> m_shaped;
 };
 
 // Renders to a PDF file; the file is replaced only when the document ends normally. This is the
