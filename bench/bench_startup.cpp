@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Fernhollow Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "platform/cups/cupslibrary.h"
+#include "platform/cups/printserver.h"
 #include "platformwidgets/widgetprompts.h"
 #include "scriptedprompts.h"
 #include "shell/help/helpondemand.h"
@@ -10,6 +12,8 @@
 #include "settings/settingsstore.h"
 
 #include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -96,6 +100,22 @@ static bool timeFirstUpdateLook(double &total, double &moduleOpen)
     return true;
 }
 
+// The first question to the print service: its library opened, then the printers asked of a
+// service that is not there (a socket nobody listens on), so that no server's speed is in it.
+static bool timeFirstPrintServerQuestion(double &total, double &libraryOpen)
+{
+    qputenv("CUPS_SERVER", QFile::encodeName(QDir::tempPath() + u"/slabrook-bench-no-cups.sock"));
+    QElapsedTimer clock;
+    clock.start();
+    if (!platform::cups::cupsLibrary())
+        return false;
+    libraryOpen = clock.nsecsElapsed() / 1e6;
+    platform::cups::PrintServer server;
+    server.printers();
+    total = clock.nsecsElapsed() / 1e6;
+    return server.problem().kind == platform::cups::ServiceProblem::Kind::NotRunning;
+}
+
 static void timeInChildProcesses(benchmark::State &state, const char *what)
 {
     double moduleOpen = 0;
@@ -129,6 +149,12 @@ static void FirstUpdateLookThroughTheModule(benchmark::State &state)
 }
 BENCHMARK(FirstUpdateLookThroughTheModule)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
+static void FirstPrintServerQuestion(benchmark::State &state)
+{
+    timeInChildProcesses(state, "print");
+}
+BENCHMARK(FirstPrintServerQuestion)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -136,10 +162,13 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--first-use=", 12) != 0)
             continue;
-        const bool help = std::strcmp(argv[i] + 12, "help") == 0;
+        const char *what = argv[i] + 12;
         double total = 0;
         double moduleOpen = 0;
-        if (!(help ? timeFirstHelp(total, moduleOpen) : timeFirstUpdateLook(total, moduleOpen)))
+        const bool timed = std::strcmp(what, "help") == 0    ? timeFirstHelp(total, moduleOpen)
+                           : std::strcmp(what, "print") == 0 ? timeFirstPrintServerQuestion(total, moduleOpen)
+                                                             : timeFirstUpdateLook(total, moduleOpen);
+        if (!timed)
             return 1;
         std::printf("%.3f %.3f\n", total, moduleOpen);
         return 0;

@@ -7,6 +7,7 @@
 #include "jobdocument/jobdocument.h"
 #include "platform/prompts.h"
 #include "platformwidgets/fittingheaderview.h"
+#include "platformwidgets/themedicon.h"
 #include "sectionentrypanel.h"
 
 #include <QAction>
@@ -82,10 +83,10 @@ JobSectionList::JobSectionList(jobdocument::JobDocument &document, SectionEntryP
     layout->addWidget(m_view, 1);
 
     auto *arrows = new QVBoxLayout;
-    m_up = new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QString(), this);
+    m_up = new QPushButton(platform::themedIcon("go-up", QStyle::SP_ArrowUp), QString(), this);
     m_up->setObjectName(QStringLiteral("cmdMU"));
     m_up->setToolTip(tr("Move selected row up"));
-    m_down = new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QString(), this);
+    m_down = new QPushButton(platform::themedIcon("go-down", QStyle::SP_ArrowDown), QString(), this);
     m_down->setObjectName(QStringLiteral("cmdMD"));
     m_down->setToolTip(tr("Move selected row down"));
     arrows->addStretch();

@@ -12,6 +12,19 @@
 namespace platform {
 namespace {
 
+// The style's own icons come with a 128-pixel picture each, kept decoded for as long as the
+// icon lives; the sizes menus, toolbars and buttons draw (at twice the size on a high-density
+// screen) are taken from it once, and the rest let go.
+QIcon onlyTheSizesShown(const QIcon &full)
+{
+    if (full.availableSizes().isEmpty())
+        return full; // drawn at any size on demand: nothing held
+    QIcon shown;
+    for (int size : {16, 20, 22, 24, 32, 40, 44, 48})
+        shown.addPixmap(full.pixmap(QSize(size, size)));
+    return shown;
+}
+
 class DeferredThemedIcon final : public QIconEngine
 {
 public:
@@ -45,8 +58,10 @@ public:
 private:
     const QIcon &icon()
     {
-        if (!m_icon)
-            m_icon = QIcon::fromTheme(m_name, QApplication::style()->standardIcon(m_fallback));
+        if (!m_icon) {
+            m_icon = QIcon::hasThemeIcon(m_name) ? QIcon::fromTheme(m_name)
+                                                 : onlyTheSizesShown(QApplication::style()->standardIcon(m_fallback));
+        }
         return *m_icon;
     }
 
