@@ -6,8 +6,11 @@
 #include "largeestimate.h"
 #include "printing/pdfexport.h"
 #include "printing/previewdocument.h"
+#include "printing/previewrecording.h"
+#include "printing/printpreviewdialog.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 
@@ -15,23 +18,45 @@
 
 namespace {
 
-// What opening the preview costs: the whole report recorded, then its first page drawn at the
-// size a preview window shows it (a Letter page at 96 dpi).
+// What the user waits for: from asking for the preview to its window open with the first page
+// drawn. The rest of the report is recorded with the window open and is not counted; closing it
+// stops the recording. Argument 1 puts a letterhead on the report, whose pages say "Page N of
+// M": the report is then laid out once to count its pages before the first is recorded.
 void BM_PreviewFirstPage(benchmark::State &state)
 {
-    const LargeEstimate estimate(int(state.range(0)));
-    QImage image(816, 1056, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        const auto document = printing::PreviewDocument::record(printing::PageSetup{}, estimate.render());
-        QPainter painter(&image);
-        document->paintPage(0, painter, QRectF(image.rect()));
-        state.counters["pages"] = document->pageCount();
+    LargeEstimate estimate(int(state.range(0)));
+    if (state.range(1) != 0) {
+        estimate.setup.heading.letterhead.company = QStringLiteral("Fernhollow Concrete");
+        estimate.setup.heading.details.customerName = QStringLiteral("A Customer");
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    const printing::RenderReport render = estimate.render();
+    const QString title = printing::estimateReportTitle(estimate.setup.jobFileName);
+    int pages = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        double seconds = -1;
+        clock.start();
+        const auto dialog = printing::recordPreview(
+            nullptr, title, printing::PageSetup{}, render, [&](printing::PrintPreviewDialog &shown) {
+                QObject::connect(&shown, &printing::PrintPreviewDialog::pagePainted, &shown, [&](int) {
+                    if (seconds < 0) {
+                        seconds = double(clock.nsecsElapsed()) / 1e9;
+                        pages = shown.pageCount();
+                        QMetaObject::invokeMethod(&shown, &QDialog::reject, Qt::QueuedConnection);
+                    }
+                });
+            });
+        if (seconds < 0) {
+            state.SkipWithError("the preview was not open before the report was recorded");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["pages shown"] = pages;
 }
-BENCHMARK(BM_PreviewFirstPage)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewFirstPage)->Args({10000, 0})->Args({10000, 1})->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Recording alone, without the page drawn.
+// The whole report recorded, without a page drawn: what the open preview goes on doing.
 void BM_PreviewRecord(benchmark::State &state)
 {
     const LargeEstimate estimate(int(state.range(0)));
@@ -75,7 +100,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2096,6 +2096,10 @@ Una bolsa de cemento (94lb) = 1 pie cúbico de cemento</translation>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
+    <message>
+        <source>Page %1 of %2...</source>
+        <translation>Página %1 de %2...</translation>
+    </message>
 </context>
 <context>
     <name>printing::PrinterCheck</name>

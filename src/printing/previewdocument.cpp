@@ -270,7 +270,7 @@ QRectF PreviewDocument::printableArea(int index) const
 
 void PreviewDocument::paintPage(int index, QPainter &painter, const QRectF &target) const
 {
-    if (index < 0 || index >= pageCount())
+    if (index < 0 || index >= pagesRecorded())
         return;
     const Page shown = page(index);
     const QPageLayout layout = layoutOf(m_setup, shown.orientation);

@@ -95,7 +95,11 @@ public:
 
     // True once the document was ended normally.
     bool isComplete() const { return m_complete; }
+    // The pages begun, the one being drawn included.
     int pageCount() const { return int(m_orientations.size()); }
+    // The pages finished: all of them once the document has ended or been aborted. Only these
+    // are painted, so that a preview open while the report is recorded never shows half a page.
+    int pagesRecorded() const { return pageCount() - (m_drawingPage ? 1 : 0); }
     Page page(int index) const; // index from 0
     const QList<Font> &fonts() const { return m_fonts; }
 
@@ -103,7 +107,7 @@ public:
     QSizeF paperSize(int index) const;
     QRectF printableArea(int index) const;
     // Paints page `index` as it prints: the paper, scaled to fit `target` and kept in proportion,
-    // at target's top-left corner.
+    // at target's top-left corner. A page not yet finished paints nothing.
     void paintPage(int index, QPainter &painter, const QRectF &target) const;
 
 private:

@@ -98,7 +98,7 @@ PrintPreviewDialog::PrintPreviewDialog(std::unique_ptr<PreviewDocument> document
     sheet->setBackgroundRole(QPalette::Dark);
     auto *sheetLayout = new QVBoxLayout(sheet);
     sheetLayout->setContentsMargins(PageMargin, PageMargin, PageMargin, PageMargin);
-    auto *view = new PageView(*m_document, [this](int page) { pagePainted(page); }, sheet);
+    auto *view = new PageView(*m_document, [this](int page) { notePainted(page); }, sheet);
     sheetLayout->addWidget(view, 0, Qt::AlignCenter);
     m_pageView = view;
     m_scroll->setWidget(sheet);
@@ -209,9 +209,23 @@ QAction *PrintPreviewDialog::makeAction(const QString &objectName, const QString
     return action;
 }
 
+void PrintPreviewDialog::setRecording(bool recording)
+{
+    m_recording = recording;
+    pagesAdded();
+}
+
+void PrintPreviewDialog::pagesAdded()
+{
+    if (m_page == 0 && pageCount() > 0)
+        setCurrentPage(1);
+    else
+        updateControls();
+}
+
 int PrintPreviewDialog::pageCount() const
 {
-    return m_document->pageCount();
+    return m_document->pagesRecorded();
 }
 
 void PrintPreviewDialog::setCurrentPage(int page)
@@ -268,10 +282,11 @@ bool PrintPreviewDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void PrintPreviewDialog::pagePainted(int page)
+void PrintPreviewDialog::notePainted(int page)
 {
     if (!m_painted.contains(page))
         m_painted.append(page);
+    Q_EMIT pagePainted(page);
 }
 
 void PrintPreviewDialog::layOutPage()
@@ -306,7 +321,8 @@ void PrintPreviewDialog::updateControls()
         m_pageNumber->setValue(m_page);
         m_pageNumber->setEnabled(count > 1);
     }
-    m_pageLabel->setText(tr("Page %1 of %2").arg(m_page).arg(count));
+    m_pageLabel->setText(m_recording ? tr("Page %1 of %2...").arg(m_page).arg(count)
+                                     : tr("Page %1 of %2").arg(m_page).arg(count));
     m_zoomLabel->setText(QString::number(qRound(m_factor * 100)) + u'%');
     m_fitWidth->setChecked(m_zoom == Zoom::FitWidth);
     m_fitPage->setChecked(m_zoom == Zoom::FitPage);

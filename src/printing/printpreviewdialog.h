@@ -36,6 +36,14 @@ public:
 
     const PreviewDocument &document() const { return *m_document; }
 
+    // While the report is still recorded into the document, the window may already be open: it
+    // shows the pages finished so far and says that more are coming. pagesAdded() tells it that
+    // the document grew.
+    void setRecording(bool recording);
+    bool isRecording() const { return m_recording; }
+    void pagesAdded();
+
+    // The pages that can be shown: all of them once the report is recorded.
     int pageCount() const;
     // The page shown, from 1; 0 when the document has no page.
     int currentPage() const { return m_page; }
@@ -55,6 +63,8 @@ public:
     QList<int> pagesPainted() const { return m_painted; }
 
 Q_SIGNALS:
+    // Page `page`, from 1, was drawn on the screen.
+    void pagePainted(int page);
     void printRequested();
     void exportPdfRequested();
 
@@ -65,7 +75,7 @@ private:
     QToolBar *createToolbar();
     QAction *makeAction(const QString &objectName, const QString &text, const QIcon &icon,
                         const QList<QKeySequence> &shortcuts);
-    void pagePainted(int page);
+    void notePainted(int page);
     void layOutPage();
     void updateControls();
 
@@ -73,6 +83,7 @@ private:
     int m_page = 0;
     Zoom m_zoom = Zoom::FitWidth;
     double m_factor = 1;
+    bool m_recording = false;
     QList<int> m_painted;
 
     QAction *m_first = nullptr;

@@ -5,7 +5,7 @@
 
 #include "cupsprintsurface.h"
 #include "pdfexport.h"
-#include "previewdocument.h"
+#include "previewrecording.h"
 #include "printerbinding.h"
 #include "printercheck.h"
 #include "printpreviewdialog.h"
@@ -183,21 +183,20 @@ bool ReportOutput::print(QWidget *owner, const QString &title, const RenderRepor
 void ReportOutput::preview(QWidget *owner, const QString &title, const RenderReport &render,
                            const Prompts::FileDialog &pdfDialog)
 {
-    std::unique_ptr<PreviewDocument> document;
-    {
-        ReportProgress progress(owner, QCoreApplication::translate("printing::ReportOutput", "Preparing the preview..."));
-        document = PreviewDocument::record(storedPage(), render, progress.progress());
-        if (document->wasCancelled())
-            return; // the user chose to see nothing
-    }
-    PrintPreviewDialog dialog(std::move(document), title, owner);
-    QObject::connect(&dialog, &PrintPreviewDialog::printRequested, &dialog, [&] {
-        if (print(&dialog, title, render, pdfDialog))
-            dialog.accept();
+    // Print and Export PDF draw the report afresh, so they work while the preview is still recorded.
+    const auto dialog = recordPreview(owner, title, storedPage(), render, [&](PrintPreviewDialog &shown) {
+        QObject::connect(&shown, &PrintPreviewDialog::printRequested, &shown,
+                         [this, window = &shown, &title, &render, &pdfDialog] {
+                             if (print(window, title, render, pdfDialog))
+                                 window->accept();
+                         });
+        QObject::connect(&shown, &PrintPreviewDialog::exportPdfRequested, &shown,
+                         [this, window = &shown, &title, &render, &pdfDialog] {
+                             exportPdf(window, title, render, pdfDialog);
+                         });
     });
-    QObject::connect(&dialog, &PrintPreviewDialog::exportPdfRequested, &dialog,
-                     [&] { exportPdf(&dialog, title, render, pdfDialog); });
-    dialog.exec();
+    if (dialog)
+        dialog->exec();
 }
 
 bool ReportOutput::exportPdf(QWidget *owner, const QString &title, const RenderReport &render,

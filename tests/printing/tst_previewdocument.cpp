@@ -303,6 +303,32 @@ private Q_SLOTS:
         QVERIFY(inked[0].width() > 7 * 40);
     }
 
+    // A preview open while the report is recorded shows finished pages only: the page being
+    // drawn paints nothing until the next one begins or the document ends.
+    void shouldPaintOnlyFinishedPages()
+    {
+        PreviewDocument growing{PageSetup{}};
+        QImage image(85, 110, QImage::Format_RGB32);
+        const auto painted = [&](int index) {
+            image.fill(Qt::red);
+            QPainter painter(&image);
+            growing.paintPage(index, painter, QRectF(image.rect()));
+            return image.pixelColor(40, 2) == QColor(Qt::white);
+        };
+        growing.printText(QStringLiteral("first"));
+        QCOMPARE(growing.pageCount(), 1);
+        QCOMPARE(growing.pagesRecorded(), 0);
+        QVERIFY(!painted(0));
+        QVERIFY(growing.newPage());
+        growing.printText(QStringLiteral("second"));
+        QCOMPARE(growing.pagesRecorded(), 1);
+        QVERIFY(painted(0));
+        QVERIFY(!painted(1));
+        QVERIFY(growing.endDocument());
+        QCOMPARE(growing.pagesRecorded(), 2);
+        QVERIFY(painted(1));
+    }
+
     // As on the PDF: the first page starts with the first drawing, the document ends once, and an
     // aborted document keeps what was drawn but is not complete.
     void shouldKeepTheDocumentsLifecycle()

@@ -14,8 +14,11 @@
 #include "cupsfixture.h"
 #include "scriptedprompts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QProgressDialog>
 #include <QStandardItemModel>
 #include <QFileInfo>
@@ -61,6 +64,34 @@ RenderReport listReport(const QAbstractItemModel &model)
         report.setList({&model, {}, {}, 96});
         return report.print(surface, 0.1, 8, QStringLiteral("Long"), 1, true);
     };
+}
+
+// A report of `pages` one-line pages that takes a moment for each, as a long one would: the
+// preview opens long before its end. `reached` tells the last page it began.
+RenderReport slowReport(int pages, int *reached)
+{
+    return [pages, reached](PrintSurface &surface) {
+        for (int p = 1; p <= pages; ++p) {
+            if ((p > 1 && !surface.newPage()) || !surface.advance(p, pages)) {
+                surface.abortDocument();
+                return false;
+            }
+            *reached = p;
+            surface.printText(QStringLiteral("Page %1").arg(p));
+            QThread::msleep(2);
+        }
+        return surface.endDocument();
+    };
+}
+
+int pdfPages(const QString &path)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    info.waitForFinished(30000);
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    const qsizetype at = text.indexOf(u"Pages:");
+    return at < 0 ? -1 : text.mid(at + 6).section(u'\n', 0, 0).trimmed().toInt();
 }
 
 QString pdfPageSize(const QString &path)
@@ -252,6 +283,130 @@ private Q_SLOTS:
         QVERIFY(job > 0);
         QCOMPARE(cupsfixture::jobAttributes(job).value("sides", {QStringLiteral("one-sided")}),
                  QStringList{QStringLiteral("one-sided")});
+    }
+
+    // The preview opens on its first page while the rest is still recorded: its page count grows
+    // to the whole, and the last page is the last one recorded so far.
+    void thePreviewOpensBeforeTheReportIsRecorded()
+    {
+        ReportOutput reports = output();
+        constexpr int Pages = 150;
+        int reached = 0;
+        int countWhenPainted = 0;
+        int lastWhileRecording = 0;
+        int countWhileRecording = 0;
+        QString labelWhenPainted;
+        int countAtEnd = 0;
+        QString labelAtEnd;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            auto *preview = qobject_cast<PrintPreviewDialog *>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            const auto *label = preview->findChild<QLabel *>(QStringLiteral("pageLabel"));
+            if (countWhenPainted == 0 && preview->pagesPainted() == QList<int>{1}) {
+                QVERIFY(preview->isRecording() && !preview->document().isComplete());
+                countWhenPainted = preview->pageCount();
+                labelWhenPainted = label->text();
+            } else if (countWhenPainted > 0 && lastWhileRecording == 0 && preview->isRecording()
+                       && preview->pageCount() > countWhenPainted) {
+                preview->findChild<QAction *>(QStringLiteral("lastPage"))->trigger();
+                lastWhileRecording = preview->currentPage();
+                countWhileRecording = preview->pageCount();
+            } else if (!preview->isRecording()) {
+                countAtEnd = preview->pageCount();
+                labelAtEnd = label->text();
+                preview->close();
+            }
+        });
+        user.start(0);
+        reports.preview(nullptr, QStringLiteral("Slow"), slowReport(Pages, &reached), pdfDialog());
+        user.stop();
+
+        QVERIFY2(countWhenPainted >= 1 && countWhenPainted < Pages / 2, qPrintable(QString::number(countWhenPainted)));
+        QCOMPARE(labelWhenPainted, QStringLiteral("Page 1 of %1...").arg(countWhenPainted));
+        QVERIFY(lastWhileRecording > 1);
+        QCOMPARE(lastWhileRecording, countWhileRecording);
+        QCOMPARE(countAtEnd, Pages);
+        QCOMPARE(labelAtEnd, QStringLiteral("Page %1 of %2").arg(lastWhileRecording).arg(Pages));
+        QCOMPARE(reached, Pages);
+        QVERIFY(m_prompts.asked.isEmpty());
+    }
+
+    // Closed while the report is recorded, the preview stops the recording at once.
+    void closingThePreviewStopsTheRecording()
+    {
+        ReportOutput reports = output();
+        constexpr int Pages = 150;
+        int reached = 0;
+        int countAtClose = 0;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            auto *preview = qobject_cast<PrintPreviewDialog *>(QApplication::activeModalWidget());
+            if (preview && !preview->pagesPainted().isEmpty()) {
+                countAtClose = preview->pageCount();
+                preview->findChild<QPushButton *>(QStringLiteral("close"))->click();
+            }
+        });
+        user.start(0);
+        reports.preview(nullptr, QStringLiteral("Slow"), slowReport(Pages, &reached), pdfDialog());
+        user.stop();
+        QVERIFY(countAtClose >= 1 && countAtClose < Pages / 2);
+        // The page being drawn when the window closed is the last one begun.
+        QVERIFY2(reached <= countAtClose + 1, qPrintable(QStringLiteral("%1 %2").arg(reached).arg(countAtClose)));
+        QVERIFY(m_prompts.asked.isEmpty());
+    }
+
+    // Print and Export PDF in a preview still recorded draw the whole report.
+    void printAndExportWhileThePreviewIsRecorded_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("export") << QStringLiteral("exportPdf");
+        QTest::newRow("print") << QStringLiteral("print");
+    }
+    void printAndExportWhileThePreviewIsRecorded()
+    {
+        QFETCH(QString, button);
+        const cupsfixture::ScopedServer use(m_server->socket());
+        storeChoice({QStringLiteral("Printer_Name=Annex")});
+        ReportOutput reports = output();
+        constexpr int Pages = 60;
+        int reached = 0;
+        const QString pdf = m_dir.filePath(QStringLiteral("whilerecorded.pdf"));
+        QFile::remove(pdf);
+        m_prompts.fileNames = {pdf};
+        const int jobsBefore = cupsfixture::lastJobId(QStringLiteral("Annex"));
+        bool recordingWhenClicked = false;
+        bool clicked = false;
+        bool openAfterwards = false;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            auto *preview = qobject_cast<PrintPreviewDialog *>(QApplication::activeModalWidget());
+            if (!preview || preview->pagesPainted().isEmpty())
+                return;
+            if (!clicked) {
+                clicked = true;
+                recordingWhenClicked = preview->isRecording();
+                preview->findChild<QPushButton *>(button)->click();
+                openAfterwards = preview->isVisible();
+            } else {
+                preview->close();
+            }
+        });
+        user.start(0);
+        reports.preview(nullptr, QStringLiteral("Slow"), slowReport(Pages, &reached), pdfDialog());
+        user.stop();
+        QVERIFY(clicked);
+        QVERIFY(recordingWhenClicked);
+        QVERIFY2(m_prompts.asked.isEmpty(), qPrintable(m_prompts.asked.isEmpty() ? QString() : m_prompts.asked.last().text));
+        if (button == u"exportPdf") {
+            QCOMPARE(pdfPages(pdf), Pages);
+            QVERIFY(openAfterwards);
+        } else {
+            const int job = cupsfixture::lastJobId(QStringLiteral("Annex"));
+            QVERIFY(job > jobsBefore);
+            QVERIFY(!openAfterwards); // printed, the preview closes
+        }
     }
 
     // A report shows its progress with a Cancel button, and the windows' events go on meanwhile
