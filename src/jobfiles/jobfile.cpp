@@ -118,7 +118,7 @@ JobFileRead readJobFile(const QString &path, const estimator::numtext::NumberLoc
         bytes = platform::encodeTextFile(*text);
     }
     // Also a NUL character inside UTF-16 text, which would come back as a NUL byte once saved.
-    const qsizetype nulBytes = bytes.count('\0');
+    const qsizetype nulBytes = shape == platform::TextShape::Plain ? 0 : bytes.count('\0');
     if (nulBytes > 0)
         bytes.removeIf([](char c) { return c == '\0'; });
     records::Damage damage;

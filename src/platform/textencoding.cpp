@@ -95,10 +95,14 @@ void appendDecoded(QByteArrayView bytes, TextCodec codec, QString &out)
         out.truncate(end - out.constData());
         return;
     }
+    if (ascii) {
+        out.append(QLatin1StringView(bytes.data(), bytes.size()));
+        return;
+    }
     out.resize(at + bytes.size());
     QChar *dst = out.data() + at;
     for (char byte : bytes)
-        *dst++ = ascii ? QChar(char16_t(byte)) : QChar(windows1252ToUnicode(static_cast<unsigned char>(byte)));
+        *dst++ = QChar(windows1252ToUnicode(static_cast<unsigned char>(byte)));
 }
 
 TextShape inspectText(QByteArrayView bytes)
@@ -107,6 +111,8 @@ TextShape inspectText(QByteArrayView bytes)
         return TextShape::Utf16LittleEndian;
     if (bytes.startsWith("\xFE\xFF"))
         return TextShape::Utf16BigEndian;
+    if (!bytes.contains('\0'))
+        return TextShape::Plain; // the usual case, found at memchr's pace
     qsizetype nulAtEven = 0;
     qsizetype nulAtOdd = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {

@@ -11,6 +11,9 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace printing {
 
@@ -92,7 +95,8 @@ ReportFont::~ReportFont() = default;
 void ReportFont::measure()
 {
     m_metrics = QFontMetricsF(m_font, m_device.get());
-    m_fontWidths = &m_widths[m_font.key()];
+    m_key = m_font.key();
+    m_fontWidths = &m_widths[m_key];
 }
 
 double ReportFont::textWidth(const QString &text) const
@@ -222,6 +226,9 @@ double PdfSurface::printableHeight() const
 
 double PdfSurface::textWidth(const QString &text) const
 {
+    // Measuring shapes the text as drawing it does: once is enough for both.
+    if (const ShapedText *shape = shaped(text))
+        return shape->width;
     return m_font.textWidth(text);
 }
 
@@ -242,12 +249,67 @@ bool PdfSurface::ensurePainter()
     return true;
 }
 
+namespace {
+
+// Texts of left-to-right scripts without controls lay out on one line exactly as drawText lays
+// them out; anything else is left to drawText.
+bool isPlainLine(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0x20 && (u < 0x7f || (u >= 0xa0 && u < 0x0590));
+    });
+}
+
+} // namespace
+
+const PdfSurface::ShapedText *PdfSurface::shaped(const QString &text) const
+{
+    constexpr qsizetype MostRemembered = 50000; // for a report of many different texts
+    auto &known = m_shaped[m_font.key()];
+    if (const auto found = known.constFind(text); found != known.cend())
+        return &*found;
+    if (!isPlainLine(text))
+        return nullptr;
+    if (known.size() >= MostRemembered)
+        known.clear();
+    QTextLayout layout(text, m_font.font(), m_writer.get());
+    layout.setCacheEnabled(true); // keeps the shaping for glyphRuns()
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid() || layout.lineCount() != 1)
+        return nullptr;
+    ShapedText shape;
+    shape.runs = layout.glyphRuns();
+    // The same sum of advances as QFontMetricsF::horizontalAdvance, which the preview measures with.
+    shape.width = line.horizontalAdvance() / Dpi;
+    // drawText puts the font's ascent, not the line's, above the baseline.
+    const QPointF shift(0, m_font.metrics().ascent() - line.ascent());
+    for (QGlyphRun &run : shape.runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF &p : positions)
+            p += shift;
+        run.setPositions(positions);
+    }
+    return &*known.insert(text, std::move(shape));
+}
+
 void PdfSurface::printText(const QString &text)
 {
     if (ensurePainter()) {
-        m_painter.setFont(m_font.font());
-        m_painter.setPen(Qt::black);
-        m_painter.drawText(QPointF(m_x * Dpi, m_y * Dpi + m_font.metrics().ascent()), text);
+        if (!m_textPen) {
+            m_painter.setPen(Qt::black);
+            m_textPen = true;
+        }
+        const QPointF topLeft(m_x * Dpi, m_y * Dpi);
+        if (const ShapedText *shape = shaped(text)) {
+            for (const QGlyphRun &run : shape->runs)
+                m_painter.drawGlyphRun(topLeft, run);
+        } else {
+            m_painter.setFont(m_font.font());
+            m_painter.drawText(topLeft + QPointF(0, m_font.metrics().ascent()), text);
+        }
     }
     m_y += textHeight(text);
     m_x = 0;
@@ -260,6 +322,7 @@ void PdfSurface::drawLine(double x1, double y1, double x2, double y2)
     QPen pen(Qt::black, m_lineWeight * LineWidthPerAttribute * Dpi);
     pen.setCapStyle(Qt::FlatCap);
     m_painter.setPen(pen);
+    m_textPen = false;
     m_painter.drawLine(QPointF(x1 * Dpi, y1 * Dpi), QPointF(x2 * Dpi, y2 * Dpi));
 }
 

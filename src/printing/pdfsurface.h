@@ -7,6 +7,7 @@
 #include "printsurface.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -44,6 +45,8 @@ public:
     bool bold() const { return m_font.bold(); }
 
     const QFont &font() const { return m_font; }
+    // Tells the fonts apart, cheaply: the same for equal fonts.
+    const QString &key() const { return m_key; }
     const QFontMetricsF &metrics() const { return m_metrics; }
     double textWidth(const QString &text) const;
     double lineHeight() const { return m_metrics.height() / Resolution; }
@@ -53,6 +56,7 @@ private:
 
     std::unique_ptr<QPdfWriter> m_device; // never drawn on: it only gives the resolution
     QFont m_font;
+    QString m_key;
     QFontMetricsF m_metrics;
     // Widths already measured, per font: a report measures the same figures over and over, and
     // shaping a text is most of what laying out a page costs.
@@ -114,6 +118,13 @@ protected:
     virtual void discard() = 0;
 
 private:
+    // A text shaped once in the current font, for drawing again and again.
+    struct ShapedText
+    {
+        QList<QGlyphRun> runs; // positions from the text's top-left corner
+        double width = 0;      // inches, as ReportFont measures it
+    };
+    const ShapedText *shaped(const QString &text) const; // null for a text left to drawText
     bool ensurePainter();
     void applyLayout();
 
@@ -132,6 +143,9 @@ private:
     int m_lineWeight = LightLine;
     int m_pages = 0;
     bool m_finished = false;
+    bool m_textPen = false; // whether the painter's pen is the one texts are drawn with
+    // Per font: a report draws the same figures on every page, and shaping is most of drawing.
+    mutable QHash<QString, QHash<QString, ShapedText>> m_shaped;
 };
 
 // Renders to a PDF file; the file is replaced only when the document ends normally. This is the

@@ -11,6 +11,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardItemModel>
@@ -57,6 +59,15 @@ int darkRows(const QImage &image, int from, int to)
         if (qGray(image.pixel(image.width() / 2, y)) < 128)
             ++dark;
     return dark;
+}
+
+QImage renderedPage(const QString &pdf, const QString &stem)
+{
+    if (QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-gray"),
+                                                       QStringLiteral("-singlefile"), pdf, stem})
+        != 0)
+        return {};
+    return QImage(stem + QStringLiteral(".pgm"));
 }
 
 } // namespace
@@ -133,6 +144,77 @@ private Q_SLOTS:
                  qPrintable(info));
         const QString fonts = popplerTool(QStringLiteral("pdffonts"), path);
         QVERIFY2(fonts.contains(u"LiberationMono") || fonts.contains(u"CourierNew"), qPrintable(fonts));
+    }
+
+    // Texts are shaped once and drawn from then on as glyphs: the page must look as if each had
+    // been drawn as text, where it goes, in its font.
+    void shouldDrawTextsAsThePainterDrawsThem()
+    {
+        struct Line
+        {
+            QString text;
+            double x;
+            double points;
+            bool bold;
+        };
+        const QList<Line> lines = {
+            {QStringLiteral("ESTIMATE SUMMARY"), 0.5, 14, true},
+            {QStringLiteral("Café crème, Ñandú & Øster"), 0.5, 10, false},
+            {QStringLiteral("1,234.57"), 5.2, 10, false},
+            {QStringLiteral("  padded  "), 2, 10, false},
+            {QStringLiteral("Slab 12' x 20' x 4\" = 2.96 yd³"), 0.5, 8, false},
+            {QStringLiteral("ﬁne ligature and \t tab"), 0.5, 10, false},
+            {QStringLiteral("שלום mixed"), 0.5, 10, false},
+            {QStringLiteral("1,234.57"), 5.2, 10, false}, // drawn again, from the shaped copy
+        };
+        const QString drawnPath = m_dir.filePath(QStringLiteral("glyphs.pdf"));
+        {
+            PdfFileSurface surface(drawnPath, PageSetup{});
+            QVERIFY(surface.setFontName(QStringLiteral("Courier New")));
+            for (const Line &line : lines) {
+                surface.setFontSize(line.points);
+                surface.setBold(line.bold);
+                surface.setCurrentX(line.x);
+                surface.printText(line.text);
+            }
+            QVERIFY(surface.endDocument());
+        }
+
+        const QString expectedPath = m_dir.filePath(QStringLiteral("texts.pdf"));
+        {
+            QPdfWriter writer(expectedPath);
+            writer.setResolution(ReportFont::Resolution);
+            writer.setPageLayout(pdfPageLayout(PageSetup{}));
+            QPainter painter(&writer);
+            painter.setPen(Qt::black);
+            ReportFont font;
+            QVERIFY(font.setFamily(QStringLiteral("Courier New")));
+            double y = 0;
+            for (const Line &line : lines) {
+                font.setPointSize(line.points);
+                font.setBold(line.bold);
+                painter.setFont(font.font());
+                painter.drawText(QPointF(line.x * ReportFont::Resolution,
+                                         y * ReportFont::Resolution + font.metrics().ascent()),
+                                 line.text);
+                y += font.lineHeight();
+            }
+        }
+
+        QCOMPARE(cupsfixture::pdfText(drawnPath), cupsfixture::pdfText(expectedPath));
+        const QImage drawn = renderedPage(drawnPath, m_dir.filePath(QStringLiteral("glyphs")));
+        const QImage expected = renderedPage(expectedPath, m_dir.filePath(QStringLiteral("texts")));
+        QVERIFY(!drawn.isNull() && drawn.size() == expected.size());
+        int differing = 0;
+        int inked = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                inked += qGray(expected.pixel(x, y)) < 128;
+                differing += std::abs(qGray(drawn.pixel(x, y)) - qGray(expected.pixel(x, y))) > 64;
+            }
+        }
+        QVERIFY(inked > 1000);
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
     }
 
     void shouldLeaveAnExistingFileWholeWhenAborted()
