@@ -84,24 +84,27 @@ RenderReport slowReport(int pages, int *reached)
     };
 }
 
-int pdfPages(const QString &path)
+// One field of what pdfinfo says of the file ("Pages", "Page size"); empty when it says none.
+QString pdfInfoField(const QString &path, QStringView field)
 {
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {path});
     info.waitForFinished(30000);
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
-    const qsizetype at = text.indexOf(u"Pages:");
-    return at < 0 ? -1 : text.mid(at + 6).section(u'\n', 0, 0).trimmed().toInt();
+    const QString label = field.toString() + u':';
+    const qsizetype at = text.indexOf(label);
+    return at < 0 ? QString() : text.mid(at + label.size()).section(u'\n', 0, 0).simplified();
+}
+
+int pdfPages(const QString &path)
+{
+    const QString pages = pdfInfoField(path, u"Pages");
+    return pages.isEmpty() ? -1 : pages.toInt();
 }
 
 QString pdfPageSize(const QString &path)
 {
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {path});
-    info.waitForFinished(30000);
-    const QString text = QString::fromUtf8(info.readAllStandardOutput());
-    const qsizetype at = text.indexOf(u"Page size:");
-    return at < 0 ? QString() : text.mid(at + 10).section(u'\n', 0, 0).simplified();
+    return pdfInfoField(path, u"Page size");
 }
 
 } // namespace
